@@ -1,0 +1,52 @@
+#include "stagekit/Object.hpp"
+
+#include <cassert>
+#include <vector>
+
+namespace stagekit {
+
+namespace {
+std::vector<Object*>& pending() {
+    static std::vector<Object*> objects;
+    return objects;
+}
+} // namespace
+
+Object::Object() = default;
+Object::~Object() = default;
+
+void Object::retain() {
+    assert(refs_ > 0);
+    ++refs_;
+}
+
+void Object::release() {
+    assert(refs_ > 0);
+    if (--refs_ == 0) delete this;
+}
+
+Object* Object::autorelease() {
+    AutoreleasePool::instance().add(this);
+    return this;
+}
+
+AutoreleasePool& AutoreleasePool::instance() {
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::add(Object* object) { pending().push_back(object); }
+
+void AutoreleasePool::drain() {
+    // Releasing may destroy objects whose destructors auto-release more; keep going until
+    // nothing is left so one drain really ends the frame.
+    while (!pending().empty()) {
+        std::vector<Object*> batch;
+        batch.swap(pending());
+        for (Object* object : batch) object->release();
+    }
+}
+
+std::size_t AutoreleasePool::size() const { return pending().size(); }
+
+} // namespace stagekit
