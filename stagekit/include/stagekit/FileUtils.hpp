@@ -1,0 +1,35 @@
+#pragma once
+// Where the game's files are: the asset directory (pictures, sounds, particle files shipped
+// with the game) and the writable directory (settings, the saved picture).
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stagekit {
+
+class FileUtils {
+public:
+    // The asset directory, ending with '/'. Found as: the override, else $MENDORA_ASSETS,
+    // else "assets/" beside the executable or one level up.
+    static std::string assetDirectory();
+    static void setAssetDirectory(std::string dir);
+    // The writable directory, ending with '/' (callers append file names), created on first
+    // use: the override, else $MENDORA_DATA_DIR, else $XDG_DATA_HOME/mendora/, else
+    // ~/.local/share/mendora/.
+    static std::string getWritablePath();
+    static void setWritablePath(std::string dir);
+    // A full path for a file name: names that are already absolute stay as they are,
+    // others are resolved in the asset directory.
+    static std::string fullPathForFilename(const std::string& name);
+    // True when a regular file exists at path.
+    static bool isFileExist(const std::string& path);
+    // The whole file, or nothing when it is missing, unreadable or larger than maxBytes.
+    static std::optional<std::vector<unsigned char>> readFile(const std::string& path,
+                                                              std::size_t maxBytes);
+    // Forgets the overrides and the cached directories.
+    static void reset();
+};
+
+} // namespace stagekit

@@ -1,0 +1,136 @@
+#include "stagekit/Director.hpp"
+
+#include "stagekit/ActionManager.hpp"
+#include "stagekit/KeypadDispatcher.hpp"
+#include "stagekit/Scene.hpp"
+#include "stagekit/Scheduler.hpp"
+#include "stagekit/TouchDispatcher.hpp"
+#include "stagekit/TransitionScene.hpp"
+
+#include <vector>
+
+namespace stagekit {
+
+namespace {
+std::unique_ptr<Director>& instanceSlot() {
+    static std::unique_ptr<Director> director;
+    return director;
+}
+std::vector<std::function<void()>>& resetHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+} // namespace
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()), actionManager_(std::make_unique<ActionManager>()),
+      touchDispatcher_(std::make_unique<TouchDispatcher>()),
+      keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {}
+
+Director::~Director() = default;
+
+Director* Director::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot.reset(new Director());
+    return slot.get();
+}
+
+void Director::shutdown() {
+    next_.reset();
+    if (running_) {
+        Ref<Scene> scene = std::move(running_);
+        if (scene->isRunning()) {
+            scene->onExitTransitionDidStart();
+            scene->onExit();
+        }
+        scene->cleanup();
+    }
+    touchDispatcher_->removeAllDelegates();
+    keypadDispatcher_->removeAllDelegates();
+    actionManager_->removeAllActions();
+    scheduler_->unscheduleAll();
+    AutoreleasePool::instance().drain();
+}
+
+void Director::reset() {
+    if (auto& slot = instanceSlot()) {
+        slot->shutdown();
+        slot.reset();
+    }
+    for (auto& hook : resetHooks()) hook();
+    AutoreleasePool::instance().drain();
+}
+
+void Director::addResetHook(std::function<void()> hook) { resetHooks().push_back(std::move(hook)); }
+
+void Director::setFrameSize(Size pixels) { frameSize_ = pixels; }
+
+void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
+    designSize_ = {width, height};
+}
+
+Vec2 Director::convertToGL(Vec2 p) const {
+    // Exact fit: each axis is scaled on its own; the view's y grows downwards.
+    const float kx = frameSize_.width > 0 ? designSize_.width / frameSize_.width : 1;
+    const float ky = frameSize_.height > 0 ? designSize_.height / frameSize_.height : 1;
+    return {p.x * kx, designSize_.height - p.y * ky};
+}
+
+Vec2 Director::convertToUI(Vec2 p) const {
+    const float kx = designSize_.width > 0 ? frameSize_.width / designSize_.width : 1;
+    const float ky = designSize_.height > 0 ? frameSize_.height / designSize_.height : 1;
+    return {p.x * kx, (designSize_.height - p.y) * ky};
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene || running_) return;
+    next_ = scene;
+    switchToNextScene();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
+    if (!running_) {
+        runWithScene(scene);
+        return;
+    }
+    next_ = scene; // a second call before the switch replaces the pending scene
+}
+
+void Director::switchToNextScene() {
+    Ref<Scene> next = std::move(next_);
+    Ref<Scene> previous = running_;
+    const bool nextIsTransition = dynamic_cast<TransitionScene*>(next.get()) != nullptr;
+    // A transition keeps the outgoing scene on stage until it ends; it exits and cleans it
+    // up itself.
+    if (previous && !nextIsTransition) {
+        if (previous->isRunning()) {
+            previous->onExitTransitionDidStart();
+            previous->onExit();
+        }
+        previous->cleanup();
+    }
+    running_ = next;
+    // A scene coming out of a transition is already on stage.
+    if (!running_->isRunning()) {
+        running_->onEnter();
+        running_->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::pause() { paused_ = true; }
+
+void Director::resume() { paused_ = false; }
+
+void Director::mainLoop(float dt) {
+    if (!paused_) {
+        actionManager_->update(dt);
+        scheduler_->update(dt);
+    }
+    if (next_) switchToNextScene();
+    if (drawHook_) drawHook_(running_.get());
+    ++frames_;
+    AutoreleasePool::instance().drain();
+}
+
+} // namespace stagekit

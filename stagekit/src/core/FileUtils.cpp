@@ -1,0 +1,100 @@
+#include "stagekit/FileUtils.hpp"
+
+#include "stagekit/Log.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace stagekit {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string& assetOverride() {
+    static std::string dir;
+    return dir;
+}
+std::string& writableOverride() {
+    static std::string dir;
+    return dir;
+}
+
+std::string withSlash(std::string dir) {
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    return dir;
+}
+
+fs::path executableDir() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path(ec) : exe.parent_path();
+}
+
+std::string envOr(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::string(v) : std::string();
+}
+} // namespace
+
+std::string FileUtils::assetDirectory() {
+    if (!assetOverride().empty()) return assetOverride();
+    if (std::string env = envOr("MENDORA_ASSETS"); !env.empty()) return withSlash(env);
+    const fs::path exe = executableDir();
+    std::error_code ec;
+    for (const fs::path& candidate : {exe / "assets", exe.parent_path() / "assets"})
+        if (fs::is_directory(candidate, ec)) return withSlash(candidate.string());
+    return withSlash((exe / "assets").string());
+}
+
+void FileUtils::setAssetDirectory(std::string dir) { assetOverride() = withSlash(std::move(dir)); }
+
+std::string FileUtils::getWritablePath() {
+    std::string dir = writableOverride();
+    if (dir.empty()) dir = envOr("MENDORA_DATA_DIR");
+    if (dir.empty()) {
+        std::string base = envOr("XDG_DATA_HOME");
+        if (base.empty()) base = envOr("HOME").empty() ? "/tmp" : envOr("HOME") + "/.local/share";
+        dir = base + "/mendora";
+    }
+    dir = withSlash(dir);
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) SKLOG("cannot create the writable directory %s: %s", dir.c_str(), ec.message().c_str());
+    return dir;
+}
+
+void FileUtils::setWritablePath(std::string dir) { writableOverride() = withSlash(std::move(dir)); }
+
+std::string FileUtils::fullPathForFilename(const std::string& name) {
+    if (name.empty() || name.front() == '/') return name;
+    return assetDirectory() + name;
+}
+
+bool FileUtils::isFileExist(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::optional<std::vector<unsigned char>> FileUtils::readFile(const std::string& path,
+                                                              std::size_t maxBytes) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size > maxBytes) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<unsigned char> data(static_cast<std::size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return data;
+}
+
+void FileUtils::reset() {
+    assetOverride().clear();
+    writableOverride().clear();
+}
+
+} // namespace stagekit
