@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace stagekit::testing {
+namespace stagekit::harness {
 
 namespace {
 // 2026-01-01 00:00:00 UTC: far from 0 so that 32-bit millisecond arithmetic would overflow.
@@ -124,4 +124,4 @@ int EngineFixture::countLogged(const std::string& text) const {
     return n;
 }
 
-} // namespace stagekit::testing
+} // namespace stagekit::harness

@@ -16,7 +16,7 @@ namespace stagekit {
 
 class Scene;
 
-namespace testing {
+namespace harness {
 
 class EngineFixture : public ::testing::Test {
 protected:
@@ -76,5 +76,5 @@ private:
     std::vector<std::string> log_;
 };
 
-} // namespace testing
+} // namespace harness
 } // namespace stagekit
