@@ -64,7 +64,9 @@ void EngineFixture::runScene(Scene* scene) {
         director->runWithScene(scene);
 }
 
-Scene* EngineFixture::runningScene() const { return Director::getInstance()->getRunningScene(); }
+Scene* EngineFixture::runningScene() const {
+    return Director::getInstance()->getRunningScene();
+}
 
 Vec2 EngineFixture::toView(Vec2 design) const {
     return Director::getInstance()->convertToUI(design);
@@ -107,7 +109,9 @@ void EngineFixture::moveTwo(Vec2 a, Vec2 b) {
     Director::getInstance()->getTouchDispatcher()->touchesMove({{0, toView(a)}, {1, toView(b)}});
 }
 
-void EngineFixture::backKey() { Director::getInstance()->getKeypadDispatcher()->dispatchBack(); }
+void EngineFixture::backKey() {
+    Director::getInstance()->getKeypadDispatcher()->dispatchBack();
+}
 
 void EngineFixture::scriptRandom(std::vector<std::uint32_t> numbers) {
     scripted_.assign(numbers.begin(), numbers.end());

@@ -19,6 +19,8 @@ public:
 };
 
 // The game's name for a draw from the engine's random source.
-inline std::uint32_t arc4random() { return Random::next(); }
+inline std::uint32_t arc4random() {
+    return Random::next();
+}
 
 } // namespace stagekit

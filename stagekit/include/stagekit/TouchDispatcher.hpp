@@ -61,7 +61,6 @@ private:
     std::map<int, Ref<Touch>> active_;
     bool dispatchEvents_ = true;
     bool locked_ = false;
-    std::uint64_t seq_ = 0;
 };
 
 } // namespace stagekit

@@ -7,9 +7,13 @@ void Action::startWithTarget(Node* target) {
     cancelled_ = false;
 }
 
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    target_ = nullptr;
+}
 
-bool Action::isDone() const { return true; }
+bool Action::isDone() const {
+    return true;
+}
 
 void Action::step(float) {}
 
@@ -26,7 +30,9 @@ void ActionInterval::startWithTarget(Node* target) {
     firstTick_ = true;
 }
 
-bool ActionInterval::isDone() const { return elapsed_ >= duration_; }
+bool ActionInterval::isDone() const {
+    return elapsed_ >= duration_;
+}
 
 void ActionInterval::step(float dt) {
     if (firstTick_) {
@@ -42,6 +48,8 @@ void ActionInterval::step(float dt) {
     update(t);
 }
 
-void ActionInstant::step(float) { update(1); }
+void ActionInstant::step(float) {
+    update(1);
+}
 
 } // namespace stagekit

@@ -29,9 +29,7 @@ struct ActionManager::Impl {
             if (e.target.get() == target) return &e;
         return nullptr;
     }
-    const Entry* find(const Node* target) const {
-        return const_cast<Impl*>(this)->find(target);
-    }
+    const Entry* find(const Node* target) const { return const_cast<Impl*>(this)->find(target); }
     static void remove(Slot& slot) {
         if (slot.removed) return;
         slot.removed = true;
@@ -39,8 +37,7 @@ struct ActionManager::Impl {
     }
     void compact() {
         if (updating) return;
-        for (Entry& e : entries)
-            std::erase_if(e.slots, [](const Slot& s) { return s.removed; });
+        for (Entry& e : entries) std::erase_if(e.slots, [](const Slot& s) { return s.removed; });
         std::erase_if(entries, [](const Entry& e) { return e.slots.empty(); });
     }
 };
@@ -101,8 +98,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
     const Impl::Entry* e = impl_->find(target);
     if (!e) return 0;
-    return static_cast<std::size_t>(
-        std::count_if(e->slots.begin(), e->slots.end(), [](const Impl::Slot& s) { return !s.removed; }));
+    return static_cast<std::size_t>(std::count_if(e->slots.begin(), e->slots.end(),
+                                                  [](const Impl::Slot& s) { return !s.removed; }));
 }
 
 void ActionManager::pauseTarget(Node* target) {

@@ -7,13 +7,17 @@ namespace {
 Application* current = nullptr;
 } // namespace
 
-Application::Application() { current = this; }
+Application::Application() {
+    current = this;
+}
 
 Application::~Application() {
     if (current == this) current = nullptr;
 }
 
-Application* Application::getInstance() { return current; }
+Application* Application::getInstance() {
+    return current;
+}
 
 bool Application::run() {
     if (launched_) return true;

@@ -18,6 +18,8 @@ std::int64_t Clock::nowMicros() {
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void Clock::setSource(Source s) { source() = std::move(s); }
+void Clock::setSource(Source s) {
+    source() = std::move(s);
+}
 
 } // namespace stagekit

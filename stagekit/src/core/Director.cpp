@@ -61,9 +61,13 @@ void Director::reset() {
     AutoreleasePool::instance().drain();
 }
 
-void Director::addResetHook(std::function<void()> hook) { resetHooks().push_back(std::move(hook)); }
+void Director::addResetHook(std::function<void()> hook) {
+    resetHooks().push_back(std::move(hook));
+}
 
-void Director::setFrameSize(Size pixels) { frameSize_ = pixels; }
+void Director::setFrameSize(Size pixels) {
+    frameSize_ = pixels;
+}
 
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
     designSize_ = {width, height};
@@ -118,9 +122,13 @@ void Director::switchToNextScene() {
     }
 }
 
-void Director::pause() { paused_ = true; }
+void Director::pause() {
+    paused_ = true;
+}
 
-void Director::resume() { paused_ = false; }
+void Director::resume() {
+    paused_ = false;
+}
 
 void Director::mainLoop(float dt) {
     if (!paused_) {

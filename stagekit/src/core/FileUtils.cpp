@@ -50,7 +50,9 @@ std::string FileUtils::assetDirectory() {
     return withSlash((exe / "assets").string());
 }
 
-void FileUtils::setAssetDirectory(std::string dir) { assetOverride() = withSlash(std::move(dir)); }
+void FileUtils::setAssetDirectory(std::string dir) {
+    assetOverride() = withSlash(std::move(dir));
+}
 
 std::string FileUtils::getWritablePath() {
     std::string dir = writableOverride();
@@ -67,7 +69,9 @@ std::string FileUtils::getWritablePath() {
     return dir;
 }
 
-void FileUtils::setWritablePath(std::string dir) { writableOverride() = withSlash(std::move(dir)); }
+void FileUtils::setWritablePath(std::string dir) {
+    writableOverride() = withSlash(std::move(dir));
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) {
     if (name.empty() || name.front() == '/') return name;
@@ -87,7 +91,8 @@ std::optional<std::vector<unsigned char>> FileUtils::readFile(const std::string&
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<unsigned char> data(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size)))
+    if (size > 0 &&
+        !in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size)))
         return std::nullopt;
     return data;
 }

@@ -18,9 +18,13 @@ void KeypadDispatcher::removeDelegate(Object* owner) {
     if (depth_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.removed; });
 }
 
-void KeypadDispatcher::dispatchBack() { dispatch(&KeypadDelegate::keyBackClicked); }
+void KeypadDispatcher::dispatchBack() {
+    dispatch(&KeypadDelegate::keyBackClicked);
+}
 
-void KeypadDispatcher::dispatchMenu() { dispatch(&KeypadDelegate::keyMenuClicked); }
+void KeypadDispatcher::dispatchMenu() {
+    dispatch(&KeypadDelegate::keyMenuClicked);
+}
 
 void KeypadDispatcher::dispatch(void (KeypadDelegate::*key)()) {
     ++depth_;

@@ -43,8 +43,12 @@ void Log::write(std::string_view text) {
     std::fprintf(stderr, "%s: %.*s\n", tag().c_str(), static_cast<int>(text.size()), text.data());
 }
 
-void Log::setSink(Sink s) { sink() = std::move(s); }
+void Log::setSink(Sink s) {
+    sink() = std::move(s);
+}
 
-void Log::setTag(std::string t) { tag() = std::move(t); }
+void Log::setTag(std::string t) {
+    tag() = std::move(t);
+}
 
 } // namespace stagekit

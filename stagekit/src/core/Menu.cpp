@@ -7,7 +7,9 @@
 
 namespace stagekit {
 
-Menu* Menu::create() { return createWithItems({}); }
+Menu* Menu::create() {
+    return createWithItems({});
+}
 
 Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
     auto* menu = new Menu();
@@ -19,7 +21,9 @@ Menu* Menu::createWithItems(const std::vector<MenuItem*>& items) {
     return menu;
 }
 
-bool Menu::init() { return initWithItems({}); }
+bool Menu::init() {
+    return initWithItems({});
+}
 
 bool Menu::initWithItems(const std::vector<MenuItem*>& items) {
     if (!Layer::init()) return false;
@@ -65,8 +69,8 @@ void Menu::setColor(Color3B c) {
 }
 
 void Menu::registerWithTouchDispatcher() {
-    Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, this,
-                                                                       kHandlerPriority, true);
+    Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, this, kHandlerPriority,
+                                                                       true);
 }
 
 bool Menu::isShownOnScreen() const {

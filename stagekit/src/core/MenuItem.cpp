@@ -16,7 +16,9 @@ MenuItemImage::ImageFactory& imageFactory() {
 }
 } // namespace
 
-MenuItem::MenuItem() { setAnchorPoint({0.5f, 0.5f}); }
+MenuItem::MenuItem() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 void MenuItem::activate() {
     if (enabled_ && target_ && fn_) (target_->*fn_)(this);
@@ -48,9 +50,13 @@ void MenuItemSprite::setNormalImage(Node* image) {
     if (normal_) setContentSize(normal_->getContentSize());
 }
 
-void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(selected_, image, kSelectedTag); }
+void MenuItemSprite::setSelectedImage(Node* image) {
+    replaceImage(selected_, image, kSelectedTag);
+}
 
-void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(disabled_, image, kDisabledTag); }
+void MenuItemSprite::setDisabledImage(Node* image) {
+    replaceImage(disabled_, image, kDisabledTag);
+}
 
 void MenuItemSprite::updateImages() {
     // Exactly one image shows: disabled when disabled and there is one, pressed while
@@ -98,7 +104,9 @@ void MenuItemImage::setImages(const std::string& normalFile, const std::string& 
     setDisabledImage(disabledFile.empty() ? nullptr : makeImage(disabledFile));
 }
 
-void MenuItemImage::setImageFactory(ImageFactory factory) { imageFactory() = std::move(factory); }
+void MenuItemImage::setImageFactory(ImageFactory factory) {
+    imageFactory() = std::move(factory);
+}
 
 Node* MenuItemImage::makeImage(const std::string& file) {
     if (imageFactory()) return imageFactory()(file);

@@ -19,15 +19,23 @@ std::uint64_t nextArrival() {
     return ++counter;
 }
 
-ActionManager& actions() { return *Director::getInstance()->getActionManager(); }
-Scheduler& scheduler() { return *Director::getInstance()->getScheduler(); }
+ActionManager& actions() {
+    return *Director::getInstance()->getActionManager();
+}
+Scheduler& scheduler() {
+    return *Director::getInstance()->getScheduler();
+}
 } // namespace
 
 Node::Node() = default;
 
-Node* Node::create() { return createAutoreleased<Node>(); }
+Node* Node::create() {
+    return createAutoreleased<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 Node::~Node() {
     for (Ref<Node>& child : children_) child->parent_ = nullptr;
@@ -35,17 +43,33 @@ Node::~Node() {
 
 // --- transform ---------------------------------------------------------------------------
 
-void Node::setPosition(Vec2 p) { position_ = p; }
-void Node::setAnchorPoint(Vec2 a) { anchor_ = a; }
+void Node::setPosition(Vec2 p) {
+    position_ = p;
+}
+void Node::setAnchorPoint(Vec2 a) {
+    anchor_ = a;
+}
 Vec2 Node::getAnchorPointInPoints() const {
     return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
 }
-void Node::setContentSize(Size s) { contentSize_ = s; }
-void Node::setScale(float s) { scaleX_ = scaleY_ = s; }
-void Node::setScaleX(float s) { scaleX_ = s; }
-void Node::setScaleY(float s) { scaleY_ = s; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+void Node::setContentSize(Size s) {
+    contentSize_ = s;
+}
+void Node::setScale(float s) {
+    scaleX_ = scaleY_ = s;
+}
+void Node::setScaleX(float s) {
+    scaleX_ = s;
+}
+void Node::setScaleY(float s) {
+    scaleY_ = s;
+}
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+}
 
 AffineTransform Node::nodeToParentTransform() const {
     const Vec2 ap = getAnchorPointInPoints();
@@ -61,7 +85,9 @@ AffineTransform Node::nodeToParentTransform() const {
     return t;
 }
 
-AffineTransform Node::parentToNodeTransform() const { return nodeToParentTransform().inverted(); }
+AffineTransform Node::parentToNodeTransform() const {
+    return nodeToParentTransform().inverted();
+}
 
 AffineTransform Node::nodeToWorldTransform() const {
     AffineTransform t = nodeToParentTransform();
@@ -69,7 +95,9 @@ AffineTransform Node::nodeToWorldTransform() const {
     return t;
 }
 
-AffineTransform Node::worldToNodeTransform() const { return nodeToWorldTransform().inverted(); }
+AffineTransform Node::worldToNodeTransform() const {
+    return nodeToWorldTransform().inverted();
+}
 
 Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
     return worldToNodeTransform().apply(worldPoint);
@@ -89,9 +117,13 @@ Rect Node::boundingBox() const {
 
 // --- tree ----------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->z_ : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->z_ : 0);
+}
 
-void Node::addChild(Node* child, int z) { addChild(child, z, child ? child->tag_ : kInvalidTag); }
+void Node::addChild(Node* child, int z) {
+    addChild(child, z, child ? child->tag_ : kInvalidTag);
+}
 
 void Node::addChild(Node* child, int z, int tag) {
     if (!child || child->parent_ || child == this) return; // a node has one parent
@@ -213,15 +245,21 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { actions().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    actions().removeAllActionsFromTarget(this);
+}
 
 void Node::stopAction(Action* action) {
     if (action && action->getTarget() == this) actions().removeAction(action);
 }
 
-void Node::stopActionByTag(int tag) { actions().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    actions().removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return actions().getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return actions().getActionByTag(tag, this);
+}
 
 std::size_t Node::numberOfRunningActions() const {
     return actions().numberOfRunningActionsInTarget(this);
@@ -233,7 +271,9 @@ void Node::scheduleUpdateWithPriority(int priority) {
     scheduler().scheduleUpdate(this, priority, !running_);
 }
 
-void Node::unscheduleUpdate() { scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    scheduler().unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
@@ -241,11 +281,17 @@ void Node::scheduleTimer(TimerFn fn, float interval, unsigned repeat, float dela
     scheduler().schedule(fn, this, interval, repeat, delay, !running_);
 }
 
-void Node::unscheduleTimer(TimerFn fn) { scheduler().unschedule(fn, this); }
+void Node::unscheduleTimer(TimerFn fn) {
+    scheduler().unschedule(fn, this);
+}
 
-bool Node::isTimerScheduled(TimerFn fn) const { return scheduler().isScheduled(fn, this); }
+bool Node::isTimerScheduled(TimerFn fn) const {
+    return scheduler().isScheduled(fn, this);
+}
 
-void Node::unscheduleAllSelectors() { scheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllSelectors() {
+    scheduler().unscheduleAllForTarget(this);
+}
 
 void Node::pauseSchedulerAndActions() {
     scheduler().pauseTarget(this);

@@ -35,7 +35,9 @@ AutoreleasePool& AutoreleasePool::instance() {
     return pool;
 }
 
-void AutoreleasePool::add(Object* object) { pending().push_back(object); }
+void AutoreleasePool::add(Object* object) {
+    pending().push_back(object);
+}
 
 void AutoreleasePool::drain() {
     // Releasing may destroy objects whose destructors auto-release more; keep going until
@@ -47,6 +49,8 @@ void AutoreleasePool::drain() {
     }
 }
 
-std::size_t AutoreleasePool::size() const { return pending().size(); }
+std::size_t AutoreleasePool::size() const {
+    return pending().size();
+}
 
 } // namespace stagekit

@@ -33,8 +33,12 @@ std::uint32_t Random::next() {
     return static_cast<std::uint32_t>((x * 0x2545F4914F6CDD1Dull) >> 32);
 }
 
-void Random::setSource(Source s) { source() = std::move(s); }
+void Random::setSource(Source s) {
+    source() = std::move(s);
+}
 
-void Random::seed(std::uint64_t seed) { state() = seed | 1; }
+void Random::seed(std::uint64_t seed) {
+    state() = seed | 1;
+}
 
 } // namespace stagekit

@@ -4,7 +4,9 @@
 
 namespace stagekit {
 
-Scene* Scene::create() { return createAutoreleased<Scene>(); }
+Scene* Scene::create() {
+    return createAutoreleased<Scene>();
+}
 
 bool Scene::init() {
     if (!Node::init()) return false;

@@ -24,15 +24,13 @@ struct Scheduler::Impl {
     struct Update {
         Ref<Node> target;
         int priority = 0;
-        std::uint64_t seq = 0; // registration order, for equal priorities
         bool cancelled = false;
     };
     std::vector<Timer> timers;
     std::vector<Update> updates;
-    std::vector<Update> newUpdates; // scheduled during update(): they join after the frame
+    std::vector<Update> newUpdates;  // scheduled during update(): they join after the frame
     std::vector<const Node*> paused; // small: only nodes off stage that own timers or updates
-    std::uint64_t seq = 0;
-    int depth = 0; // > 0 while update() runs
+    int depth = 0;                   // > 0 while update() runs
 
     bool isPaused(const Node* n) const {
         return std::find(paused.begin(), paused.end(), n) != paused.end();
@@ -72,7 +70,7 @@ void Scheduler::scheduleUpdate(Node* target, int priority, bool paused) {
     for (const auto* list : {&impl_->updates, &impl_->newUpdates})
         for (const Impl::Update& u : *list)
             if (!u.cancelled && u.target.get() == target) return; // already scheduled
-    impl_->newUpdates.push_back({Ref<Node>(target), priority, ++impl_->seq, false});
+    impl_->newUpdates.push_back({Ref<Node>(target), priority, false});
     impl_->sweep();
     if (paused) pauseTarget(target);
 }
@@ -129,9 +127,13 @@ void Scheduler::pauseTarget(Node* target) {
     if (!impl_->isPaused(target)) impl_->paused.push_back(target);
 }
 
-void Scheduler::resumeTarget(Node* target) { std::erase(impl_->paused, target); }
+void Scheduler::resumeTarget(Node* target) {
+    std::erase(impl_->paused, target);
+}
 
-bool Scheduler::isTargetPaused(const Node* target) const { return impl_->isPaused(target); }
+bool Scheduler::isTargetPaused(const Node* target) const {
+    return impl_->isPaused(target);
+}
 
 void Scheduler::update(float dt) {
     ++impl_->depth;

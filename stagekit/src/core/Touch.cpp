@@ -6,11 +6,15 @@
 
 namespace stagekit {
 
-Vec2 Touch::getLocation() const { return Director::getInstance()->convertToGL(location_); }
+Vec2 Touch::getLocation() const {
+    return Director::getInstance()->convertToGL(location_);
+}
 Vec2 Touch::getPreviousLocation() const {
     return Director::getInstance()->convertToGL(previous_);
 }
-Vec2 Touch::getStartLocation() const { return Director::getInstance()->convertToGL(start_); }
+Vec2 Touch::getStartLocation() const {
+    return Director::getInstance()->convertToGL(start_);
+}
 
 Touch* Touch::create(int id, Vec2 viewLocation) {
     auto* touch = new Touch();

@@ -12,7 +12,6 @@ struct TouchDispatcher::Handler {
     Ref<Object> owner;
     int priority = 0;
     bool swallows = false;
-    std::uint64_t seq = 0;       // when it was added: newer first among equal priorities
     std::vector<Touch*> claimed; // touches this single-touch handler claimed, still down
 };
 
@@ -26,7 +25,6 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, Objec
     h->owner = owner;
     h->priority = priority;
     h->swallows = swallowsTouches;
-    h->seq = ++seq_;
     toAdd_.push_back(std::move(h));
     if (!locked_) applyPending();
 }
@@ -37,7 +35,6 @@ void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, Objec
     h->standard = delegate;
     h->owner = owner;
     h->priority = priority;
-    h->seq = ++seq_;
     toAdd_.push_back(std::move(h));
     if (!locked_) applyPending();
 }
@@ -113,10 +110,18 @@ void TouchDispatcher::dispatch(Phase phase, const TouchSet& changed) {
                 continue;
             Ref<Object> keep = h->owner;
             switch (phase) {
-            case Phase::Began: h->standard->touchesBegan(rest, &event); break;
-            case Phase::Moved: h->standard->touchesMoved(rest, &event); break;
-            case Phase::Ended: h->standard->touchesEnded(rest, &event); break;
-            case Phase::Cancelled: h->standard->touchesCancelled(rest, &event); break;
+            case Phase::Began:
+                h->standard->touchesBegan(rest, &event);
+                break;
+            case Phase::Moved:
+                h->standard->touchesMoved(rest, &event);
+                break;
+            case Phase::Ended:
+                h->standard->touchesEnded(rest, &event);
+                break;
+            case Phase::Cancelled:
+                h->standard->touchesCancelled(rest, &event);
+                break;
             }
         }
     }
@@ -138,7 +143,9 @@ void TouchDispatcher::touchDown(int id, Vec2 viewLocation) {
     dispatch(Phase::Began, set);
 }
 
-void TouchDispatcher::touchMove(int id, Vec2 viewLocation) { touchesMove({{id, viewLocation}}); }
+void TouchDispatcher::touchMove(int id, Vec2 viewLocation) {
+    touchesMove({{id, viewLocation}});
+}
 
 void TouchDispatcher::touchesMove(const std::vector<std::pair<int, Vec2>>& moves) {
     bool any = false;

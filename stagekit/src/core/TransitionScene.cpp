@@ -74,7 +74,9 @@ void TransitionScene::cleanup() {
     if (!finished_) in_->cleanup();
 }
 
-void TransitionScene::visit() { drawScenes(getProgress()); }
+void TransitionScene::visit() {
+    drawScenes(getProgress());
+}
 
 void TransitionScene::drawScenes(float progress) {
     if (progress < 0.5f)

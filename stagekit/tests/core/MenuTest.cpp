@@ -1,5 +1,5 @@
-#include "stagekit/Layer.hpp"
 #include "stagekit/Menu.hpp"
+#include "stagekit/Layer.hpp"
 #include "stagekit/MenuItem.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
@@ -71,9 +71,8 @@ TEST_F(MenuTest, RefusesWhenDisabledHiddenOrInsideAHiddenParent) {
         {"menu disabled", [this](bool on) { menu->setEnabled(!on); }},
         {"menu hidden", [this](bool on) { menu->setVisible(!on); }},
         {"ancestor hidden", [this](bool on) { owner->setVisible(!on); }},
-        {"item disabled", [this](bool on) {
-             static_cast<MenuItem*>(menu->getChildByTag(1))->setEnabled(!on);
-         }},
+        {"item disabled",
+         [this](bool on) { static_cast<MenuItem*>(menu->getChildByTag(1))->setEnabled(!on); }},
         {"item hidden", [this](bool on) { menu->getChildByTag(1)->setVisible(!on); }},
     };
     for (const auto& [name, apply] : conditions) {

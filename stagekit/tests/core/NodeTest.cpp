@@ -1,5 +1,5 @@
-#include "stagekit/Layer.hpp"
 #include "stagekit/Node.hpp"
+#include "stagekit/Layer.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 

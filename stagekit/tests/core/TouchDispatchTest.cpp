@@ -74,7 +74,8 @@ protected:
         runScene(scene);
     }
     Recorder* add(std::string name, bool targeted, int priority, bool swallows, bool claims) {
-        Recorder* r = Recorder::make(&journal, std::move(name), targeted, priority, swallows, claims);
+        Recorder* r =
+            Recorder::make(&journal, std::move(name), targeted, priority, swallows, claims);
         scene->addChild(r);
         return r;
     }
@@ -99,14 +100,16 @@ struct RoutingCase {
 TEST_F(TouchDispatchTest, RoutingByPrioritySwallowAndClaim) {
     const RoutingCase cases[] = {
         {"lower priority first, then multi-touch",
-         {{"late", true, 5, false, false}, {"early", true, -5, false, false},
+         {{"late", true, 5, false, false},
+          {"early", true, -5, false, false},
           {"multi", false, 0, false, false}},
          {"early:began", "late:began", "multi:beganx1"}},
         {"equal priority: the newest handler first",
          {{"first", true, 0, false, false}, {"second", true, 0, false, false}},
          {"second:began", "first:began"}},
         {"a swallowing claim hides the touch from everyone behind",
-         {{"menu", true, -128, true, true}, {"other", true, 0, false, false},
+         {{"menu", true, -128, true, true},
+          {"other", true, 0, false, false},
           {"multi", false, 0, false, false}},
          {"menu:began"}},
         {"a claim without swallowing lets the scene still get the touch",
@@ -136,7 +139,8 @@ TEST_F(TouchDispatchTest, ClaimedTouchesFollowTheirHandlerUntilTheyEnd) {
     touchMove({11, 11}, 0);
     touchUp({11, 11}, 0);
     // The move event carries both fingers; each claimed one is reported to its claimer alone.
-    EXPECT_EQ(journal, (std::vector<std::string>{"claimer:moved", "claimer:moved", "claimer:ended"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"claimer:moved", "claimer:moved", "claimer:ended"}));
 }
 
 TEST_F(TouchDispatchTest, MovedSetHoldsEveryFingerThatIsDown) {
