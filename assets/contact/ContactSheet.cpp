@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -229,6 +230,35 @@ Pose expressionPose(const Expression& e, int girl) {
     return p;
 }
 
+// One picture placed as a scene places a sprite: canvas position, anchor, clockwise rotation
+// and its scale expressed as canvas factors (1 = the picture's pixel size on the canvas).
+struct Placed {
+    const char* name;
+    double x, y, fx, fy, ax, ay, rotation;
+};
+
+void sceneSheet(const std::string& out, const std::vector<Placed>& items) {
+    Sheet sheet(768, 1024);
+    cairo_t* cr = sheet.cr;
+    cairo_translate(cr, 0, 1024);
+    cairo_scale(cr, 1, -1);
+    for (const Placed& it : items) {
+        cairo_surface_t* s = picture(it.name);
+        if (s == nullptr) continue;
+        const double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        const double cw = w * it.fx, ch = h * it.fy;
+        cairo_save(cr);
+        cairo_translate(cr, it.x, it.y);
+        cairo_rotate(cr, -it.rotation * M_PI / 180.0);
+        cairo_translate(cr, -it.ax * cw, (1 - it.ay) * ch);
+        cairo_scale(cr, cw / w, -ch / h);
+        cairo_set_source_surface(cr, s, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    sheet.write(out);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -238,6 +268,49 @@ int main(int argc, char** argv) {
     }
     assetDir = argv[1];
     const std::string out = argv[2];
+    // The title screen once its intro has ended, and the character choice between two waves.
+    const double ux = kS / kSx, uy = kS / kSy; // the mean factor s as canvas factors
+    sceneSheet(out + "/scene_title.png",
+               {{"MainScreenBg.png", 384, 512, 1, 1, 0.5, 0.5, 0},
+                {"MainScreen_Sun.png", 69, 912, ux, uy, 0.5, 0.5, 0},
+                {"MainScreen_Clowd.png", 250, 863, 1, 1, 0.5, 0.5, 0},
+                {"MainScreen_Clowd.png", 620, 863, 1, 1, 0.5, 0.5, 0},
+                {"MainScreen_Hospital.png", 384, 650, 1, 1, 0.5, 0.5, 0},
+                {"MainScreen_Title.png", 384, 760, 1, 1, 0.5, 0.5, 0},
+                {"MainScreen_Img2.png", 575, 492, ux, uy, 0.5, 0.5, 0},
+                {"playarea_fork_skin.png", 303, 637, 0.6 * ux, 0.6 * uy, 0.5, 0.5, -45},
+                {"MainScreen_Injection.png", 305, 640, 1, 1, 0.5, 1, 135},
+                {"MainScreen_Shower.png", 547, 655, 1, 1, 1, 0, 0},
+                {"MainScreen_Dryer.png", 678, 731, 1, 1, 1, 0, 0},
+                {"MainScreen_Bandage.png", 670, 599, 1, 1, 0.5, 0.5, 0},
+                {"Play_BTN.png", 384, 362, ux, uy, 0.5, 0.5, 0},
+                {"MainScreen_Ice.png", 413, 790, 1, 1, 0.5, 0.5, 0},
+                {"BTN_Soundon.png", 90 + 135, 970, 1, 0.8, 0.5, 0.5, 0},
+                {"BTN_Share.png", 90 + 270, 970, 1, 0.8, 0.5, 0.5, 0},
+                {"BTN_Setting.png", 90, 970, 1, 0.8, 0.5, 0.5, 0}});
+    sceneSheet(out + "/scene_choice.png",
+               {{"level_bg.png", 384, 512, 1, 1, 0.5, 0.5, 0},
+                {"char_1_3.png", 210, 412, 0.75 * ux, 0.75 * uy, 0.5, 0.5, 0},
+                {"char_2_9.png", 570, 412, 0.75 * ux, 0.75 * uy, 0.5, 0.5, 0},
+                {"Level_Screen_Back.png", 100, 874, ux, uy, 0.5, 0.5, 0}});
+    for (int girl : {1, 2}) {
+        // The eleven idle frames side by side, at half their pixel size.
+        Sheet sheet(11 * 190, 460);
+        for (int n = 1; n <= 11; ++n) {
+            const std::string name =
+                "char_" + std::to_string(girl) + "_" + std::to_string(n) + ".png";
+            cairo_surface_t* s = picture(name);
+            if (s == nullptr) continue;
+            cairo_save(sheet.cr);
+            cairo_translate(sheet.cr, (n - 1) * 190, 30);
+            cairo_scale(sheet.cr, 0.5, 0.5);
+            cairo_set_source_surface(sheet.cr, s, 0, 0);
+            cairo_paint(sheet.cr);
+            cairo_restore(sheet.cr);
+            label(sheet.cr, (n - 1) * 190 + 8, 24, std::to_string(n));
+        }
+        sheet.write(out + "/frames_choice_girl" + std::to_string(girl) + ".png");
+    }
     for (int girl : {1, 2}) {
         const std::string g = "girl" + std::to_string(girl);
         restSheet(out + "/rig_full_" + g + ".png", girl, View::FullSize);

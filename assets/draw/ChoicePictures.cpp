@@ -135,17 +135,20 @@ void drawGirl(Painter& p, const Picture& pic) {
     arm(p, g, cx - 70, 345, 12, false, 0);
     arm(p, g, cx + 70, 345, pose.armAngle, true, pose.wave);
     // Dress with collar and buttons.
-    p.smoothClosed({{cx - 62, 335},
-                    {cx, 350},
-                    {cx + 62, 335},
-                    {cx + 82, 400},
-                    {cx + 130, 610},
-                    {cx, 628},
-                    {cx - 130, 610},
-                    {cx - 82, 400}});
+    auto dress = [&] {
+        p.smoothClosed({{cx - 62, 335},
+                        {cx, 350},
+                        {cx + 62, 335},
+                        {cx + 82, 400},
+                        {cx + 130, 610},
+                        {cx, 628},
+                        {cx - 130, 610},
+                        {cx - 82, 400}});
+    };
+    dress();
     p.fillKeep(g.dress);
     p.save();
-    cairo_clip_preserve(p.cr());
+    cairo_clip(p.cr());
     if (girl == 1) {
         for (int row = 0; row < 7; ++row) {
             for (int col = 0; col < 7; ++col) {
@@ -160,6 +163,7 @@ void drawGirl(Painter& p, const Picture& pic) {
         }
     }
     p.restore();
+    dress();
     p.stroke(hex(kOutline), kLine);
     for (double side : {-1.0, 1.0}) {
         p.ellipse(cx + side * 26, 348, 30, 16);

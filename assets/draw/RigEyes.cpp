@@ -51,16 +51,6 @@ void strokeCurve(Painter& p, const std::vector<Pt>& pts, Rgb c, double w) {
     p.stroke(c, w);
 }
 
-// Fills the region between two curves (both left to right) with skin.
-void fillBetween(Painter& p, const std::vector<Pt>& upper, const std::vector<Pt>& lower, Rgb skin) {
-    cairo_new_path(p.cr());
-    pathThrough(p, upper, true);
-    std::vector<Pt> back(lower.rbegin(), lower.rend());
-    pathThrough(p, back, false);
-    cairo_close_path(p.cr());
-    p.fill(skin);
-}
-
 // Three lashes at the outer end of the lid line.
 void lashes(Painter& p, const std::vector<Pt>& lid, bool right) {
     const Rgb ink = hex(kOutline);
@@ -103,63 +93,57 @@ void drawLid(Painter& p, const Picture& pic, bool right) {
     enterPartCanvas(p, pic, right ? "char%d_eye_ani_R_5.png" : "char%d_eye_ani_L_5.png");
     const EyeHole h = eyeHole(pic.girl(), right);
     const Rgb ink = hex(kOutline);
-    // The skin patch around the opening (even-odd: the opening stays clear).
+    const LidState s = lidState(pic.number(1));
+    const double inner = right ? -1 : 1; // towards the nose
+    const bool shut = s.squeezed || s.smileClosed || s.upper >= 1;
+
+    // The lids' edges: the upper lid comes down from the top contour, the lower one rises in
+    // an arch from the bottom contour; the eye is seen between them.
+    auto upperAt = [&](double x) {
+        if (s.flatLid) return std::min(topAt(h, x), h.cy + h.hh * (1 - 2 * s.upper));
+        return topAt(h, x) - s.upper * (topAt(h, x) - bottomAt(h, x));
+    };
+    auto archAt = [&](double x) {
+        const double u = (x - h.cx) / h.hw;
+        return h.cy - 0.35 * h.hh + 0.75 * h.hh * std::sqrt(std::max(0.0, 1 - u * u));
+    };
+    auto lowerAt = [&](double x) {
+        const double low = bottomAt(h, x) + s.lower * (archAt(x) - bottomAt(h, x));
+        return std::min(low, upperAt(x));
+    };
+    const auto upperEdge = curve(h, upperAt);
+    const auto lowerEdge = curve(h, lowerAt);
+
+    // Skin everywhere on the patch except the part of the eye that is seen.
     cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_EVEN_ODD);
     p.ellipse(h.cx, h.cy, h.hw + 26, h.hh + 20);
-    eyeHoleShape(p, h);
+    if (!shut) {
+        pathThrough(p, upperEdge, true);
+        std::vector<Pt> back(lowerEdge.rbegin(), lowerEdge.rend());
+        pathThrough(p, back, false);
+        cairo_close_path(p.cr());
+    }
     p.fill(g.skin);
     cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_WINDING);
 
-    const LidState s = lidState(pic.number(1));
-    const auto top = curve(h, [&](double x) { return topAt(h, x); });
-    const auto bottom = curve(h, [&](double x) { return bottomAt(h, x); });
-    const double inner = right ? -1 : 1; // towards the nose
-
-    if (s.squeezed || s.smileClosed) {
-        fillBetween(p, curve(h, [&](double x) { return topAt(h, x) + 2; }),
-                    curve(h, [&](double x) { return bottomAt(h, x) - 2; }), g.skin);
-        if (s.smileClosed) {
-            // A happy arch, curving up like an upside-down smile.
-            const auto arch = curve(h, [&](double x) {
-                const double u = (x - h.cx) / h.hw;
-                return h.cy - 0.35 * h.hh + 0.75 * h.hh * std::sqrt(std::max(0.0, 1 - u * u));
-            });
-            std::vector<Pt> mid(arch.begin() + 2, arch.end() - 2);
-            strokeCurve(p, mid, ink, 9);
-        } else {
-            const double outer = h.cx - inner * h.hw * 0.8;
-            cairo_new_path(p.cr());
-            cairo_move_to(p.cr(), outer, h.cy + h.hh * 0.55);
-            cairo_line_to(p.cr(), h.cx + inner * h.hw * 0.55, h.cy);
-            cairo_line_to(p.cr(), outer, h.cy - h.hh * 0.5);
-            p.stroke(ink, 9);
-        }
+    if (s.smileClosed) {
+        // A happy arch, curving up like an upside-down smile.
+        const auto arch = curve(h, archAt);
+        strokeCurve(p, std::vector<Pt>(arch.begin() + 2, arch.end() - 2), ink, 9);
         return;
     }
-
-    // Upper lid: skin from the top contour down to its edge.
-    std::vector<Pt> upperEdge = top;
-    if (s.upper > 0) {
-        upperEdge = curve(h, [&](double x) {
-            if (s.flatLid) return std::min(topAt(h, x), h.cy + h.hh * (1 - 2 * s.upper));
-            return topAt(h, x) - s.upper * (topAt(h, x) - bottomAt(h, x));
-        });
-        fillBetween(p, curve(h, [&](double x) { return topAt(h, x) + 2; }), upperEdge, g.skin);
+    if (s.squeezed) {
+        const double outer = h.cx - inner * h.hw * 0.8;
+        cairo_new_path(p.cr());
+        cairo_move_to(p.cr(), outer, h.cy + h.hh * 0.55);
+        cairo_line_to(p.cr(), h.cx + inner * h.hw * 0.55, h.cy);
+        cairo_line_to(p.cr(), outer, h.cy - h.hh * 0.5);
+        p.stroke(ink, 9);
+        return;
     }
-    std::vector<Pt> lowerEdge = bottom;
-    if (s.lower > 0) {
-        lowerEdge = curve(h, [&](double x) {
-            const double u = (x - h.cx) / h.hw;
-            const double arch =
-                h.cy - 0.35 * h.hh + 0.75 * h.hh * std::sqrt(std::max(0.0, 1 - u * u));
-            return bottomAt(h, x) + s.lower * (arch - bottomAt(h, x));
-        });
-        fillBetween(p, lowerEdge, curve(h, [&](double x) { return bottomAt(h, x) - 2; }), g.skin);
-    }
-    const bool closed = s.upper >= 1;
     // Thin lower line, thick upper lid line with lashes.
-    if (!closed) strokeCurve(p, lowerEdge, mix(ink, g.skin, s.lower > 0 ? 0.0 : 0.25), 4.5);
-    strokeCurve(p, upperEdge, ink, closed ? 8 : 9);
+    if (!shut) strokeCurve(p, lowerEdge, mix(ink, g.skin, s.lower > 0 ? 0.0 : 0.25), 4.5);
+    strokeCurve(p, upperEdge, ink, shut ? 8 : 9);
     lashes(p, upperEdge, right);
 }
 

@@ -173,22 +173,25 @@ void drawDress(Painter& p, const Picture& pic) {
     const GirlPalette& g = girlPalette(pic.girl());
     enterPartCanvas(p, pic, "char%d_Dress.png");
     const double top = pic.girl() == 2 ? 366 : 350;
-    p.smoothClosed({{586, top},
-                    {650, top - 14},
-                    {736, top - 54},
-                    {822, top - 14},
-                    {886, top},
-                    {930, top - 70},
-                    {948, 200},
-                    {1000, 80},
-                    {1040, -20},
-                    {432, -20},
-                    {472, 80},
-                    {524, 200},
-                    {542, top - 70}});
+    auto shape = [&] {
+        p.smoothClosed({{586, top},
+                        {650, top - 14},
+                        {736, top - 54},
+                        {822, top - 14},
+                        {886, top},
+                        {930, top - 70},
+                        {948, 200},
+                        {1000, 80},
+                        {1040, -20},
+                        {432, -20},
+                        {472, 80},
+                        {524, 200},
+                        {542, top - 70}});
+    };
+    shape();
     p.fillKeep(g.dress);
     p.save();
-    cairo_clip_preserve(p.cr());
+    cairo_clip(p.cr());
     if (pic.girl() == 1) {
         for (int row = 0; row < 8; ++row) {
             for (int col = 0; col < 12; ++col) {
@@ -204,6 +207,7 @@ void drawDress(Painter& p, const Picture& pic) {
         }
     }
     p.restore();
+    shape();
     p.stroke(hex(kOutline), kLine);
     // A round collar and two buttons.
     for (double side : {-1.0, 1.0}) {

@@ -23,17 +23,19 @@ void line(Painter& p, std::vector<Pt> pts) {
 // tongue at the bottom, both clipped to the mouth.
 void openSmile(Painter& p, double halfWidth, double depth, bool teeth) {
     cairo_t* cr = p.cr();
-    cairo_new_path(cr);
-    cairo_move_to(cr, kCx - halfWidth, kCy + 14);
-    cairo_curve_to(cr, kCx - halfWidth * 0.4, kCy + 8, kCx + halfWidth * 0.4, kCy + 8,
-                   kCx + halfWidth, kCy + 14);
-    cairo_curve_to(cr, kCx + halfWidth * 0.8, kCy + 14 - depth * 1.2, kCx - halfWidth * 0.8,
-                   kCy + 14 - depth * 1.2, kCx - halfWidth, kCy + 14);
-    cairo_close_path(cr);
+    auto shape = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, kCx - halfWidth, kCy + 14);
+        cairo_curve_to(cr, kCx - halfWidth * 0.4, kCy + 8, kCx + halfWidth * 0.4, kCy + 8,
+                       kCx + halfWidth, kCy + 14);
+        cairo_curve_to(cr, kCx + halfWidth * 0.8, kCy + 14 - depth * 1.2, kCx - halfWidth * 0.8,
+                       kCy + 14 - depth * 1.2, kCx - halfWidth, kCy + 14);
+        cairo_close_path(cr);
+    };
+    shape();
     p.fillKeep(kInside);
     p.save();
-    cairo_clip_preserve(cr);
-    cairo_new_path(cr);
+    cairo_clip(cr);
     p.ellipse(kCx, kCy + 14 - depth * 0.95, halfWidth * 0.5, depth * 0.38);
     p.fill(kTongue);
     if (teeth) {
@@ -41,6 +43,7 @@ void openSmile(Painter& p, double halfWidth, double depth, bool teeth) {
         p.fill(kTeeth);
     }
     p.restore();
+    shape();
     p.stroke(hex(kOutline), 6);
 }
 
@@ -49,11 +52,11 @@ void oMouth(Painter& p, double rx, double ry, bool tongue) {
     p.fillKeep(kInside);
     if (tongue) {
         p.save();
-        cairo_clip_preserve(p.cr());
-        cairo_new_path(p.cr());
+        cairo_clip(p.cr());
         p.ellipse(kCx, kCy - ry * 0.8, rx * 0.7, ry * 0.45);
         p.fill(kTongue);
         p.restore();
+        p.ellipse(kCx, kCy, rx, ry);
     }
     p.stroke(hex(kOutline), 6);
 }
@@ -70,8 +73,7 @@ void teethRow(Painter& p, const std::vector<Pt>& upper, const std::vector<Pt>& l
     p.smoothClosed(all);
     p.fillKeep(kTeeth);
     p.save();
-    cairo_clip_preserve(cr);
-    cairo_new_path(cr);
+    cairo_clip(cr);
     if (clenched) {
         cairo_move_to(cr, kCx - 60, kCy);
         cairo_line_to(cr, kCx + 60, kCy);
@@ -83,6 +85,7 @@ void teethRow(Painter& p, const std::vector<Pt>& upper, const std::vector<Pt>& l
     }
     p.stroke(mix(hex(kOutline), kTeeth, 0.35), 3.5);
     p.restore();
+    p.smoothClosed(all);
     p.stroke(hex(kOutline), 6);
 }
 

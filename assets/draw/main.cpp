@@ -1,6 +1,7 @@
 // mendora_draw OUT.png WIDTHxHEIGHT NAME: draws the picture NAME at the given pixel size and
-// writes it as an RGBA PNG with straight alpha (cairo converts from its premultiplied pixels).
+// writes it as an RGBA PNG with straight alpha.
 #include "PictureRegistry.hpp"
+#include "PngWriter.hpp"
 
 #include <cairo.h>
 
@@ -45,13 +46,11 @@ int main(int argc, char** argv) {
         found->first(painter, pic);
     }
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
     const std::string out = argv[1];
-    const cairo_status_t status = cairo_surface_write_to_png(surface, out.c_str());
+    const bool written = writeRgbaPng(surface, out);
     cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "mendora_draw: cannot write '%s': %s\n", out.c_str(),
-                     cairo_status_to_string(status));
+    if (!written) {
+        std::fprintf(stderr, "mendora_draw: cannot write '%s'\n", out.c_str());
         return 1;
     }
     return 0;
