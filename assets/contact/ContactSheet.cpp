@@ -237,11 +237,12 @@ struct Placed {
     double x, y, fx, fy, ax, ay, rotation;
 };
 
+// Drawn as a 320 x 480 window shows it (at twice its size): the canvas stretched per axis.
 void sceneSheet(const std::string& out, const std::vector<Placed>& items) {
-    Sheet sheet(768, 1024);
+    Sheet sheet(640, 960);
     cairo_t* cr = sheet.cr;
-    cairo_translate(cr, 0, 1024);
-    cairo_scale(cr, 1, -1);
+    cairo_translate(cr, 0, 960);
+    cairo_scale(cr, 640.0 / 768.0, -960.0 / 1024.0);
     for (const Placed& it : items) {
         cairo_surface_t* s = picture(it.name);
         if (s == nullptr) continue;
@@ -295,19 +296,19 @@ int main(int argc, char** argv) {
                 {"Level_Screen_Back.png", 100, 874, ux, uy, 0.5, 0.5, 0}});
     for (int girl : {1, 2}) {
         // The eleven idle frames side by side, at half their pixel size.
-        Sheet sheet(11 * 190, 460);
+        Sheet sheet(11 * 225, 460);
         for (int n = 1; n <= 11; ++n) {
             const std::string name =
                 "char_" + std::to_string(girl) + "_" + std::to_string(n) + ".png";
             cairo_surface_t* s = picture(name);
             if (s == nullptr) continue;
             cairo_save(sheet.cr);
-            cairo_translate(sheet.cr, (n - 1) * 190, 30);
+            cairo_translate(sheet.cr, (n - 1) * 225, 30);
             cairo_scale(sheet.cr, 0.5, 0.5);
             cairo_set_source_surface(sheet.cr, s, 0, 0);
             cairo_paint(sheet.cr);
             cairo_restore(sheet.cr);
-            label(sheet.cr, (n - 1) * 190 + 8, 24, std::to_string(n));
+            label(sheet.cr, (n - 1) * 225 + 8, 24, std::to_string(n));
         }
         sheet.write(out + "/frames_choice_girl" + std::to_string(girl) + ".png");
     }

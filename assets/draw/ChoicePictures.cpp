@@ -65,7 +65,7 @@ Pose poseFor(int frame) {
     const double t = (frame - 2) / 9.0; // 0 at frame 2 .. 1 at frame 11
     const double lift = std::min(1.0, t * 1.8);
     const double up = lift * lift * (3 - 2 * lift);
-    return {20 + 125 * up, 18 * std::sin(t * 3 * M_PI) * up, 10 * std::sin(t * M_PI),
+    return {20 + 125 * up, 28 * std::sin(t * 3 * M_PI) * up, 10 * std::sin(t * M_PI),
             4 * std::sin(t * 2 * M_PI)};
 }
 
@@ -76,11 +76,11 @@ void arm(Painter& p, const GirlPalette& g, double sx, double sy, double angleDeg
     // Positive angles lift the arm outwards (away from the body).
     const double a = (right ? -1 : 1) * angleDeg * M_PI / 180.0;
     cairo_rotate(p.cr(), a);
-    p.roundedRect(-17, 0, 34, 150, 17);
+    p.roundedRect(-17, 0, 34, 120, 17);
     p.fillOutline(g.skin, kLine);
     p.roundedRect(-21, -6, 42, 50, 18);
     p.fillOutline(g.dressLight, kLine);
-    cairo_translate(p.cr(), 0, 150);
+    cairo_translate(p.cr(), 0, 120);
     cairo_rotate(p.cr(), (right ? -1 : 1) * wave * M_PI / 180.0);
     p.ellipse(0, 6, 24, 26);
     p.fillOutline(g.skin, kLine);
@@ -132,8 +132,8 @@ void drawGirl(Painter& p, const Picture& pic) {
         p.shine(cx + side * 48 - 12, ground - 30, 12, 5, 0.5);
     }
     // Arms: the left one hangs, the right one waves.
-    arm(p, g, cx - 70, 345, 12, false, 0);
-    arm(p, g, cx + 70, 345, pose.armAngle, true, pose.wave);
+    arm(p, g, cx - 66, 345, 12, false, 0);
+    arm(p, g, cx + 66, 345, pose.armAngle, true, pose.wave);
     // Dress with collar and buttons.
     auto dress = [&] {
         p.smoothClosed({{cx - 62, 335},
