@@ -27,9 +27,18 @@ std::string nameFor(const char* pattern, int girl) {
     return buf;
 }
 
-// A picture from the asset folder, loaded once.
+// Pictures loaded from the asset folder, each once; released by releasePictures().
+std::map<std::string, cairo_surface_t*> cache;
+
+void releasePictures() {
+    for (auto& [name, surface] : cache) {
+        if (surface != nullptr) cairo_surface_destroy(surface);
+    }
+    cache.clear();
+}
+
+// A picture from the asset folder (nullptr when it cannot be read).
 cairo_surface_t* picture(const std::string& name) {
-    static std::map<std::string, cairo_surface_t*> cache;
     auto it = cache.find(name);
     if (it != cache.end()) return it->second;
     cairo_surface_t* s = cairo_image_surface_create_from_png((assetDir + "/" + name).c_str());
@@ -341,5 +350,6 @@ int main(int argc, char** argv) {
         for (const Expression& e : kExpressions) faces.push_back({e.name, expressionPose(e, girl)});
         stripSheet(out + "/expressions_" + g + ".png", girl, 440, 400, 600, 640, faces, 4);
     }
+    releasePictures();
     return 0;
 }
