@@ -98,8 +98,8 @@ void drawTopHair(Painter& p, const Picture& pic) {
     }
     // Girl 2: two round puffs high on the sides, tied with bands, and a short curly fringe.
     for (double side : {-1.0, 1.0}) {
-        const double cx = 736 + side * 270;
-        p.ellipse(cx, 930, 88, 84);
+        const double cx = 736 + side * 262;
+        p.ellipse(cx, 930, 84, 82);
         p.fillOutline(g.hair, kLine);
         for (int i = 0; i < 3; ++i) {
             const double a = 0.6 + i * 0.9;
