@@ -1,0 +1,156 @@
+#include "RigLayout.hpp"
+
+namespace mendora::art {
+
+namespace {
+// Girl 2's back hair sits far outside the canvas: she wears her hair short and the part is
+// never seen, but it exists so that every expression can move it like girl 1's.
+constexpr double kFar = 1000000;
+
+const std::array<RigPart, kPartCount> kParts = {{
+    {"char%d_Back-Hair.png",
+     RigLayer::Body,
+     0,
+     0.5,
+     0.5,
+     false,
+     {{{740, 430}, {kFar, kFar}, {740, 430}, {kFar, kFar}}}},
+    {"char%d_body.png",
+     RigLayer::Body,
+     1,
+     0.5,
+     1.0,
+     false,
+     {{{745, 452}, {745, 452}, {745, 452}, {745, 452}}}},
+    {"char%d_Dress.png",
+     RigLayer::Body,
+     2,
+     0.5,
+     1.0,
+     false,
+     {{{748, 356}, {747, 372}, {748, 356}, {747, 372}}}},
+    {"char%d_face.png",
+     RigLayer::Body,
+     1,
+     0.5,
+     0.0,
+     false,
+     {{{744, 424}, {744, 424}, {744, 424}, {744, 424}}}},
+    {"char%d_ear_L.png",
+     RigLayer::Body,
+     0,
+     1.0,
+     0.5,
+     false,
+     {{{512, 698}, {512, 698}, {512, 698}, {512, 698}}}},
+    {"char%d_ear_R.png",
+     RigLayer::Body,
+     0,
+     0.0,
+     0.5,
+     false,
+     {{{650, 698}, {650, 698}, {960, 698}, {960, 698}}}},
+    {"char%d_glow.png",
+     RigLayer::Face,
+     6,
+     0.5,
+     0.5,
+     false,
+     {{{737, 593}, {737, 593}, {737, 593}, {737, 593}}}},
+    {"char%d_lips_14.png",
+     RigLayer::Face,
+     3,
+     0.5,
+     0.5,
+     false,
+     {{{742, 535}, {742, 535}, {742, 535}, {742, 535}}}},
+    {"char%d_nose.png",
+     RigLayer::Face,
+     6,
+     0.5,
+     0.5,
+     false,
+     {{{736, 643}, {736, 643}, {736, 643}, {736, 643}}}},
+    {"char%d_eye_ani_L_5.png",
+     RigLayer::Face,
+     5,
+     0.5,
+     0.5,
+     false,
+     {{{613, 727}, {613, 727}, {613, 727}, {613, 727}}}},
+    {"char%d_white_part_L.png",
+     RigLayer::Face,
+     4,
+     0.5,
+     0.5,
+     false,
+     {{{618, 725}, {613, 725}, {618, 725}, {613, 725}}}},
+    {"char%d_eyeball_L.png",
+     RigLayer::Face,
+     4,
+     0.5,
+     0.5,
+     true,
+     {{{618, 722}, {613, 722}, {618, 722}, {613, 722}}}},
+    {"char%d_eye_ani_R_5.png",
+     RigLayer::Face,
+     5,
+     0.5,
+     0.5,
+     false,
+     {{{950, 727}, {950, 727}, {859, 727}, {859, 716}}}},
+    {"char%d_white_part_R.png",
+     RigLayer::Face,
+     4,
+     0.5,
+     0.5,
+     false,
+     {{{955, 725}, {955, 725}, {854, 725}, {854, 725}}}},
+    {"char%d_eyeball_R.png",
+     RigLayer::Face,
+     4,
+     0.5,
+     0.5,
+     true,
+     {{{955, 722}, {955, 722}, {854, 720}, {854, 722}}}},
+    {"char%d_eyebrow_L_5.png",
+     RigLayer::Face,
+     6,
+     0.5,
+     0.5,
+     false,
+     {{{621, 808}, {621, 808}, {621, 808}, {621, 808}}}},
+    {"char%d_eyebrow_R_5.png",
+     RigLayer::Face,
+     6,
+     0.5,
+     0.5,
+     false,
+     {{{950, 808}, {950, 808}, {851, 808}, {851, 808}}}},
+    {"char%d_Top-Hair.png",
+     RigLayer::Face,
+     7,
+     0.5,
+     0.5,
+     false,
+     {{{740, 859}, {740, 859}, {740, 859}, {740, 859}}}},
+}};
+} // namespace
+
+const std::array<RigPart, kPartCount>& rigParts() {
+    return kParts;
+}
+
+int rigPartIndex(const std::string& pattern) {
+    for (int i = 0; i < kPartCount; ++i) {
+        if (pattern == kParts[static_cast<std::size_t>(i)].pattern) return i;
+    }
+    return -1;
+}
+
+std::array<double, 2> rigPosition(const RigPart& part, int girl, Layout layout) {
+    const int column = (layout == Layout::Mirror ? 2 : 0) + (girl == 2 ? 1 : 0);
+    return part.pos[static_cast<std::size_t>(column)];
+}
+
+} // namespace mendora::art
