@@ -18,7 +18,8 @@ public:
 
     // Binds the action to its target and resets its clock.
     virtual void startWithTarget(Node* target);
-    // Called when the action ends or is taken off its target.
+    // Called when the action reaches its end. An action taken off its node early is only
+    // marked cancelled: it is not asked to stop, so it leaves the node as it is.
     virtual void stop();
     // True once the action has nothing more to do.
     virtual bool isDone() const;
@@ -61,13 +62,15 @@ public:
     // The first step after start counts from zero; later steps add dt.
     void step(float dt) override;
     // Seconds since the start.
-    float getElapsed() const { return elapsed_; }
+    float getElapsed() const { return static_cast<float>(elapsed_); }
 
 protected:
     bool initWithDuration(float d);
 
 private:
-    float elapsed_ = 0;
+    // Kept in double: summing float frame steps (1/60, 0.1) drifts enough to end an action
+    // one frame late.
+    double elapsed_ = 0;
     bool firstTick_ = true;
 };
 

@@ -42,7 +42,7 @@ void ActionInterval::step(float dt) {
         elapsed_ += dt;
     }
     // A zero-length action reaches its end state on its very first step.
-    float t = duration_ > 0 ? elapsed_ / duration_ : 1;
+    float t = duration_ > 0 ? static_cast<float>(elapsed_ / duration_) : 1;
     if (t > 1) t = 1;
     if (t < 0) t = 0;
     update(t);

@@ -16,7 +16,7 @@ struct Scheduler::Impl {
         float interval = 0;
         unsigned repeat = Node::kRepeatForever;
         float delay = 0;
-        float elapsed = -1; // -1: scheduled this frame, the first update adds no time
+        double elapsed = -1; // -1: scheduled this frame, the first update adds no time
         bool useDelay = false;
         unsigned timesExecuted = 0;
         bool cancelled = false;
@@ -156,7 +156,7 @@ void Scheduler::update(float dt) {
         }
         t.elapsed += dt;
         bool fired = false;
-        float firedWith = 0;
+        double firedWith = 0;
         if (t.useDelay) {
             if (t.elapsed >= t.delay) {
                 firedWith = t.elapsed;
@@ -175,7 +175,7 @@ void Scheduler::update(float dt) {
         // Decide the end before the call: the callback may schedule the same function anew,
         // which must not be cancelled by this timer running out.
         if (!forever && t.timesExecuted > t.repeat) t.cancelled = true;
-        impl_->fire(i, firedWith);
+        impl_->fire(i, static_cast<float>(firedWith));
     }
     --impl_->depth;
     impl_->sweep();

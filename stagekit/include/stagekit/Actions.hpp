@@ -1,0 +1,21 @@
+#pragma once
+// Every concrete action and easing of the engine.
+
+#include "stagekit/actions/Animate.hpp"
+#include "stagekit/actions/Blink.hpp"
+#include "stagekit/actions/CallFunc.hpp"
+#include "stagekit/actions/CompositeAction.hpp"
+#include "stagekit/actions/DelayTime.hpp"
+#include "stagekit/actions/EaseActions.hpp"
+#include "stagekit/actions/Easing.hpp"
+#include "stagekit/actions/FadeActions.hpp"
+#include "stagekit/actions/InstantActions.hpp"
+#include "stagekit/actions/JumpActions.hpp"
+#include "stagekit/actions/MoveActions.hpp"
+#include "stagekit/actions/Repeat.hpp"
+#include "stagekit/actions/RepeatForever.hpp"
+#include "stagekit/actions/RotateActions.hpp"
+#include "stagekit/actions/ScaleActions.hpp"
+#include "stagekit/actions/Sequence.hpp"
+#include "stagekit/actions/Spawn.hpp"
+#include "stagekit/actions/TintActions.hpp"
