@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace mendora::assets {
@@ -13,6 +14,8 @@ namespace mendora::assets {
 namespace {
 
 constexpr std::string_view kDeclaration = "asset-range:";
+// Marks a name the game writes at run time (the saved picture), which the build never makes.
+constexpr std::string_view kWrittenFile = "written-file:";
 
 bool isAssetName(const std::string& s) {
     for (const char* ext : {".png", ".m4a", ".mp3", ".plist"}) {
@@ -28,8 +31,9 @@ struct Literal {
 };
 
 struct Declaration {
-    std::string rest; // the text after "asset-range:"
+    std::string rest; // the text after "asset-range:" or "written-file:"
     int line;
+    bool written;     // a "written-file:" declaration
 };
 
 // Splits the source into string literals and asset-range declarations, skipping comments,
@@ -47,9 +51,10 @@ void tokenize(const std::string& src, std::vector<Literal>& literals,
         } else if (c == '/' && i + 1 < n && src[i + 1] == '/') {
             const std::size_t end = std::min(src.find('\n', i), n);
             const std::string comment = src.substr(i + 2, end - i - 2);
-            const auto at = comment.find(kDeclaration);
-            if (at != std::string::npos) {
-                declarations.push_back({comment.substr(at + kDeclaration.size()), line});
+            if (const auto at = comment.find(kDeclaration); at != std::string::npos) {
+                declarations.push_back({comment.substr(at + kDeclaration.size()), line, false});
+            } else if (const auto w = comment.find(kWrittenFile); w != std::string::npos) {
+                declarations.push_back({comment.substr(w + kWrittenFile.size()), line, true});
             }
             i = end;
         } else if (c == '/' && i + 1 < n && src[i + 1] == '*') {
@@ -113,7 +118,19 @@ ScanResult scanSource(const std::string& text, const std::string& label) {
     tokenize(text, literals, declarations);
 
     std::map<std::string, std::vector<std::vector<int>>> declared;
+    std::set<std::string> written;
     for (const Declaration& d : declarations) {
+        if (d.written) {
+            const auto open = d.rest.find('"');
+            const auto close = open == std::string::npos ? open : d.rest.find('"', open + 1);
+            if (close == std::string::npos) {
+                result.problems.push_back(label + ":" + std::to_string(d.line) +
+                                          ": written-file without a quoted name");
+            } else {
+                written.insert(d.rest.substr(open + 1, close - open - 1));
+            }
+            continue;
+        }
         std::string pattern, error;
         std::vector<std::vector<int>> ranges;
         if (!parseDeclaration(d.rest, pattern, ranges, error)) {
@@ -126,7 +143,7 @@ ScanResult scanSource(const std::string& text, const std::string& label) {
         }
     }
     for (const Literal& lit : literals) {
-        if (!isAssetName(lit.text)) continue;
+        if (!isAssetName(lit.text) || written.count(lit.text)) continue;
         if (lit.text.find('%') == std::string::npos) {
             result.names.push_back(lit.text);
             continue;

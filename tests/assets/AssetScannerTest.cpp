@@ -73,6 +73,10 @@ const ScanCase kCases[] = {
      "n(\"%s_big.png\");\n",
      {},
      {"uses a conversion other than %d"}},
+    {"a file the game writes at run time is not an asset",
+     "// written-file: \"Image_Save.png\"\nsave(\"Image_Save.png\"); s(\"level_bg.png\");\n",
+     {"level_bg.png"},
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScanSource, ::testing::ValuesIn(kCases),
