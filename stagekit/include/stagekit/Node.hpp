@@ -185,6 +185,19 @@ public:
     // Draws this node only; plain nodes draw nothing.
     virtual void draw();
 
+    // Watches the traversal around every visit of a visible node: the renderer keeps its
+    // model-view stack with it and flushes when a top-level visit ends.
+    class VisitObserver {
+    public:
+        virtual ~VisitObserver() = default;
+        // The node's visit starts, before anything of it is drawn.
+        virtual void willVisit(const Node& node) = 0;
+        // The node's visit ends, after its whole subtree was drawn.
+        virtual void didVisit(const Node& node) = 0;
+    };
+    // Installs the observer (not owned; null removes it).
+    static void setVisitObserver(VisitObserver* observer);
+
     // Order of arrival among siblings (larger = later); maintained by the tree operations.
     std::uint64_t getOrderOfArrival() const { return arrival_; }
 

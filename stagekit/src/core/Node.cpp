@@ -305,12 +305,24 @@ void Node::resumeSchedulerAndActions() {
 
 // --- drawing -------------------------------------------------------------------------------
 
+namespace {
+Node::VisitObserver* visitObserver = nullptr; // not owning: the renderer installs itself
+} // namespace
+
+void Node::setVisitObserver(VisitObserver* observer) {
+    visitObserver = observer;
+}
+
 void Node::visit() {
     if (!visible_) return;
+    // Taken once so that an observer installed or removed mid-visit stays balanced.
+    VisitObserver* observer = visitObserver;
+    if (observer) observer->willVisit(*this);
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->z_ < 0; ++i) children_[i]->visit();
     draw();
     for (; i < children_.size(); ++i) children_[i]->visit();
+    if (observer) observer->didVisit(*this);
 }
 
 void Node::draw() {}

@@ -1,0 +1,95 @@
+#include "FrameSaver.hpp"
+#include "InputScript.hpp"
+#include "Loops.hpp"
+
+#include "stagekit/Application.hpp"
+#include "stagekit/Clock.hpp"
+#include "stagekit/Director.hpp"
+#include "stagekit/HeadlessContext.hpp"
+#include "stagekit/Log.hpp"
+#include "stagekit/Renderer.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+namespace mendora::launcher {
+
+namespace {
+// Headless time starts at a fixed date so that runs are reproducible.
+constexpr std::int64_t kStartMicros = 1767225600LL * 1000000; // 2026-01-01 00:00 UTC
+constexpr double kFrame = 1.0 / 60;
+} // namespace
+
+int runHeadless(const Options& options, const AppFactory& makeApp) {
+    std::optional<InputScript> script;
+    if (!options.input.empty()) {
+        std::string error;
+        script = InputScript::load(options.input, &error);
+        if (!script) {
+            std::fprintf(stderr, "mendora: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (!options.framesDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.framesDir, ec);
+        if (ec) {
+            std::fprintf(stderr, "mendora: cannot make %s: %s\n", options.framesDir.c_str(),
+                         ec.message().c_str());
+            return 1;
+        }
+    }
+    std::string error;
+    auto context = stagekit::HeadlessContext::create(options.width, options.height, &error);
+    if (!context) {
+        std::fprintf(stderr, "mendora: no headless OpenGL ES 2.0 context: %s\n", error.c_str());
+        return 1;
+    }
+    std::int64_t now = kStartMicros;
+    stagekit::Clock::setSource([&now] { return now; });
+    stagekit::Director* director = stagekit::Director::getInstance();
+    director->setFrameSize({float(options.width), float(options.height)});
+    if (!stagekit::Renderer::create(context.get())) {
+        std::fprintf(stderr, "mendora: the renderer cannot start\n");
+        return 1;
+    }
+    std::unique_ptr<stagekit::Application> app = makeApp();
+    if (!app || !app->run()) {
+        std::fprintf(stderr, "mendora: the application did not launch\n");
+        return 1;
+    }
+    const long frames = std::max(1L, std::lround(options.seconds / kFrame));
+    const long every = std::max(1L, std::lround(options.every / kFrame));
+    int status = 0;
+    for (long i = 1; i <= frames; ++i) {
+        if (script) script->playUntil(double(i - 1) * kFrame);
+        now += static_cast<std::int64_t>(std::llround(kFrame * 1e6));
+        director->mainLoop(static_cast<float>(kFrame));
+        if (!options.framesDir.empty() && i % every == 0) {
+            char name[32];
+            std::snprintf(name, sizeof name, "frame-%06ld.png", i);
+            const std::string path = (std::filesystem::path(options.framesDir) / name).string();
+            if (std::string e = saveFrame(*context, path); !e.empty()) {
+                std::fprintf(stderr, "mendora: %s\n", e.c_str());
+                status = 1;
+            }
+        }
+    }
+    if (!options.screenshot.empty()) {
+        if (std::string e = saveFrame(*context, options.screenshot); !e.empty()) {
+            std::fprintf(stderr, "mendora: %s\n", e.c_str());
+            status = 1;
+        } else {
+            SKLOG("saved %s (%d x %d) after %ld frames", options.screenshot.c_str(), options.width,
+                  options.height, frames);
+        }
+    }
+    stagekit::Director::reset();
+    stagekit::Renderer::destroy();
+    app.reset();
+    stagekit::Clock::setSource({});
+    return status;
+}
+
+} // namespace mendora::launcher

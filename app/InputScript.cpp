@@ -1,0 +1,108 @@
+#include "InputScript.hpp"
+
+#include "stagekit/Director.hpp"
+#include "stagekit/FileUtils.hpp"
+#include "stagekit/KeypadDispatcher.hpp"
+#include "stagekit/TouchDispatcher.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace mendora::launcher {
+
+namespace {
+// A script larger than this is not a hand-written session.
+constexpr std::size_t kMaxScriptBytes = 16u << 20;
+} // namespace
+
+std::optional<InputScript> InputScript::parse(const std::string& text, std::string* error) {
+    InputScript script;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    auto fail = [&](const std::string& message) -> std::optional<InputScript> {
+        if (error) *error = "line " + std::to_string(number) + ": " + message;
+        return std::nullopt;
+    };
+    while (std::getline(lines, line)) {
+        ++number;
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream fields(line);
+        InputEvent e;
+        std::string kind;
+        if (!(fields >> e.seconds)) {
+            if (line.find_first_not_of(" \t\r") == std::string::npos) continue; // blank
+            return fail("expected the time in seconds first");
+        }
+        if (!std::isfinite(e.seconds) || e.seconds < 0) return fail("the time must be 0 or more");
+        if (!(fields >> kind)) return fail("expected a kind (down, move, up, cancel, back)");
+        if (kind == "down")
+            e.kind = InputEvent::Kind::Down;
+        else if (kind == "move")
+            e.kind = InputEvent::Kind::Move;
+        else if (kind == "up")
+            e.kind = InputEvent::Kind::Up;
+        else if (kind == "cancel")
+            e.kind = InputEvent::Kind::Cancel;
+        else if (kind == "back")
+            e.kind = InputEvent::Kind::Back;
+        else
+            return fail("unknown kind '" + kind + "'");
+        if (e.kind != InputEvent::Kind::Back) {
+            if (!(fields >> e.id) || e.id < 0) return fail("expected a touch id (0 or more)");
+            if (e.kind != InputEvent::Kind::Cancel) {
+                if (!(fields >> e.point.x >> e.point.y) || !std::isfinite(e.point.x) ||
+                    !std::isfinite(e.point.y))
+                    return fail("expected x and y in design points");
+            }
+        }
+        std::string rest;
+        if (fields >> rest) return fail("unexpected '" + rest + "'");
+        script.events_.push_back(e);
+    }
+    std::stable_sort(
+        script.events_.begin(), script.events_.end(),
+        [](const InputEvent& a, const InputEvent& b) { return a.seconds < b.seconds; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::load(const std::string& path, std::string* error) {
+    auto bytes = stagekit::FileUtils::readFile(path, kMaxScriptBytes);
+    if (!bytes) {
+        if (error) *error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::string e;
+    auto script = parse(std::string(bytes->begin(), bytes->end()), &e);
+    if (!script && error) *error = path + ": " + e;
+    return script;
+}
+
+void InputScript::playUntil(double seconds) {
+    stagekit::Director* director = stagekit::Director::getInstance();
+    stagekit::TouchDispatcher* touches = director->getTouchDispatcher();
+    while (next_ < events_.size() && events_[next_].seconds <= seconds) {
+        const InputEvent& e = events_[next_++];
+        const stagekit::Vec2 view = director->convertToUI(e.point);
+        switch (e.kind) {
+        case InputEvent::Kind::Down:
+            touches->touchDown(e.id, view);
+            break;
+        case InputEvent::Kind::Move:
+            touches->touchMove(e.id, view);
+            break;
+        case InputEvent::Kind::Up:
+            touches->touchUp(e.id, view);
+            break;
+        case InputEvent::Kind::Cancel:
+            touches->touchCancel(e.id);
+            break;
+        case InputEvent::Kind::Back:
+            director->getKeypadDispatcher()->dispatchBack();
+            break;
+        }
+    }
+}
+
+} // namespace mendora::launcher

@@ -1,0 +1,40 @@
+#pragma once
+// A script of timed input for reproducible sessions: one event a line,
+//   seconds kind id x y      kind: down, move, up, cancel, back; x, y in design points
+// (cancel needs only the id, back nothing after the kind); '#' starts a comment.
+
+#include "stagekit/Geometry.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mendora::launcher {
+
+struct InputEvent {
+    enum class Kind { Down, Move, Up, Cancel, Back };
+    double seconds = 0;
+    Kind kind = Kind::Down;
+    int id = 0;
+    stagekit::Vec2 point; // design points
+};
+
+class InputScript {
+public:
+    // Parses the text; nothing and "line N: ..." in *error when a line is wrong. Events are
+    // kept in time order (equal times in line order).
+    static std::optional<InputScript> parse(const std::string& text, std::string* error);
+    // Reads and parses a file.
+    static std::optional<InputScript> load(const std::string& path, std::string* error);
+
+    // Delivers every event due at or before seconds to the director's dispatchers.
+    void playUntil(double seconds);
+    bool finished() const { return next_ >= events_.size(); }
+    const std::vector<InputEvent>& events() const { return events_; }
+
+private:
+    std::vector<InputEvent> events_;
+    std::size_t next_ = 0;
+};
+
+} // namespace mendora::launcher

@@ -1,0 +1,25 @@
+#pragma once
+// The two frame loops of the launcher: headless (fixed steps, deterministic) and the window.
+
+#include "Options.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace stagekit {
+class Application;
+}
+
+namespace mendora::launcher {
+
+// Makes the application object once the drawing context is up.
+using AppFactory = std::function<std::unique_ptr<stagekit::Application>()>;
+
+// Runs options.seconds of 1/60 s frames without a display; the fake clock moves with them.
+// Returns the process exit code.
+int runHeadless(const Options& options, const AppFactory& makeApp);
+// Opens the window and runs until it is closed. Returns the process exit code (1 with a
+// message suggesting the headless flags when no display is available).
+int runWindow(const Options& options, const AppFactory& makeApp);
+
+} // namespace mendora::launcher

@@ -1,0 +1,28 @@
+#pragma once
+// The launcher's command line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mendora::launcher {
+
+struct Options {
+    bool headless = false;
+    bool demo = false; // the demo scene even when the game is linked
+    bool help = false;
+    double seconds = 0;     // headless: how long to run (0: one frame)
+    std::string screenshot; // headless: the last frame as PNG
+    std::string framesDir;  // headless: a frame every `every` seconds into this directory
+    double every = 1;
+    std::string input; // a script of timed input events
+    int width = 640;   // the window or frame size in pixels
+    int height = 960;
+};
+
+// Parses argv; nothing and a message in *error when the line is wrong.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string* error);
+// The --help text.
+std::string usage();
+
+} // namespace mendora::launcher

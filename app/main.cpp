@@ -1,0 +1,33 @@
+// mendora: opens the game in a window, or runs it headless for a given time and saves
+// frames. See --help.
+
+#include "AppFactory.hpp"
+#include "DemoApp.hpp"
+#include "Loops.hpp"
+#include "Options.hpp"
+
+#include <cstdio>
+#include <malloc.h>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    using namespace mendora::launcher;
+    // The software GL driver allocates and frees its per-frame memory; glibc's default trim
+    // threshold would hand it back to the system and fault it in again every frame.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const std::optional<Options> options = parseOptions(args, &error);
+    if (!options) {
+        std::fprintf(stderr, "mendora: %s\n\n%s", error.c_str(), usage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(usage().c_str(), stdout);
+        return 0;
+    }
+    const AppFactory makeApp =
+        options->demo ? AppFactory(mendora::makeDemoApplication) : AppFactory(makeApplication);
+    return options->headless ? runHeadless(*options, makeApp) : runWindow(*options, makeApp);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A linked shader program. The renderer's vertices feed the attributes a_position (vec2),
+// a_texCoord (vec2) and a_color (vec4, premultiplied); the uniforms u_projection (vec4:
+// scale x, scale y, offset x, offset y) and u_texture (sampler2D) are set at each draw.
+
+#include "stagekit/Object.hpp"
+
+#include <GLES2/gl2.h>
+
+#include <string>
+
+namespace stagekit {
+
+class GLProgram : public Object {
+public:
+    // Compiles and links the two sources; null (and a log line) on failure.
+    static GLProgram* create(const std::string& vertexSource, const std::string& fragmentSource);
+    // The renderer's default program: texture times vertex colour.
+    static GLProgram* defaultProgram();
+    ~GLProgram() override;
+
+    bool init(const std::string& vertexSource, const std::string& fragmentSource);
+    GLuint name() const { return program_; }
+    GLint projectionLocation() const { return projection_; }
+    GLint textureLocation() const { return texture_; }
+
+    static constexpr GLuint kPositionAttribute = 0;
+    static constexpr GLuint kTexCoordAttribute = 1;
+    static constexpr GLuint kColorAttribute = 2;
+
+private:
+    GLuint program_ = 0;
+    GLint projection_ = -1;
+    GLint texture_ = -1;
+};
+
+} // namespace stagekit

@@ -1,0 +1,41 @@
+#pragma once
+// An OpenGL ES 2.0 context without any display: EGL on Mesa's surfaceless platform, frames
+// drawn into an offscreen pbuffer of the frame size (or, where the driver offers no pbuffer,
+// a framebuffer object). Works as root with no GPU.
+
+#include "stagekit/GLContext.hpp"
+
+#include <memory>
+#include <string>
+
+namespace stagekit {
+
+class HeadlessContext : public GLContext {
+public:
+    // A current context whose frames are width x height pixels, or null with the reason in
+    // *error (when given).
+    static std::unique_ptr<HeadlessContext> create(int width, int height,
+                                                   std::string* error = nullptr);
+    ~HeadlessContext() override;
+
+    bool makeCurrent() override;
+    GLuint defaultFramebuffer() const override { return fbo_; }
+    Size pixelSize() const override { return {float(width_), float(height_)}; }
+    void present() override {}
+    // Resizes the offscreen frame (its content becomes undefined).
+    bool resize(int width, int height);
+
+private:
+    HeadlessContext() = default;
+    bool makeFramebuffer(int width, int height);
+    void* display_ = nullptr; // EGLDisplay
+    void* context_ = nullptr; // EGLContext
+    void* config_ = nullptr;  // EGLConfig of the pbuffer, null without one
+    void* surface_ = nullptr; // EGLSurface: the pbuffer, or none
+    GLuint fbo_ = 0;          // the framebuffer object when there is no pbuffer
+    GLuint colour_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+} // namespace stagekit

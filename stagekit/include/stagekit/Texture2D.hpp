@@ -1,0 +1,51 @@
+#pragma once
+// A GL texture holding a picture (RGBA 8888). One texel is one point.
+
+#include "stagekit/Geometry.hpp"
+#include "stagekit/Object.hpp"
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+
+namespace stagekit {
+
+class Image;
+
+class Texture2D : public Object {
+public:
+    // A new auto-released texture of the image; null when the GL upload fails.
+    static Texture2D* createWithImage(const Image* image);
+    // A texture from RGBA pixels (rows top-down).
+    static Texture2D* createWithRGBA(int width, int height, const std::uint8_t* pixels,
+                                     bool premultiplied);
+    // Takes over an existing GL texture of width x height texels (render textures); rows are
+    // stored bottom-up.
+    static Texture2D* createWithName(GLuint name, int width, int height, bool premultiplied);
+    ~Texture2D() override;
+
+    bool init() { return true; }
+    GLuint getName() const { return name_; }
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const { return {float(width_), float(height_)}; }
+    bool hasPremultipliedAlpha() const { return premultiplied_; }
+    // True when row 0 of the storage is the picture's bottom (render textures).
+    bool isFlippedVertically() const { return flipped_; }
+    // Nearest-texel sampling (crisp, for pixel art and exact read-back).
+    void setAliasTexParameters();
+    // Linear filtering (the default).
+    void setAntiAliasTexParameters();
+    bool isAntiAliased() const { return linear_; }
+
+private:
+    void setFilter(bool linear);
+    GLuint name_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool premultiplied_ = true;
+    bool flipped_ = false;
+    bool linear_ = true;
+};
+
+} // namespace stagekit

@@ -1,0 +1,25 @@
+#include "stagekit/GLContext.hpp"
+
+#include <cstring>
+
+namespace stagekit {
+
+std::vector<std::uint8_t> GLContext::readFrame() {
+    const Size size = pixelSize();
+    const int w = static_cast<int>(size.width);
+    const int h = static_cast<int>(size.height);
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(w) * h * 4);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    // GL's row 0 is the bottom; callers get rows top-down like the pictures they save.
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) std::memcpy(&topDown[y * row], &bottomUp[(h - 1 - y) * row], row);
+    return topDown;
+}
+
+} // namespace stagekit

@@ -1,0 +1,134 @@
+#include "stagekit/HeadlessContext.hpp"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <cstdio>
+
+namespace stagekit {
+
+namespace {
+std::string eglFailure(const char* what) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%s failed (EGL error 0x%04x)", what,
+                  static_cast<unsigned>(eglGetError()));
+    return buffer;
+}
+void setError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+} // namespace
+
+std::unique_ptr<HeadlessContext> HeadlessContext::create(int width, int height,
+                                                         std::string* error) {
+    auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+        eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (!getPlatformDisplay) {
+        setError(error, "eglGetPlatformDisplayEXT is missing (no Mesa EGL?)");
+        return nullptr;
+    }
+    EGLDisplay display =
+        getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display == EGL_NO_DISPLAY) {
+        setError(error, eglFailure("the surfaceless EGL display"));
+        return nullptr;
+    }
+    EGLint major = 0, minor = 0;
+    if (!eglInitialize(display, &major, &minor)) {
+        setError(error, eglFailure("eglInitialize"));
+        return nullptr;
+    }
+    std::unique_ptr<HeadlessContext> self(new HeadlessContext());
+    self->display_ = display;
+    // A pbuffer in the driver's own pixel layout is what its fast 2D paths are made for; a
+    // renderbuffer of RGBA8 is markedly slower on llvmpipe. Without one, an FBO is the frame.
+    const EGLint pbufferAttributes[] = {EGL_RENDERABLE_TYPE,
+                                        EGL_OPENGL_ES2_BIT,
+                                        EGL_SURFACE_TYPE,
+                                        EGL_PBUFFER_BIT,
+                                        EGL_RED_SIZE,
+                                        8,
+                                        EGL_GREEN_SIZE,
+                                        8,
+                                        EGL_BLUE_SIZE,
+                                        8,
+                                        EGL_ALPHA_SIZE,
+                                        8,
+                                        EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint count = 0;
+    if (eglChooseConfig(display, pbufferAttributes, &config, 1, &count) && count > 0)
+        self->config_ = config;
+    if (!eglBindAPI(EGL_OPENGL_ES_API)) {
+        setError(error, eglFailure("eglBindAPI"));
+        return nullptr;
+    }
+    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    self->context_ = eglCreateContext(display, self->config_ ? config : EGL_NO_CONFIG_KHR,
+                                      EGL_NO_CONTEXT, contextAttributes);
+    if (self->context_ == EGL_NO_CONTEXT) {
+        self->context_ = nullptr;
+        setError(error, eglFailure("eglCreateContext (OpenGL ES 2.0)"));
+        return nullptr;
+    }
+    if (!self->resize(width, height)) {
+        setError(error, eglFailure("the offscreen frame"));
+        return nullptr;
+    }
+    return self;
+}
+
+HeadlessContext::~HeadlessContext() {
+    if (!display_) return;
+    if (context_ && makeCurrent()) {
+        if (fbo_) glDeleteFramebuffers(1, &fbo_);
+        if (colour_) glDeleteRenderbuffers(1, &colour_);
+    }
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (surface_) eglDestroySurface(display_, surface_);
+    if (context_) eglDestroyContext(display_, context_);
+    eglTerminate(display_);
+}
+
+bool HeadlessContext::makeCurrent() {
+    EGLSurface surface = surface_ ? static_cast<EGLSurface>(surface_) : EGL_NO_SURFACE;
+    return eglMakeCurrent(display_, surface, surface, context_) == EGL_TRUE;
+}
+
+bool HeadlessContext::resize(int width, int height) {
+    if (width <= 0 || height <= 0) return false;
+    if (config_) {
+        const EGLint attributes[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
+        EGLSurface surface = eglCreatePbufferSurface(display_, config_, attributes);
+        if (surface != EGL_NO_SURFACE) {
+            if (eglMakeCurrent(display_, surface, surface, context_)) {
+                if (surface_) eglDestroySurface(display_, surface_);
+                surface_ = surface;
+                width_ = width;
+                height_ = height;
+                return true;
+            }
+            eglDestroySurface(display_, surface);
+        }
+        if (surface_) return false; // keep the old frame rather than mix the two kinds
+    }
+    if (!makeCurrent()) return false;
+    return makeFramebuffer(width, height);
+}
+
+bool HeadlessContext::makeFramebuffer(int width, int height) {
+    if (!fbo_) glGenFramebuffers(1, &fbo_);
+    if (!colour_) glGenRenderbuffers(1, &colour_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+    // RGBA8 renderbuffers come from OES_rgb8_rgba8, which Mesa always offers.
+    constexpr GLenum kRGBA8 = 0x8058; // GL_RGBA8_OES
+    glRenderbufferStorage(GL_RENDERBUFFER, kRGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    width_ = width;
+    height_ = height;
+    return complete;
+}
+
+} // namespace stagekit

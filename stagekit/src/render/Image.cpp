@@ -1,0 +1,244 @@
+#include "stagekit/Image.hpp"
+
+#include "stagekit/FileUtils.hpp"
+#include "stagekit/Log.hpp"
+
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace stagekit {
+
+namespace {
+// A picture file larger than this is refused before decoding.
+constexpr std::size_t kMaxFileBytes = 64u << 20;
+
+struct ReadCursor {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t offset;
+};
+
+// libpng reports errors by longjmp; the handlers keep the message for the log line.
+struct ErrorState {
+    char message[160] = "";
+};
+
+void onPngError(png_structp png, png_const_charp message) {
+    auto* state = static_cast<ErrorState*>(png_get_error_ptr(png));
+    if (state) std::snprintf(state->message, sizeof state->message, "%s", message);
+    png_longjmp(png, 1);
+}
+void onPngWarning(png_structp, png_const_charp) {}
+
+void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
+    auto* cursor = static_cast<ReadCursor*>(png_get_io_ptr(png));
+    if (cursor->size - cursor->offset < length) png_error(png, "truncated data");
+    std::memcpy(out, cursor->data + cursor->offset, length);
+    cursor->offset += length;
+}
+
+std::uint8_t mul255(unsigned a, unsigned b) {
+    return static_cast<std::uint8_t>((a * b + 127) / 255);
+}
+
+// Encodes rows of width x height pixels of `channels` bytes into file. Kept apart from the
+// caller so that nothing of it lives across libpng's longjmp.
+bool writePng(std::FILE* file, int width, int height, int channels, const std::uint8_t* data,
+              std::string& error) {
+    ErrorState state;
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, onPngError, onPngWarning);
+    if (!png) {
+        error = "out of memory";
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        rows[y] = const_cast<png_bytep>(data + static_cast<std::size_t>(y) * width * channels);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        error = state.message[0] ? state.message : "PNG encoder failed";
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+} // namespace
+
+Image* Image::createWithFile(const std::string& path) {
+    auto bytes = FileUtils::readFile(path, kMaxFileBytes);
+    if (!bytes) {
+        SKLOG("cannot read picture %s", path.c_str());
+        return nullptr;
+    }
+    auto* image = createAutoreleased<Image>();
+    std::string error;
+    if (!image->decodePng(bytes->data(), bytes->size(), error)) {
+        SKLOG("cannot decode picture %s: %s", path.c_str(), error.c_str());
+        return nullptr; // the pool frees the half-made image
+    }
+    return image;
+}
+
+Image* Image::createWithPngData(const std::uint8_t* data, std::size_t size) {
+    auto* image = createAutoreleased<Image>();
+    std::string error;
+    if (!image->decodePng(data, size, error)) {
+        SKLOG("cannot decode picture data: %s", error.c_str());
+        return nullptr;
+    }
+    return image;
+}
+
+Image* Image::createWithRGBA(int width, int height, std::vector<std::uint8_t> pixels,
+                             bool premultiplied) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return nullptr;
+    auto* image = createAutoreleased<Image>();
+    image->width_ = width;
+    image->height_ = height;
+    image->pixels_ = std::move(pixels);
+    image->premultiplied_ = premultiplied;
+    return image;
+}
+
+bool Image::decodePng(const std::uint8_t* data, std::size_t size, std::string& error) {
+    if (size < 8 || png_sig_cmp(data, 0, 8) != 0) {
+        error = "not a PNG file";
+        return false;
+    }
+    ErrorState state;
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, onPngError, onPngWarning);
+    if (!png) {
+        error = "out of memory";
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    ReadCursor cursor{data, size, 0};
+    // Everything that can fail inside libpng lands here; the rows live in pixels_, so
+    // nothing leaks on the jump.
+    std::vector<png_bytep> rows;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        error = state.message[0] ? state.message : "damaged PNG data";
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        pixels_.clear();
+        width_ = height_ = 0;
+        return false;
+    }
+    png_set_read_fn(png, &cursor, readFromMemory);
+    // Bounded dimensions: a damaged or hostile header cannot ask for gigabytes.
+    png_set_user_limits(png, kMaxDimension, kMaxDimension);
+    png_read_info(png, info);
+    const png_uint_32 w = png_get_image_width(png, info);
+    const png_uint_32 h = png_get_image_height(png, info);
+    const int colourType = png_get_color_type(png, info);
+    const int depth = png_get_bit_depth(png, info);
+    if (depth == 16) png_set_strip_16(png);
+    if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+    if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    if (!(colourType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(w) * 4)
+        png_error(png, "unsupported pixel layout");
+    width_ = static_cast<int>(w);
+    height_ = static_cast<int>(h);
+    pixels_.assign(static_cast<std::size_t>(w) * h * 4, 0);
+    rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = &pixels_[static_cast<std::size_t>(y) * w * 4];
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    premultiplied_ = false;
+    premultiply();
+    return true;
+}
+
+std::uint32_t Image::pixelAt(int x, int y) const {
+    const std::uint8_t* p = pixel(x, y);
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
+           p[3];
+}
+
+void Image::premultiply() {
+    if (premultiplied_) return;
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        const unsigned a = pixels_[i + 3];
+        for (int c = 0; c < 3; ++c) pixels_[i + c] = mul255(pixels_[i + c], a);
+    }
+    premultiplied_ = true;
+}
+
+void Image::unpremultiply() {
+    if (!premultiplied_) return;
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        const unsigned a = pixels_[i + 3];
+        for (int c = 0; c < 3; ++c) {
+            const unsigned v = a == 0 ? 0 : (pixels_[i + c] * 255u + a / 2) / a;
+            pixels_[i + c] = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+        }
+    }
+    premultiplied_ = false;
+}
+
+std::string Image::saveToFile(const std::string& path, Format format) const {
+    if (width_ <= 0 || height_ <= 0) return "empty picture";
+    const int channels = format == Format::RGBA ? 4 : 3;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(width_) * height_ * channels);
+    for (std::size_t i = 0, o = 0; i < pixels_.size(); i += 4, o += channels) {
+        const unsigned a = pixels_[i + 3];
+        for (int c = 0; c < 3; ++c) {
+            unsigned v = pixels_[i + c];
+            if (format == Format::RGBA && premultiplied_)
+                v = a == 0 ? 0 : std::min(255u, (v * 255u + a / 2) / a);
+            else if (format == Format::RGB && !premultiplied_)
+                v = mul255(v, a); // as seen over black
+            out[o + c] = static_cast<std::uint8_t>(v);
+        }
+        if (channels == 4) out[o + 3] = static_cast<std::uint8_t>(a);
+    }
+
+    const std::string temp = path + ".tmp";
+    std::FILE* file = std::fopen(temp.c_str(), "wb");
+    if (!file) return "cannot write " + temp + ": " + std::strerror(errno);
+    std::string error;
+    if (!writePng(file, width_, height_, channels, out.data(), error)) {
+        std::fclose(file);
+        std::remove(temp.c_str());
+        return "cannot write " + path + ": " + error;
+    }
+    // A full disk shows up at flush or close; either is an error, not a saved picture.
+    const bool flushed = std::fflush(file) == 0;
+    const bool closed = std::fclose(file) == 0;
+    if (!flushed || !closed) {
+        std::remove(temp.c_str());
+        return "cannot write " + path + ": " + std::strerror(errno);
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::remove(temp.c_str());
+        return "cannot replace " + path + ": " + ec.message();
+    }
+    return {};
+}
+
+} // namespace stagekit

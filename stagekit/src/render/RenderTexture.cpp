@@ -1,0 +1,125 @@
+#include "stagekit/RenderTexture.hpp"
+
+#include "stagekit/Log.hpp"
+#include "stagekit/Renderer.hpp"
+
+#include <cstring>
+
+namespace stagekit {
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    RenderTexture* rt = createAutoreleased<RenderTexture>();
+    return rt->initWithSize(width, height) ? rt : nullptr;
+}
+
+bool RenderTexture::initWithSize(int width, int height) {
+    Renderer* renderer = Renderer::getInstance();
+    if (!renderer || width <= 0 || height <= 0) {
+        SKLOG("cannot make a render texture of %d x %d", width, height);
+        return false;
+    }
+    renderer->flush();
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The texture takes the name over at once, so it is freed on every path below.
+    texture_ = Texture2D::createWithName(name, width, height, true);
+    glGenFramebuffers(1, &fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, renderer->currentFramebuffer());
+    if (!complete) {
+        SKLOG("render texture of %d x %d: framebuffer incomplete", width, height);
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    // GL leaves new storage undefined: start fully transparent.
+    clear(0, 0, 0, 0);
+    sprite_ = Sprite::createWithTexture(texture_);
+    addChild(sprite_);
+    return true;
+}
+
+RenderTexture::~RenderTexture() {
+    // The texture may live on in sprites; only the framebuffer goes.
+    if (fbo_ && Renderer::hasContext()) glDeleteFramebuffers(1, &fbo_);
+}
+
+void RenderTexture::begin() {
+    Renderer* renderer = Renderer::getInstance();
+    if (!renderer || !fbo_) return;
+    renderer->pushTarget(fbo_, width_, height_);
+    // Nodes visited now draw with their own transform: 1 texel = 1 point from the origin.
+    renderer->pushModelViewBase(AffineTransform::identity());
+    ++depth_;
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    begin();
+    clear(r, g, b, a);
+}
+
+void RenderTexture::clear(float r, float g, float b, float a) {
+    Renderer* renderer = Renderer::getInstance();
+    if (!renderer || !fbo_) return;
+    const bool own = depth_ == 0;
+    if (own) begin();
+    renderer->flush();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(r, g, b, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (own) end();
+}
+
+void RenderTexture::end() {
+    Renderer* renderer = Renderer::getInstance();
+    if (!renderer || depth_ == 0) return;
+    --depth_;
+    renderer->popModelView();
+    renderer->popTarget();
+}
+
+std::vector<std::uint8_t> RenderTexture::readStoredPixels() {
+    Renderer* renderer = Renderer::getInstance();
+    if (!renderer || !fbo_) return {};
+    renderer->pushTarget(fbo_, width_, height_); // flushes what was drawn into it
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * height_ * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    renderer->popTarget();
+    return pixels;
+}
+
+Image* RenderTexture::newImage() {
+    std::vector<std::uint8_t> bottomUp = readStoredPixels();
+    if (bottomUp.empty()) return nullptr;
+    const std::size_t row = static_cast<std::size_t>(width_) * 4;
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(&topDown[y * row], &bottomUp[(height_ - 1 - y) * row], row);
+    Image* image = Image::createWithRGBA(width_, height_, std::move(topDown), true);
+    if (image) image->unpremultiply();
+    return image;
+}
+
+std::string RenderTexture::saveToFile(const std::string& path, Image::Format format) {
+    Image* image = newImage();
+    if (!image) return "no picture to save";
+    std::string error = image->saveToFile(path, format);
+    if (!error.empty()) SKLOG("%s", error.c_str());
+    return error;
+}
+
+void RenderTexture::visit() {
+    // Drawing a texture into itself is undefined in GL; while it is a target it is skipped,
+    // so a scene that contains it can be drawn into it.
+    if (depth_ > 0) return;
+    Node::visit();
+}
+
+} // namespace stagekit

@@ -1,0 +1,336 @@
+#include "stagekit/Renderer.hpp"
+
+#include "stagekit/Director.hpp"
+#include "stagekit/GLContext.hpp"
+#include "stagekit/GLProgram.hpp"
+#include "stagekit/MenuItem.hpp"
+#include "stagekit/Scene.hpp"
+#include "stagekit/Sprite.hpp"
+#include "stagekit/Texture2D.hpp"
+#include "stagekit/TextureCache.hpp"
+
+#include <algorithm>
+#include <memory>
+
+namespace stagekit {
+
+namespace {
+std::unique_ptr<Renderer>& slot() {
+    static std::unique_ptr<Renderer> renderer;
+    return renderer;
+}
+// 16-bit indices (all that ES 2.0 guarantees) address at most this many vertices per draw.
+constexpr std::size_t kMaxBatchVertices = 65536;
+} // namespace
+
+Renderer* Renderer::getInstance() {
+    return slot().get();
+}
+
+Renderer* Renderer::create(GLContext* context) {
+    destroy();
+    slot().reset(new Renderer());
+    if (!slot()->setUp(context)) {
+        slot().reset();
+        return nullptr;
+    }
+    return slot().get();
+}
+
+void Renderer::destroy() {
+    if (!slot()) return;
+    TextureCache::purge(); // textures free their GL names while the context still exists
+    Node::setVisitObserver(nullptr);
+    slot().reset();
+}
+
+bool Renderer::setUp(GLContext* context) {
+    context_ = context;
+    defaultProgram_ = GLProgram::defaultProgram();
+    if (!defaultProgram_) return false;
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    white_ = Texture2D::createWithRGBA(1, 1, white, true);
+    if (!white_) return false;
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+    const Size pixels = context->pixelSize();
+    const Size design = Director::getInstance()->getWinSize();
+    targets_ = {Target{context->defaultFramebuffer(), int(pixels.width), int(pixels.height),
+                       design.width, design.height}};
+    Node::setVisitObserver(this);
+    installDrawHook();
+    // Image menu items show sprites once a renderer exists.
+    MenuItemImage::setImageFactory([](const std::string& file) -> Node* {
+        if (Sprite* sprite = Sprite::create(file)) return sprite;
+        return Sprite::create(); // the loader logged the missing picture
+    });
+    return true;
+}
+
+Renderer::~Renderer() {
+    commands_.clear();
+    white_.reset();
+    defaultProgram_.reset();
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+    if (ibo_) glDeleteBuffers(1, &ibo_);
+}
+
+void Renderer::installDrawHook() {
+    Director::getInstance()->setDrawHook([this](Scene* scene) { drawFrame(scene); });
+}
+
+void Renderer::drawFrame(Scene* scene) {
+    flush();
+    // Render textures begun and never ended must not swallow the frame.
+    const Size pixels = context_->pixelSize();
+    const Size design = Director::getInstance()->getWinSize();
+    targets_.resize(1);
+    targets_[0] = {context_->defaultFramebuffer(), int(pixels.width), int(pixels.height),
+                   design.width, design.height};
+    stack_.assign(1, AffineTransform::identity());
+    visitDepth_ = 0;
+    applyTarget(targets_[0]);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (scene) scene->visit();
+    flush();
+    lastFrameDrawCalls_ = drawCalls_;
+    drawCalls_ = 0;
+}
+
+// --- model-view ----------------------------------------------------------------------------
+
+void Renderer::pushModelView(const AffineTransform& t) {
+    stack_.push_back(stack_.back() * t);
+}
+
+void Renderer::pushModelViewBase(const AffineTransform& t) {
+    stack_.push_back(t);
+}
+
+void Renderer::popModelView() {
+    if (stack_.size() > 1) stack_.pop_back();
+}
+
+void Renderer::willVisit(const Node& node) {
+    ++visitDepth_;
+    pushModelView(node.nodeToParentTransform());
+}
+
+void Renderer::didVisit(const Node&) {
+    popModelView();
+    // A top-level visit (one that game code made, not a parent) leaves nothing queued, so
+    // GL state that the caller changes next applies only to what it draws next.
+    if (--visitDepth_ <= 0) {
+        visitDepth_ = 0;
+        flush();
+    }
+}
+
+// --- targets -------------------------------------------------------------------------------
+
+void Renderer::applyTarget(const Target& t) {
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glViewport(0, 0, t.width, t.height);
+}
+
+void Renderer::pushTarget(GLuint fbo, int width, int height) {
+    flush();
+    targets_.push_back({fbo, width, height, float(width), float(height)});
+    applyTarget(targets_.back());
+}
+
+void Renderer::popTarget() {
+    flush();
+    if (targets_.size() > 1) targets_.pop_back();
+    applyTarget(targets_.back());
+}
+
+GLuint Renderer::currentFramebuffer() const {
+    return targets_.back().fbo;
+}
+
+std::array<float, 4> Renderer::projection() const {
+    const Target& t = targets_.back();
+    return {2.0f / t.projWidth, 2.0f / t.projHeight, -1.0f, -1.0f};
+}
+
+void Renderer::invalidateState() {
+    // Every flush sets the whole state it relies on, so there is no cache to forget; this
+    // stays the one place to add one.
+}
+
+// --- batching ------------------------------------------------------------------------------
+
+std::uint16_t Renderer::reserve(Texture2D* texture, BlendFunc blend, GLProgram* program,
+                                std::size_t vertexCount) {
+    if (!texture) texture = white_.get();
+    if (!program) program = defaultProgram_.get();
+    const bool newChunk = vertices_.size() - chunkStart_ + vertexCount > kMaxBatchVertices;
+    if (newChunk) chunkStart_ = vertices_.size();
+    if (commands_.empty() || newChunk || texture != lastTexture_ || program != lastProgram_ ||
+        !(blend == lastBlend_)) {
+        commands_.push_back({texture, program, blend, chunkStart_, indices_.size(), 0, true});
+        lastTexture_ = texture;
+        lastProgram_ = program;
+        lastBlend_ = blend;
+    }
+    return static_cast<std::uint16_t>(vertices_.size() - chunkStart_);
+}
+
+void Renderer::drawQuads(Texture2D* texture, BlendFunc blend, const Vertex* vertices,
+                         std::size_t quads, GLProgram* program) {
+    if (quads == 0) return;
+    if (quads * 4 > kMaxBatchVertices) {
+        const std::size_t half = quads / 2;
+        drawQuads(texture, blend, vertices, half, program);
+        drawQuads(texture, blend, vertices + half * 4, quads - half, program);
+        return;
+    }
+    auto base = reserve(texture, blend, program, quads * 4);
+    vertices_.insert(vertices_.end(), vertices, vertices + quads * 4);
+    const std::size_t at = indices_.size();
+    indices_.resize(at + quads * 6);
+    std::uint16_t* out = &indices_[at];
+    for (std::size_t q = 0; q < quads; ++q, base = static_cast<std::uint16_t>(base + 4)) {
+        // Corners: 0 bottom-left, 1 bottom-right, 2 top-left, 3 top-right.
+        *out++ = base;
+        *out++ = static_cast<std::uint16_t>(base + 1);
+        *out++ = static_cast<std::uint16_t>(base + 2);
+        *out++ = static_cast<std::uint16_t>(base + 2);
+        *out++ = static_cast<std::uint16_t>(base + 1);
+        *out++ = static_cast<std::uint16_t>(base + 3);
+    }
+    commands_.back().indexCount += quads * 6;
+}
+
+void Renderer::drawTriangles(Texture2D* texture, BlendFunc blend, const Vertex* vertices,
+                             std::size_t vertexCount, const std::uint16_t* indices,
+                             std::size_t indexCount, GLProgram* program) {
+    if (vertexCount == 0 || indexCount == 0 || vertexCount > kMaxBatchVertices) return;
+    const std::uint16_t base = reserve(texture, blend, program, vertexCount);
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    for (std::size_t i = 0; i < indexCount; ++i)
+        indices_.push_back(static_cast<std::uint16_t>(base + indices[i]));
+    commands_.back().indexCount += indexCount;
+    commands_.back().quadsOnly = false;
+}
+
+void Renderer::drawSolidPolygon(const Vec2* points, std::size_t count, Color4F color,
+                                BlendFunc blend) {
+    if (count < 3) return;
+    auto channel = [](float v) {
+        const float c = v < 0 ? 0 : (v > 1 ? 1 : v);
+        return static_cast<std::uint8_t>(c * 255 + 0.5f);
+    };
+    // Premultiplied, like every colour the default program sees.
+    const std::uint8_t a = channel(color.a);
+    const std::uint8_t r = channel(color.r * color.a);
+    const std::uint8_t g = channel(color.g * color.a);
+    const std::uint8_t b = channel(color.b * color.a);
+    std::vector<Vertex> vs(count);
+    const AffineTransform& m = modelView();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 p = m.apply(points[i]);
+        vs[i] = {p.x, p.y, 0.5f, 0.5f, r, g, b, a};
+    }
+    std::vector<std::uint16_t> idx;
+    for (std::size_t i = 1; i + 1 < count; ++i) {
+        idx.push_back(0);
+        idx.push_back(static_cast<std::uint16_t>(i));
+        idx.push_back(static_cast<std::uint16_t>(i + 1));
+    }
+    drawTriangles(nullptr, blend, vs.data(), vs.size(), idx.data(), idx.size());
+}
+
+void Renderer::flush() {
+    if (commands_.empty()) {
+        vertices_.clear();
+        indices_.clear();
+        return;
+    }
+    // The whole state these draws rely on is set here, so GL calls made by game code or
+    // other libraries between two flushes cannot leak into them.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    // The buffers only grow: new storage every flush costs the driver an allocation and
+    // page faults each time.
+    const std::size_t vertexBytes = vertices_.size() * sizeof(Vertex);
+    const std::size_t indexBytes = indices_.size() * sizeof(std::uint16_t);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    if (vertexBytes > vboBytes_) {
+        vboBytes_ = std::max(vertexBytes, vboBytes_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboBytes_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices_.data());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    if (indexBytes > iboBytes_) {
+        iboBytes_ = std::max(indexBytes, iboBytes_ * 2);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboBytes_), nullptr,
+                     GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes),
+                    indices_.data());
+    glEnableVertexAttribArray(GLProgram::kPositionAttribute);
+    glEnableVertexAttribArray(GLProgram::kTexCoordAttribute);
+    glEnableVertexAttribArray(GLProgram::kColorAttribute);
+    const std::array<float, 4> proj = projection();
+    GLProgram* program = nullptr;
+    Texture2D* texture = nullptr;
+    BlendFunc blend;
+    bool blendSet = false;
+    std::size_t chunk = ~std::size_t(0);
+    for (const Command& c : commands_) {
+        if (c.indexCount == 0) continue;
+        if (c.program.get() != program) {
+            program = c.program.get();
+            glUseProgram(program->name());
+            glUniform4f(program->projectionLocation(), proj[0], proj[1], proj[2], proj[3]);
+            glUniform1i(program->textureLocation(), 0);
+        }
+        if (c.texture.get() != texture) {
+            texture = c.texture.get();
+            glBindTexture(GL_TEXTURE_2D, texture->getName());
+        }
+        if (!blendSet || !(c.blend == blend)) {
+            blendSet = true;
+            blend = c.blend;
+            glBlendFunc(blend.src, blend.dst);
+        }
+        if (c.chunk != chunk) {
+            chunk = c.chunk;
+            const std::size_t base = chunk * sizeof(Vertex);
+            glVertexAttribPointer(GLProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE,
+                                  sizeof(Vertex),
+                                  reinterpret_cast<const void*>(base + offsetof(Vertex, x)));
+            glVertexAttribPointer(GLProgram::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE,
+                                  sizeof(Vertex),
+                                  reinterpret_cast<const void*>(base + offsetof(Vertex, u)));
+            glVertexAttribPointer(GLProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE,
+                                  sizeof(Vertex),
+                                  reinterpret_cast<const void*>(base + offsetof(Vertex, r)));
+        }
+        if (c.quadsOnly && c.indexCount == 6) {
+            // One quad: its four corners are already in strip order; the driver skips the
+            // index scan an indexed draw costs.
+            glDrawArrays(GL_TRIANGLE_STRIP, indices_[c.firstIndex], 4);
+        } else {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(c.firstIndex * sizeof(std::uint16_t)));
+        }
+        ++drawCalls_;
+    }
+    vertices_.clear();
+    indices_.clear();
+    commands_.clear();
+    chunkStart_ = 0;
+    lastTexture_ = nullptr;
+    lastProgram_ = nullptr;
+}
+
+} // namespace stagekit

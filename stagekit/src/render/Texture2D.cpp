@@ -1,0 +1,77 @@
+#include "stagekit/Texture2D.hpp"
+
+#include "stagekit/Image.hpp"
+#include "stagekit/Log.hpp"
+#include "stagekit/Renderer.hpp"
+
+namespace stagekit {
+
+Texture2D* Texture2D::createWithImage(const Image* image) {
+    if (!image) return nullptr;
+    return createWithRGBA(image->getWidth(), image->getHeight(), image->getData().data(),
+                          image->isPremultiplied());
+}
+
+Texture2D* Texture2D::createWithRGBA(int width, int height, const std::uint8_t* pixels,
+                                     bool premultiplied) {
+    if (width <= 0 || height <= 0 || !Renderer::hasContext()) return nullptr;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (width > maxSize || height > maxSize) {
+        SKLOG("picture of %d x %d is larger than the GL limit %d", width, height, maxSize);
+        return nullptr;
+    }
+    auto* texture = createAutoreleased<Texture2D>();
+    glGenTextures(1, &texture->name_);
+    glBindTexture(GL_TEXTURE_2D, texture->name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows go up top-down as they are: texture coordinate v = 0 is the picture's top.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    // Clamp: ES 2.0 allows no other wrap for sizes that are not powers of two.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->premultiplied_ = premultiplied;
+    texture->setFilter(true);
+    Renderer::getInstance()->invalidateState();
+    return texture;
+}
+
+Texture2D* Texture2D::createWithName(GLuint name, int width, int height, bool premultiplied) {
+    auto* texture = createAutoreleased<Texture2D>();
+    texture->name_ = name;
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->premultiplied_ = premultiplied;
+    texture->flipped_ = true;
+    glBindTexture(GL_TEXTURE_2D, name);
+    texture->setFilter(true);
+    if (Renderer* r = Renderer::getInstance()) r->invalidateState();
+    return texture;
+}
+
+Texture2D::~Texture2D() {
+    // Without a renderer the context is gone and so is the name.
+    if (name_ && Renderer::hasContext()) glDeleteTextures(1, &name_);
+}
+
+void Texture2D::setFilter(bool linear) {
+    linear_ = linear;
+    if (Renderer* r = Renderer::getInstance()) r->flush(); // earlier draws keep their filter
+    glBindTexture(GL_TEXTURE_2D, name_);
+    const GLint mode = linear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+    if (Renderer* r = Renderer::getInstance()) r->invalidateState();
+}
+
+void Texture2D::setAliasTexParameters() {
+    setFilter(false);
+}
+
+void Texture2D::setAntiAliasTexParameters() {
+    setFilter(true);
+}
+
+} // namespace stagekit

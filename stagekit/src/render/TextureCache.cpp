@@ -1,0 +1,106 @@
+#include "stagekit/TextureCache.hpp"
+
+#include "stagekit/Director.hpp"
+#include "stagekit/FileUtils.hpp"
+#include "stagekit/Image.hpp"
+#include "stagekit/Log.hpp"
+
+#include <memory>
+
+namespace stagekit {
+
+namespace {
+std::unique_ptr<TextureCache>& slot() {
+    static std::unique_ptr<TextureCache> cache;
+    return cache;
+}
+} // namespace
+
+TextureCache* TextureCache::getInstance() {
+    auto& cache = slot();
+    if (!cache) {
+        cache = std::make_unique<TextureCache>();
+        // Tests start from an empty cache: the director's reset forgets every texture.
+        static const bool hooked = [] {
+            Director::addResetHook([] { TextureCache::purge(); });
+            return true;
+        }();
+        (void)hooked;
+    }
+    return cache.get();
+}
+
+void TextureCache::purge() {
+    if (slot()) slot()->removeAllTextures();
+}
+
+std::string TextureCache::keyFor(const std::string& fileOrPath) {
+    return FileUtils::fullPathForFilename(fileOrPath);
+}
+
+Texture2D* TextureCache::load(const std::string& path) {
+    Image* image = Image::createWithFile(path); // logs the file when it fails
+    if (!image) return nullptr;
+    Texture2D* texture = Texture2D::createWithImage(image);
+    if (!texture) {
+        SKLOG("cannot make a texture of %s", path.c_str());
+        return nullptr;
+    }
+    textures_[path] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::addImage(const std::string& fileOrPath) {
+    if (fileOrPath.empty()) {
+        SKLOG("cannot load a picture without a name");
+        return nullptr;
+    }
+    // A name that an image was added under is found as it is.
+    if (auto keyed = textures_.find(fileOrPath); keyed != textures_.end())
+        return keyed->second.get();
+    const std::string path = keyFor(fileOrPath);
+    auto it = textures_.find(path);
+    if (it != textures_.end()) return it->second.get();
+    return load(path);
+}
+
+Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
+    if (!image) return nullptr;
+    Texture2D* texture = Texture2D::createWithImage(image);
+    if (!texture) return nullptr;
+    textures_[key] = texture;
+    return texture;
+}
+
+Texture2D* TextureCache::reloadImage(const std::string& fileOrPath) {
+    const std::string path = keyFor(fileOrPath);
+    textures_.erase(path);
+    return load(path);
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& key) const {
+    auto it = textures_.find(key);
+    if (it == textures_.end()) it = textures_.find(keyFor(key));
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = textures_.begin(); it != textures_.end();)
+        it = it->second.get() == texture ? textures_.erase(it) : std::next(it);
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    if (textures_.erase(key) == 0) textures_.erase(keyFor(key));
+}
+
+void TextureCache::removeUnusedTextures() {
+    // A count of one is the cache's own reference: no sprite or other owner holds it.
+    for (auto it = textures_.begin(); it != textures_.end();)
+        it = it->second->retainCount() == 1 ? textures_.erase(it) : std::next(it);
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
+
+} // namespace stagekit

@@ -1,0 +1,63 @@
+#include "stagekit/testing/GLFixture.hpp"
+
+#include "stagekit/HeadlessContext.hpp"
+#include "stagekit/RenderTexture.hpp"
+#include "stagekit/Renderer.hpp"
+
+#include <memory>
+#include <string>
+
+namespace stagekit::harness {
+
+namespace {
+std::string& contextError() {
+    static std::string error;
+    return error;
+}
+} // namespace
+
+HeadlessContext* GLFixture::context() {
+    // One context for the whole test process: making one per test costs tens of
+    // milliseconds, and the renderer state is reset between tests anyway.
+    static std::unique_ptr<HeadlessContext> ctx = [] {
+        return HeadlessContext::create(320, 480, &contextError());
+    }();
+    return ctx.get();
+}
+
+void GLFixture::SetUp() {
+    EngineFixture::SetUp();
+    HeadlessContext* ctx = context();
+    ASSERT_NE(ctx, nullptr) << "no headless OpenGL ES 2.0 context: " << contextError();
+    ASSERT_TRUE(ctx->makeCurrent());
+    if (!Renderer::getInstance() || Renderer::getInstance()->getContext() != ctx) {
+        ASSERT_NE(Renderer::create(ctx), nullptr) << "the renderer cannot start";
+    }
+    // The director was made afresh by the reset: give it the renderer's draw hook again.
+    Renderer::getInstance()->installDrawHook();
+}
+
+void GLFixture::TearDown() {
+    EngineFixture::TearDown();
+    // Anything a test left bound or masked must not reach the next one.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+Color4B GLFixture::framePixel(int x, int y) const {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, context()->defaultFramebuffer());
+    std::uint8_t p[4] = {};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return {p[0], p[1], p[2], p[3]};
+}
+
+Color4B GLFixture::texturePixel(RenderTexture* texture, int x, int y) {
+    const std::vector<std::uint8_t> pixels = texture->readStoredPixels();
+    const std::size_t at = (static_cast<std::size_t>(y) * texture->getPixelsWide() + x) * 4;
+    if (pixels.size() < at + 4) return {0, 0, 0, 0};
+    return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
+}
+
+} // namespace stagekit::harness

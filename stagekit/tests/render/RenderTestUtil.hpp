@@ -1,0 +1,54 @@
+#pragma once
+// Small picture fixtures made in memory for the render tests.
+
+#include "stagekit/Sprite.hpp"
+#include "stagekit/Texture2D.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <initializer_list>
+#include <vector>
+
+namespace stagekit::rendertest {
+
+// A texture of w x h texels of one premultiplied colour, sampled nearest.
+inline Texture2D* solidTexture(int w, int h, Color4B c) {
+    std::vector<std::uint8_t> px;
+    for (int i = 0; i < w * h; ++i) px.insert(px.end(), {c.r, c.g, c.b, c.a});
+    Texture2D* t = Texture2D::createWithRGBA(w, h, px.data(), true);
+    t->setAliasTexParameters();
+    return t;
+}
+
+// A texture from rows of texels given top row first, sampled nearest.
+inline Texture2D* textureOf(int w, int h, std::initializer_list<Color4B> topDown) {
+    std::vector<std::uint8_t> px;
+    for (Color4B c : topDown) px.insert(px.end(), {c.r, c.g, c.b, c.a});
+    Texture2D* t = Texture2D::createWithRGBA(w, h, px.data(), true);
+    t->setAliasTexParameters();
+    return t;
+}
+
+// A sprite of a solid texture with its lower-left corner at (x, y).
+inline Sprite* solidSprite(float x, float y, int w, int h, Color4B c) {
+    Sprite* s = Sprite::createWithTexture(solidTexture(w, h, c));
+    s->setAnchorPoint({0, 0});
+    s->setPosition(x, y);
+    return s;
+}
+
+// Channel-wise comparison with a tolerance for 8-bit rounding.
+inline ::testing::AssertionResult near(Color4B actual, Color4B expected, int tolerance = 2) {
+    const int d[4] = {actual.r - expected.r, actual.g - expected.g, actual.b - expected.b,
+                      actual.a - expected.a};
+    for (int v : d)
+        if (std::abs(v) > tolerance)
+            return ::testing::AssertionFailure()
+                   << "got (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
+                   << ", " << int(actual.a) << ") expected (" << int(expected.r) << ", "
+                   << int(expected.g) << ", " << int(expected.b) << ", " << int(expected.a) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace stagekit::rendertest

@@ -1,0 +1,188 @@
+// Render textures: drawing outside a frame, nesting, a scene that contains its own texture,
+// images, files, and the texture outliving its render texture.
+
+#include "RenderTestUtil.hpp"
+
+#include "stagekit/Director.hpp"
+#include "stagekit/Image.hpp"
+#include "stagekit/LayerColor.hpp"
+#include "stagekit/RenderTexture.hpp"
+#include "stagekit/Scene.hpp"
+#include "stagekit/testing/GLFixture.hpp"
+
+#include <filesystem>
+
+namespace stagekit {
+namespace {
+
+using rendertest::near;
+using rendertest::solidSprite;
+
+class RenderTextureTest : public harness::GLFixture {};
+
+TEST_F(RenderTextureTest, StartsFullyTransparent) {
+    RenderTexture* rt = RenderTexture::create(768, 1024);
+    ASSERT_NE(rt, nullptr);
+    EXPECT_TRUE(near(texturePixel(rt, 0, 0), {0, 0, 0, 0}, 0));
+    EXPECT_TRUE(near(texturePixel(rt, 767, 1023), {0, 0, 0, 0}, 0));
+}
+
+// From a touch callback or a timer: no frame is being drawn. The same node drawn twice at two
+// positions lands twice; a node that is not a child draws with its own transform.
+TEST_F(RenderTextureTest, BeginVisitEndOutsideAFrame) {
+    Ref<RenderTexture> rt = RenderTexture::create(16, 16);
+    Ref<Sprite> dot = solidSprite(0, 0, 2, 2, {255, 0, 0, 255});
+    rt->beginWithClear(0, 0, 1, 1);
+    dot->setPosition(1, 1);
+    dot->visit();
+    dot->setPosition(10, 12);
+    dot->visit();
+    rt->end();
+    EXPECT_TRUE(near(texturePixel(rt, 1, 1), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(texturePixel(rt, 11, 13), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(texturePixel(rt, 6, 6), {0, 0, 255, 255}));
+    // clear() alone works outside begin/end too.
+    rt->clear(0, 1, 0, 1);
+    EXPECT_TRUE(near(texturePixel(rt, 1, 1), {0, 255, 0, 255}));
+}
+
+// Nested begin/end restore the outer target, and a frame afterwards draws to the screen.
+TEST_F(RenderTextureTest, NestedTargetsRestoreThePreviousOne) {
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create({0, 0, 255, 255}));
+    runScene(scene);
+    Ref<RenderTexture> outer = RenderTexture::create(8, 8);
+    Ref<RenderTexture> inner = RenderTexture::create(8, 8);
+    Ref<Sprite> red = solidSprite(0, 0, 8, 4, {255, 0, 0, 255});
+    Ref<Sprite> green = solidSprite(0, 4, 8, 4, {0, 255, 0, 255});
+    outer->begin();
+    red->visit();
+    inner->begin();
+    green->visit();
+    inner->end();
+    green->setPositionX(100); // drawn into the outer texture off its edge: nothing
+    green->visit();
+    outer->end();
+    EXPECT_TRUE(near(texturePixel(outer, 3, 1), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(texturePixel(outer, 3, 6), {0, 0, 0, 0}));
+    EXPECT_TRUE(near(texturePixel(inner, 3, 6), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(texturePixel(inner, 3, 1), {0, 0, 0, 0}));
+    step();
+    EXPECT_TRUE(near(framePixel(100, 100), {0, 0, 255, 255}));
+}
+
+// The capture of a whole scene that shows the render texture itself: the texture skips itself
+// while it is the target, so the result is the rest of the scene.
+TEST_F(RenderTextureTest, DrawsAScneneThatContainsItself) {
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create({255, 0, 0, 255}));
+    RenderTexture* rt = RenderTexture::create(320, 480);
+    rt->setPosition(160, 240);
+    rt->clear(0, 1, 0, 1); // would show green if it drew itself
+    scene->addChild(rt);
+    runScene(scene);
+    step();
+    rt->begin();
+    scene->visit();
+    rt->end();
+    EXPECT_TRUE(near(texturePixel(rt, 160, 240), {255, 0, 0, 255}));
+    step();
+    EXPECT_TRUE(near(framePixel(160, 240), {255, 0, 0, 255}));
+}
+
+TEST_F(RenderTextureTest, NewImageIsTopDownAndUnpremultiplied) {
+    RenderTexture* rt = RenderTexture::create(2, 2);
+    Ref<Sprite> bottom = solidSprite(0, 0, 2, 1, {0, 0, 128, 128}); // blue at half alpha
+    rt->begin();
+    bottom->visit();
+    rt->end();
+    Image* image = rt->newImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_FALSE(image->isPremultiplied());
+    const std::uint8_t* top = image->pixel(0, 0);
+    const std::uint8_t* low = image->pixel(0, 1);
+    EXPECT_EQ(top[3], 0);
+    EXPECT_EQ(low[2], 255);
+    EXPECT_EQ(low[3], 128);
+}
+
+struct SaveCase {
+    const char* name;
+    Image::Format format;
+    Color4B expectedAfterLoad; // premultiplied on load
+};
+
+class RenderTextureSaveTest : public harness::GLFixture,
+                              public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(RenderTextureSaveTest, SavesAndReadsBack) {
+    const SaveCase& c = GetParam();
+    const auto dir = std::filesystem::temp_directory_path() / ("sk_rt_save_" + std::string(c.name));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "Image_Save.png").string();
+    RenderTexture* rt = RenderTexture::create(4, 6);
+    Ref<Sprite> half = solidSprite(0, 0, 4, 3, {100, 0, 50, 128}); // the lower half
+    rt->begin();
+    half->visit();
+    rt->end();
+    ASSERT_EQ(rt->saveToFile(path, c.format), "");
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    Image* loaded = Image::createWithFile(path);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->getWidth(), 4);
+    EXPECT_EQ(loaded->getHeight(), 6);
+    const std::uint8_t* p = loaded->pixel(1, 5); // the bottom row, top-down
+    EXPECT_TRUE(near({p[0], p[1], p[2], p[3]}, c.expectedAfterLoad));
+    const std::uint8_t* q = loaded->pixel(1, 0);
+    EXPECT_EQ(q[3], c.format == Image::Format::RGB ? 255 : 0);
+    std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RenderTextureSaveTest,
+                         ::testing::Values(SaveCase{"RGBA", Image::Format::RGBA, {100, 0, 50, 128}},
+                                           // Without alpha the file shows the picture over black.
+                                           SaveCase{"RGB", Image::Format::RGB, {100, 0, 50, 255}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTextureTest, SaveToAMissingDirectoryReportsTheError) {
+    RenderTexture* rt = RenderTexture::create(4, 4);
+    const std::string path = "/nonexistent-dir-for-test/x.png";
+    EXPECT_NE(rt->saveToFile(path, Image::Format::RGBA), "");
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(RenderTextureTest, TextureOutlivesItsRenderTexture) {
+    Ref<Sprite> shown;
+    {
+        Ref<RenderTexture> rt = RenderTexture::create(320, 480);
+        rt->clear(1, 1, 0, 1);
+        shown = Sprite::createWithTexture(rt->getTexture());
+    }
+    step(); // the pool lets the render texture go
+    Scene* scene = Scene::create();
+    shown->setPosition(160, 240);
+    scene->addChild(shown);
+    runScene(scene);
+    step();
+    EXPECT_TRUE(near(framePixel(20, 20), {255, 255, 0, 255}));
+}
+
+// The sprite that shows the texture keeps the picture upright: what was drawn at the top of
+// the texture shows at the top of the screen.
+TEST_F(RenderTextureTest, ItsSpriteShowsTheContentUpright) {
+    Scene* scene = Scene::create();
+    RenderTexture* rt = RenderTexture::create(320, 480);
+    rt->setPosition(160, 240);
+    scene->addChild(rt);
+    Ref<Sprite> top = solidSprite(0, 400, 320, 80, {0, 255, 0, 255});
+    rt->begin();
+    top->visit();
+    rt->end();
+    runScene(scene);
+    step();
+    EXPECT_TRUE(near(framePixel(10, 450), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(framePixel(10, 50), {0, 0, 0, 255}));
+}
+
+} // namespace
+} // namespace stagekit

@@ -1,0 +1,161 @@
+// The texture cache and PNG files: loading, keys, removal, fresh reloads, bad input.
+
+#include "RenderTestUtil.hpp"
+
+#include "stagekit/FileUtils.hpp"
+#include "stagekit/Image.hpp"
+#include "stagekit/MenuItem.hpp"
+#include "stagekit/TextureCache.hpp"
+#include "stagekit/testing/GLFixture.hpp"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace stagekit {
+namespace {
+
+class TextureCacheTest : public harness::GLFixture {
+protected:
+    void SetUp() override {
+        GLFixture::SetUp();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("sk_cache_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dir_);
+        FileUtils::setAssetDirectory(dir_.string() + "/");
+    }
+    void TearDown() override {
+        FileUtils::reset();
+        std::filesystem::remove_all(dir_);
+        GLFixture::TearDown();
+    }
+    // Writes a w x h PNG of one straight-alpha colour into the asset directory.
+    std::string writePng(const std::string& name, int w, int h, Color4B c) {
+        std::vector<std::uint8_t> px;
+        for (int i = 0; i < w * h; ++i) px.insert(px.end(), {c.r, c.g, c.b, c.a});
+        Image* image = Image::createWithRGBA(w, h, px, false);
+        const std::string path = (dir_ / name).string();
+        EXPECT_EQ(image->saveToFile(path, Image::Format::RGBA), "");
+        return path;
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(TextureCacheTest, LoadsByNameOnceAndByFullPath) {
+    const std::string path = writePng("a.png", 3, 2, {255, 0, 0, 255});
+    Texture2D* byName = TextureCache::getInstance()->addImage("a.png");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(byName->getPixelsWide(), 3);
+    EXPECT_EQ(byName->getPixelsHigh(), 2);
+    EXPECT_EQ(TextureCache::getInstance()->addImage(path), byName);
+    EXPECT_EQ(TextureCache::getInstance()->textureForKey("a.png"), byName);
+}
+
+TEST_F(TextureCacheTest, PicturesArePremultipliedOnLoad) {
+    writePng("half.png", 1, 1, {200, 100, 0, 128});
+    Image* image = Image::createWithFile((dir_ / "half.png").string());
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->isPremultiplied());
+    EXPECT_NEAR(image->pixel(0, 0)[0], 100, 1);
+    EXPECT_NEAR(image->pixel(0, 0)[1], 50, 1);
+    EXPECT_EQ(image->pixel(0, 0)[3], 128);
+}
+
+struct BadFileCase {
+    const char* name;
+    std::vector<std::uint8_t> bytes; // empty: the file does not exist
+};
+
+class BadPictureTest : public TextureCacheTest,
+                       public ::testing::WithParamInterface<BadFileCase> {};
+
+// Outside input: a missing, empty, truncated or oversized picture gives a log line naming
+// the file and a null texture; nothing crashes.
+TEST_P(BadPictureTest, LogsAndReturnsNull) {
+    const BadFileCase& c = GetParam();
+    const std::string name = std::string(c.name) + ".png";
+    if (!c.bytes.empty() || std::string(c.name) == "Empty") {
+        std::ofstream out(dir_ / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(c.bytes.data()),
+                  static_cast<std::streamsize>(c.bytes.size()));
+    }
+    EXPECT_EQ(TextureCache::getInstance()->addImage(name), nullptr);
+    EXPECT_TRUE(logged(name));
+    EXPECT_EQ(Sprite::create(name), nullptr);
+}
+
+std::vector<std::uint8_t> pngHeader(std::uint32_t w, std::uint32_t h) {
+    std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                   0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    for (std::uint32_t v : {w, h})
+        for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<std::uint8_t>(v >> s));
+    b.insert(b.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0}); // RGBA 8-bit, then a wrong CRC
+    return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadPictureTest,
+                         ::testing::Values(BadFileCase{"Missing", {}}, BadFileCase{"Empty", {}},
+                                           BadFileCase{"NotPng", {'h', 'e', 'l', 'l', 'o'}},
+                                           BadFileCase{"Truncated", pngHeader(4, 4)},
+                                           BadFileCase{"Huge", pngHeader(100000, 100000)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextureCacheTest, KeyedImagesAndRemoval) {
+    TextureCache* cache = TextureCache::getInstance();
+    std::vector<std::uint8_t> px(4 * 4, 255);
+    Texture2D* keyed = cache->addImage(Image::createWithRGBA(2, 2, px, true), "Image_Key");
+    ASSERT_NE(keyed, nullptr);
+    EXPECT_EQ(cache->textureForKey("Image_Key"), keyed);
+
+    writePng("held.png", 1, 1, {0, 0, 255, 255});
+    writePng("loose.png", 1, 1, {0, 255, 0, 255});
+    Ref<Sprite> holder = Sprite::create("held.png");
+    cache->addImage("loose.png");
+    step(); // the pool lets go of the auto-released textures
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->textureForKey("loose.png"), nullptr);
+    EXPECT_EQ(cache->textureForKey("Image_Key"), nullptr);
+    EXPECT_EQ(cache->textureForKey("held.png"), holder->getTexture());
+
+    cache->removeAllTextures();
+    EXPECT_EQ(cache->size(), 0u);
+    ASSERT_NE(holder->getTexture(), nullptr); // the live sprite keeps its texture
+    EXPECT_EQ(holder->getTexture()->getPixelsWide(), 1);
+}
+
+TEST_F(TextureCacheTest, ReloadSeesThePictureSavedAMomentAgo) {
+    const std::string path = writePng("Image_Save.png", 1, 1, {255, 0, 0, 255});
+    Texture2D* old = TextureCache::getInstance()->addImage(path);
+    ASSERT_NE(old, nullptr);
+    writePng("Image_Save.png", 2, 2, {0, 255, 0, 255});
+    EXPECT_EQ(TextureCache::getInstance()->addImage(path), old); // cached
+    Texture2D* fresh = TextureCache::getInstance()->reloadImage(path);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->getPixelsWide(), 2);
+    EXPECT_EQ(TextureCache::getInstance()->addImage(path), fresh);
+}
+
+TEST_F(TextureCacheTest, ShowFrameLoadsThePictureWhole) {
+    writePng("f1.png", 4, 4, {255, 0, 0, 255});
+    writePng("f2.png", 6, 2, {0, 255, 0, 255});
+    Sprite* s = Sprite::create("f1.png");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->shownFrame(), "f1.png");
+    EXPECT_TRUE(s->showFrame("f2.png"));
+    EXPECT_EQ(s->shownFrame(), "f2.png");
+    EXPECT_EQ(s->getContentSize(), Size(6, 2));
+    EXPECT_FALSE(s->showFrame("nothing.png"));
+    EXPECT_EQ(s->shownFrame(), "f2.png");
+}
+
+TEST_F(TextureCacheTest, ImageMenuItemsShowSprites) {
+    writePng("button.png", 10, 8, {0, 0, 255, 255});
+    Node* image = MenuItemImage::makeImage("button.png");
+    auto* sprite = dynamic_cast<Sprite*>(image);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(10, 8));
+}
+
+} // namespace
+} // namespace stagekit
