@@ -28,7 +28,7 @@ public:
     // The whole file, or nothing when it is missing, unreadable or larger than maxBytes.
     static std::optional<std::vector<unsigned char>> readFile(const std::string& path,
                                                               std::size_t maxBytes);
-    // Forgets the overrides and the cached directories.
+    // Forgets the overrides.
     static void reset();
 };
 

@@ -58,14 +58,23 @@ std::string FileUtils::getWritablePath() {
     std::string dir = writableOverride();
     if (dir.empty()) dir = envOr("MENDORA_DATA_DIR");
     if (dir.empty()) {
+        // A relative XDG_DATA_HOME is invalid by the base-directory rules and is ignored.
         std::string base = envOr("XDG_DATA_HOME");
-        if (base.empty()) base = envOr("HOME").empty() ? "/tmp" : envOr("HOME") + "/.local/share";
+        if (base.empty() || base.front() != '/')
+            base = envOr("HOME").empty() ? "/tmp" : envOr("HOME") + "/.local/share";
         dir = base + "/mendora";
     }
     dir = withSlash(dir);
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) SKLOG("cannot create the writable directory %s: %s", dir.c_str(), ec.message().c_str());
+    // Created on first use of each directory; later calls only return the path.
+    static std::string created;
+    if (created != dir) {
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        if (ec)
+            SKLOG("cannot create the writable directory %s: %s", dir.c_str(), ec.message().c_str());
+        else
+            created = dir;
+    }
     return dir;
 }
 

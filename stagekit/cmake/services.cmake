@@ -1,0 +1,37 @@
+# Packages of the services area (particles, audio, stored settings, Java-call helper, message
+# bridge). Debian packages: scripts/deps/services.txt.
+if(NOT TARGET stagekit_services)
+  return()
+endif()
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SK_PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
+pkg_check_modules(SK_JANSSON REQUIRED IMPORTED_TARGET jansson)
+pkg_check_modules(SK_FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswresample libavutil)
+pkg_check_modules(SK_SDL2 REQUIRED IMPORTED_TARGET sdl2)
+find_package(ZLIB REQUIRED)
+# Only the JDK's JNI headers: the engine is loaded by a Java VM, it never starts one. The JDK
+# is the one whose javac is on the path (JAVA_HOME when set).
+find_package(Java 17 REQUIRED COMPONENTS Runtime Development)
+get_filename_component(_javac_real ${Java_JAVAC_EXECUTABLE} REALPATH)
+get_filename_component(_jdk_home ${_javac_real} DIRECTORY)
+get_filename_component(_jdk_home ${_jdk_home} DIRECTORY)
+find_path(STAGEKIT_JNI_INCLUDE jni.h HINTS $ENV{JAVA_HOME}/include ${_jdk_home}/include REQUIRED
+  NO_DEFAULT_PATH)
+find_path(STAGEKIT_JNI_MD_INCLUDE jni_md.h HINTS ${STAGEKIT_JNI_INCLUDE}/linux REQUIRED
+  NO_DEFAULT_PATH)
+
+target_include_directories(stagekit_services PUBLIC ${STAGEKIT_JNI_INCLUDE} ${STAGEKIT_JNI_MD_INCLUDE})
+target_link_libraries(stagekit_services
+  PRIVATE PkgConfig::SK_PLIST PkgConfig::SK_JANSSON PkgConfig::SK_FFMPEG PkgConfig::SK_SDL2
+          ZLIB::ZLIB)
+
+if(MENDORA_BUILD_TESTS)
+  include(${CMAKE_CURRENT_LIST_DIR}/services/jvm-harness.cmake)
+endif()
+
+# libFuzzer targets: only in the fuzz preset (clang), never in the normal build and test run.
+option(MENDORA_FUZZ "Build the libFuzzer targets in fuzz/ (clang only)" OFF)
+if(MENDORA_FUZZ AND EXISTS ${PROJECT_SOURCE_DIR}/fuzz/CMakeLists.txt)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/fuzz ${PROJECT_BINARY_DIR}/fuzz)
+endif()

@@ -1,0 +1,25 @@
+#pragma once
+// AudioBackend: what the audio engine plays through. The engine hands it full paths, ids it
+// has made and volumes already limited to [0, 1].
+
+#include <string>
+
+namespace stagekit {
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    // Loads and keeps the decoded sound; false when the file cannot be read or decoded.
+    virtual bool preload(const std::string& path) = 0;
+    // Forgets the decoded sound (effects already playing finish).
+    virtual void unload(const std::string& path) = 0;
+    // Starts the sound under id, once or looping until stopped; false when it cannot play.
+    virtual bool play(unsigned id, const std::string& path, bool loop) = 0;
+    // Stops one effect; unknown and finished ids are ignored.
+    virtual void stop(unsigned id) = 0;
+    virtual void stopAll() = 0;
+    virtual void setEffectsVolume(float volume) = 0;
+    virtual void setMusicVolume(float volume) = 0;
+};
+
+} // namespace stagekit

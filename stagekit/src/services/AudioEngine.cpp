@@ -1,0 +1,113 @@
+#include "stagekit/AudioEngine.hpp"
+
+#include "services/audio/SdlAudioBackend.hpp"
+#include "stagekit/Director.hpp"
+#include "stagekit/FileUtils.hpp"
+#include "stagekit/Log.hpp"
+
+#include <atomic>
+#include <cmath>
+
+namespace stagekit {
+
+namespace {
+
+std::unique_ptr<AudioEngine>& instanceSlot() {
+    static std::unique_ptr<AudioEngine> slot;
+    return slot;
+}
+
+// Ids stay unique across engine resets: an id kept by a scene can never name a later effect.
+unsigned nextEffectId() {
+    static std::atomic<unsigned> counter{0};
+    unsigned id = ++counter;
+    if (id == 0) id = ++counter; // after wrapping around, 0 stays "no effect"
+    return id;
+}
+
+// Volumes live in [0, 1]; the game passes 10.0 for "on", which is full volume.
+float limitVolume(float v) {
+    if (!(v > 0)) return 0; // also NaN
+    return v > 1 ? 1.0f : v;
+}
+
+// Not reset with the engine: a test harness installs it once for the whole process.
+AudioEngine::BackendFactory& defaultFactory() {
+    static AudioEngine::BackendFactory factory;
+    return factory;
+}
+
+} // namespace
+
+AudioEngine* AudioEngine::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) {
+        static const bool hooked = [] {
+            Director::addResetHook([] { instanceSlot().reset(); });
+            return true;
+        }();
+        (void)hooked;
+        slot.reset(new AudioEngine());
+    }
+    return slot.get();
+}
+
+std::unique_ptr<AudioBackend> AudioEngine::createDefaultBackend() {
+    if (defaultFactory()) return defaultFactory()();
+    return std::make_unique<audio::SdlAudioBackend>();
+}
+
+void AudioEngine::setDefaultBackendFactory(BackendFactory factory) {
+    defaultFactory() = std::move(factory);
+}
+
+AudioBackend* AudioEngine::backend() {
+    if (!backend_) setBackend(createDefaultBackend());
+    return backend_.get();
+}
+
+void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
+    backend_ = std::move(backend);
+    if (backend_) {
+        backend_->setEffectsVolume(effectsVolume_);
+        backend_->setMusicVolume(musicVolume_);
+    }
+}
+
+unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
+    const unsigned id = nextEffectId();
+    if (!backend()->play(id, FileUtils::fullPathForFilename(file), loop)) {
+        SKLOG("audio: cannot play effect %s", file.c_str());
+        return 0;
+    }
+    return id;
+}
+
+void AudioEngine::stopEffect(unsigned id) {
+    if (id != 0) backend()->stop(id);
+}
+
+void AudioEngine::stopAllEffects() {
+    backend()->stopAll();
+}
+
+void AudioEngine::preloadEffect(const std::string& file) {
+    if (!backend()->preload(FileUtils::fullPathForFilename(file)))
+        SKLOG("audio: cannot preload effect %s", file.c_str());
+}
+
+void AudioEngine::unloadEffect(const std::string& file) {
+    backend()->unload(FileUtils::fullPathForFilename(file));
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    effectsVolume_ = limitVolume(volume);
+    backend()->setEffectsVolume(effectsVolume_);
+}
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    musicVolume_ = limitVolume(volume);
+    backend()->setMusicVolume(musicVolume_);
+}
+
+} // namespace stagekit

@@ -1,0 +1,60 @@
+#include "stagekit/RecordingAudioBackend.hpp"
+
+#include "stagekit/FileUtils.hpp"
+
+namespace stagekit {
+
+bool RecordingAudioBackend::preload(const std::string& path) {
+    const bool ok = FileUtils::isFileExist(path);
+    calls_.push_back({Op::Preload, path, 0, false, 0, ok});
+    return ok;
+}
+
+void RecordingAudioBackend::unload(const std::string& path) {
+    calls_.push_back({Op::Unload, path, 0, false, 0, true});
+}
+
+bool RecordingAudioBackend::play(unsigned id, const std::string& path, bool loop) {
+    const bool ok = FileUtils::isFileExist(path);
+    calls_.push_back({Op::Play, path, id, loop, 0, ok});
+    if (ok) {
+        playing_.insert(id);
+        if (loop) looping_.insert(id);
+    }
+    return ok;
+}
+
+void RecordingAudioBackend::stop(unsigned id) {
+    calls_.push_back({Op::Stop, {}, id, false, 0, true});
+    playing_.erase(id);
+    looping_.erase(id);
+}
+
+void RecordingAudioBackend::stopAll() {
+    calls_.push_back({Op::StopAll, {}, 0, false, 0, true});
+    playing_.clear();
+    looping_.clear();
+}
+
+void RecordingAudioBackend::setEffectsVolume(float volume) {
+    calls_.push_back({Op::EffectsVolume, {}, 0, false, volume, true});
+}
+
+void RecordingAudioBackend::setMusicVolume(float volume) {
+    calls_.push_back({Op::MusicVolume, {}, 0, false, volume, true});
+}
+
+int RecordingAudioBackend::playCount(const std::string& suffix) const {
+    int n = 0;
+    for (const Call& c : calls_)
+        if (c.op == Op::Play && c.path.size() >= suffix.size() &&
+            c.path.compare(c.path.size() - suffix.size(), suffix.size(), suffix) == 0)
+            ++n;
+    return n;
+}
+
+void RecordingAudioBackend::finish(unsigned id) {
+    if (!looping_.count(id)) playing_.erase(id);
+}
+
+} // namespace stagekit

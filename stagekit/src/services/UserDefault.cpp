@@ -1,0 +1,184 @@
+#include "stagekit/UserDefault.hpp"
+
+#include "services/SettingsFile.hpp"
+#include "stagekit/Director.hpp"
+#include "stagekit/FileUtils.hpp"
+#include "stagekit/Log.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace stagekit {
+
+namespace {
+
+std::unique_ptr<UserDefault>& instanceSlot() {
+    static std::unique_ptr<UserDefault> slot;
+    return slot;
+}
+
+std::function<void()>& beforeRenameHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+// Writes all of data to fd, retrying short writes.
+bool writeAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable.
+void syncDirectory(const std::string& file) {
+    const std::string dir = file.substr(0, file.find_last_of('/') + 1);
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+template <class T>
+T numberOf(const UserDefault::Entry& entry, T fallback) {
+    if (const auto* b = std::get_if<bool>(&entry)) return static_cast<T>(*b ? 1 : 0);
+    if (const auto* i = std::get_if<int>(&entry)) return static_cast<T>(*i);
+    if (const auto* f = std::get_if<float>(&entry)) return static_cast<T>(*f);
+    if (const auto* d = std::get_if<double>(&entry)) return static_cast<T>(*d);
+    return fallback;
+}
+
+} // namespace
+
+UserDefault* UserDefault::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) {
+        static const bool hooked = [] {
+            // Without flushing: a test's unflushed writes must not reach the next test.
+            Director::addResetHook([] { instanceSlot().reset(); });
+            return true;
+        }();
+        (void)hooked;
+        slot.reset(new UserDefault());
+    }
+    return slot.get();
+}
+
+UserDefault::UserDefault() : path_(FileUtils::getWritablePath() + kFileName) {
+    if (!FileUtils::isFileExist(path_)) return; // first run: nothing stored yet
+    const auto data = FileUtils::readFile(path_, settings::kMaxFileBytes);
+    if (!data) {
+        SKLOG("settings file %s is unreadable or too large; starting with no settings",
+              path_.c_str());
+        return;
+    }
+    std::string error;
+    auto values = settings::parse(
+        std::string_view(reinterpret_cast<const char*>(data->data()), data->size()), &error);
+    if (!values) {
+        SKLOG("settings file %s is corrupt (%s); starting with no settings", path_.c_str(),
+              error.c_str());
+        return;
+    }
+    values_ = std::move(*values);
+}
+
+const UserDefault::Entry* UserDefault::find(const std::string& key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+void UserDefault::set(const std::string& key, Entry value) {
+    if (key.empty()) {
+        SKLOG("settings: ignoring a value with an empty key");
+        return;
+    }
+    values_.insert_or_assign(key, std::move(value));
+}
+
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
+    const Entry* e = find(key);
+    return e ? numberOf<int>(*e, defaultValue ? 1 : 0) != 0 : defaultValue;
+}
+
+int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
+    const Entry* e = find(key);
+    return e ? numberOf<int>(*e, defaultValue) : defaultValue;
+}
+
+float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {
+    const Entry* e = find(key);
+    return e ? numberOf<float>(*e, defaultValue) : defaultValue;
+}
+
+double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) const {
+    const Entry* e = find(key);
+    return e ? numberOf<double>(*e, defaultValue) : defaultValue;
+}
+
+std::string UserDefault::getStringForKey(const std::string& key,
+                                         const std::string& defaultValue) const {
+    const Entry* e = find(key);
+    const auto* s = e ? std::get_if<std::string>(e) : nullptr;
+    return s ? *s : defaultValue;
+}
+
+void UserDefault::setBoolForKey(const std::string& key, bool value) {
+    set(key, value);
+}
+void UserDefault::setIntegerForKey(const std::string& key, int value) {
+    set(key, value);
+}
+void UserDefault::setFloatForKey(const std::string& key, float value) {
+    set(key, value);
+}
+void UserDefault::setDoubleForKey(const std::string& key, double value) {
+    set(key, value);
+}
+void UserDefault::setStringForKey(const std::string& key, const std::string& value) {
+    set(key, value);
+}
+
+bool UserDefault::flush() {
+    const std::string text = settings::write(values_);
+    if (text.size() > settings::kMaxFileBytes) {
+        SKLOG("settings: %zu bytes exceed the file limit; not written", text.size());
+        return false;
+    }
+    const std::string temp = path_ + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SKLOG("settings: cannot write %s: %s", temp.c_str(), std::strerror(errno));
+        return false;
+    }
+    // The data must be on disk before the rename makes it the settings file.
+    const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!written) {
+        SKLOG("settings: cannot write %s: %s", temp.c_str(), std::strerror(savedErrno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (beforeRenameHook()) beforeRenameHook()();
+    if (std::rename(temp.c_str(), path_.c_str()) != 0) {
+        SKLOG("settings: cannot replace %s: %s", path_.c_str(), std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    syncDirectory(path_);
+    return true;
+}
+
+void UserDefault::setBeforeRenameHook(std::function<void()> hook) {
+    beforeRenameHook() = std::move(hook);
+}
+
+} // namespace stagekit

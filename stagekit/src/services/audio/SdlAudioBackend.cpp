@@ -1,0 +1,108 @@
+#include "services/audio/SdlAudioBackend.hpp"
+
+#include "services/audio/AudioDecoder.hpp"
+#include "stagekit/Log.hpp"
+
+#include <SDL.h>
+
+namespace stagekit::audio {
+
+namespace {
+// Locks the device for the scope so the audio thread never sees the mixer half-changed.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+        if (device_) SDL_LockAudioDevice(device_);
+    }
+    ~DeviceLock() {
+        if (device_) SDL_UnlockAudioDevice(device_);
+    }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
+} // namespace
+
+SdlAudioBackend::SdlAudioBackend() {
+    // Only the audio part of SDL: the renderer starts and stops video on its own.
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        SKLOG("audio: no audio device (%s); sound effects are silent", SDL_GetError());
+        return;
+    }
+    sdlAudioStarted_ = true;
+    SDL_AudioSpec want{};
+    want.freq = kSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = kChannels;
+    want.samples = 1024;
+    want.callback = &SdlAudioBackend::callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // No allowed changes: SDL converts to whatever the hardware wants behind our back.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        SKLOG("audio: no audio device (%s); sound effects are silent", SDL_GetError());
+        return;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    if (device_) SDL_CloseAudioDevice(device_);
+    if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioBackend::callback(void* self, std::uint8_t* stream, int bytes) {
+    auto* backend = static_cast<SdlAudioBackend*>(self);
+    const std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(float) * kChannels);
+    backend->mixer_.mix(reinterpret_cast<float*>(stream), frames);
+}
+
+std::shared_ptr<const Pcm> SdlAudioBackend::load(const std::string& path) {
+    if (auto it = cache_.find(path); it != cache_.end()) return it->second;
+    std::string error;
+    auto pcm = decodeFile(path, error);
+    if (!pcm) {
+        SKLOG("audio: cannot decode %s: %s", path.c_str(), error.c_str());
+        return nullptr;
+    }
+    auto shared = std::make_shared<const Pcm>(std::move(*pcm));
+    cache_.emplace(path, shared);
+    return shared;
+}
+
+bool SdlAudioBackend::preload(const std::string& path) {
+    return load(path) != nullptr;
+}
+
+void SdlAudioBackend::unload(const std::string& path) {
+    cache_.erase(path);
+}
+
+bool SdlAudioBackend::play(unsigned id, const std::string& path, bool loop) {
+    auto sound = load(path);
+    if (!sound) return false;
+    if (!device_) return true; // silent: the effect "plays" without being heard
+    DeviceLock lock(device_);
+    if (!mixer_.add(id, std::move(sound), loop)) SKLOG("audio: too many effects at once");
+    return true;
+}
+
+void SdlAudioBackend::stop(unsigned id) {
+    DeviceLock lock(device_);
+    mixer_.stop(id);
+}
+
+void SdlAudioBackend::stopAll() {
+    DeviceLock lock(device_);
+    mixer_.stopAll();
+}
+
+void SdlAudioBackend::setEffectsVolume(float volume) {
+    DeviceLock lock(device_);
+    mixer_.setVolume(volume);
+}
+
+} // namespace stagekit::audio

@@ -1,0 +1,127 @@
+#include "PlistBuilder.hpp"
+#include "ServicesFixture.hpp"
+#include "stagekit/Image.hpp"
+#include "stagekit/Layer.hpp"
+#include "stagekit/ParticleSystem.hpp"
+#include "stagekit/Renderer.hpp"
+#include "stagekit/Scene.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace stagekit::services_test {
+namespace {
+
+// Particle systems drawn through the renderer into the headless GL context.
+class ParticleDrawTest : public ServicesGLFixture {
+protected:
+    void SetUp() override {
+        ServicesGLFixture::SetUp();
+        if (HasFatalFailure()) return;
+        scene = Scene::create();
+        layer = Layer::create();
+        scene->addChild(layer);
+        runScene(scene);
+    }
+
+    // A 4 x 4 picture of one colour as PNG bytes.
+    std::string png(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        std::vector<std::uint8_t> pixels;
+        for (int i = 0; i < 16; ++i) pixels.insert(pixels.end(), {r, g, b, 255});
+        Image* image = Image::createWithRGBA(4, 4, pixels, false);
+        const std::string path = dataPath("texture.png");
+        EXPECT_EQ(image->saveToFile(path, Image::Format::RGBA), "");
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // A plist of still, white, 40-point particles, all at the system's place.
+    std::string stillParticle(const std::vector<PlistItem>& texture) {
+        std::vector<PlistItem> items = {{"maxParticles", 60.0},
+                                        {"particleLifespan", 1.0},
+                                        {"duration", -1.0},
+                                        {"startParticleSize", 40.0},
+                                        {"finishParticleSize", -1.0},
+                                        {"startColorRed", 1.0},
+                                        {"startColorGreen", 1.0},
+                                        {"startColorBlue", 1.0},
+                                        {"startColorAlpha", 1.0},
+                                        {"finishColorRed", 1.0},
+                                        {"finishColorGreen", 1.0},
+                                        {"finishColorBlue", 1.0},
+                                        {"finishColorAlpha", 1.0},
+                                        {"blendFuncSource", 770.0},
+                                        {"blendFuncDestination", 771.0}};
+        items.insert(items.end(), texture.begin(), texture.end());
+        return toXml(items);
+    }
+
+    // The frame's pixel at design point (x, y) (y up; one pixel per point).
+    Color4B pixelAt(int x, int y) const { return framePixel(x, y); }
+
+    Scene* scene = nullptr;
+    Layer* layer = nullptr;
+};
+
+struct TextureSource {
+    const char* name;
+    bool embedded;
+};
+
+class ParticleTextureTest : public ParticleDrawTest,
+                            public ::testing::WithParamInterface<TextureSource> {};
+
+TEST_P(ParticleTextureTest, QuadsShowTheTextureAtTheSystemsPlace) {
+    const std::string bytes = png(255, 0, 0);
+    if (GetParam().embedded) {
+        writeAsset("burst.plist", stillParticle({{"textureFileName", std::string("unused.png")},
+                                                 {"textureImageData", base64(gzip(bytes))}}));
+    } else {
+        writeAsset("red.png", bytes);
+        writeAsset("burst.plist", stillParticle({{"textureFileName", std::string("red.png")}}));
+    }
+    ParticleSystem* ps = ParticleSystem::create("burst.plist");
+    ASSERT_TRUE(ps->isLoaded());
+    ps->setPositionType(PositionType::Grouped);
+    ps->setPosition(100, 200);
+    layer->addChild(ps);
+    frames(3);
+    const auto inside = pixelAt(100, 200);
+    EXPECT_GT(inside.r, 200);
+    EXPECT_LT(inside.g, 40);
+    EXPECT_EQ(pixelAt(100, 240).r, 0); // 40 points wide: 20 to each side
+    EXPECT_EQ(pixelAt(300, 400).r, 0);
+    EXPECT_FALSE(logged("no texture"));
+
+    ps->setVisible(false);
+    step();
+    EXPECT_EQ(pixelAt(100, 200).r, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, ParticleTextureTest,
+                         ::testing::Values(TextureSource{"Embedded", true},
+                                           TextureSource{"File", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ParticleDrawTest, AnUnreadableTextureDrawsPlainQuadsWithOneLogLine) {
+    writeAsset("burst.plist", stillParticle({{"textureImageData", base64(gzip("not a png"))}}));
+    ParticleSystem* ps = ParticleSystem::create("burst.plist");
+    ps->setPosition(160, 240);
+    layer->addChild(ps);
+    frames(4);
+    EXPECT_EQ(countLogged("particles: no texture"), 1);
+    EXPECT_GT(pixelAt(160, 240).r, 200); // white
+}
+
+TEST_F(ParticleDrawTest, AnEmptySystemDrawsNothing) {
+    ParticleSystem* ps = ParticleSystem::create("missing.plist");
+    ps->setPosition(160, 240);
+    layer->addChild(ps);
+    frames(3);
+    EXPECT_EQ(pixelAt(160, 240).r, 0);
+}
+
+} // namespace
+} // namespace stagekit::services_test

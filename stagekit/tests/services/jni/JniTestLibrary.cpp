@@ -1,0 +1,84 @@
+// The shared library that the JVM harness loads to test the Java-call helper: its load hook
+// hands the VM to the helper, and its natives make the helper call static Java methods.
+
+#include "stagekit/JniHelper.hpp"
+
+#include <jni.h>
+
+#include <string>
+#include <thread>
+
+using stagekit::JniHelper;
+using stagekit::JniMethodInfo;
+
+namespace {
+
+std::string text(JNIEnv* env, jstring s) {
+    if (!s) return {};
+    const char* chars = env->GetStringUTFChars(s, nullptr);
+    std::string out = chars ? chars : "";
+    if (chars) env->ReleaseStringUTFChars(s, chars);
+    return out;
+}
+
+// Looks the method up and calls it the way the game does for each signature it uses.
+bool callStatic(const std::string& cls, const std::string& name, const std::string& signature,
+                const std::string& argument) {
+    JniMethodInfo info;
+    if (!JniHelper::getStaticMethodInfo(info, cls.c_str(), name.c_str(), signature.c_str()))
+        return false;
+    if (signature == "()V") {
+        info.env->CallStaticVoidMethod(info.classID, info.methodID);
+    } else if (signature == "(Ljava/lang/String;)V") {
+        jstring arg = JniHelper::newStringUTF(info.env, argument);
+        info.env->CallStaticVoidMethod(info.classID, info.methodID, arg);
+        info.env->DeleteLocalRef(arg);
+    } else if (signature.rfind("()L", 0) == 0) {
+        jobject result = info.env->CallStaticObjectMethod(info.classID, info.methodID);
+        info.env->DeleteLocalRef(result); // the game drops the result
+    }
+    info.env->DeleteLocalRef(info.classID);
+    return true;
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    JniHelper::setJavaVM(vm);
+    return JNI_VERSION_1_4;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_owlbranch_stagekit_testing_JniHelperHarness_callStatic(
+    JNIEnv* env, jclass, jstring cls, jstring name, jstring signature, jstring argument) {
+    return callStatic(text(env, cls), text(env, name), text(env, signature), text(env, argument))
+               ? JNI_TRUE
+               : JNI_FALSE;
+}
+
+// The same from a thread the VM has never seen: the helper must attach it.
+JNIEXPORT jboolean JNICALL
+Java_com_owlbranch_stagekit_testing_JniHelperHarness_callStaticFromNativeThread(
+    JNIEnv* env, jclass, jstring cls, jstring name, jstring signature, jstring argument) {
+    const std::string c = text(env, cls), n = text(env, name), s = text(env, signature),
+                      a = text(env, argument);
+    bool found = false;
+    std::thread worker([&] { found = callStatic(c, n, s, a); });
+    worker.join();
+    return found ? JNI_TRUE : JNI_FALSE;
+}
+
+// Forgets the VM, as a library that was never given one.
+JNIEXPORT void JNICALL Java_com_owlbranch_stagekit_testing_JniHelperHarness_forgetVM(JNIEnv*,
+                                                                                     jclass) {
+    JniHelper::setJavaVM(nullptr);
+}
+
+JNIEXPORT void JNICALL Java_com_owlbranch_stagekit_testing_JniHelperHarness_restoreVM(JNIEnv* env,
+                                                                                      jclass) {
+    JavaVM* vm = nullptr;
+    env->GetJavaVM(&vm);
+    JniHelper::setJavaVM(vm);
+}
+}
