@@ -33,7 +33,7 @@ struct Literal {
 struct Declaration {
     std::string rest; // the text after "asset-range:" or "written-file:"
     int line;
-    bool written;     // a "written-file:" declaration
+    bool written; // a "written-file:" declaration
 };
 
 // Splits the source into string literals and asset-range declarations, skipping comments,

@@ -2,7 +2,8 @@
 // Routes platform touches to handlers. Single-touch handlers come first, by priority (lower
 // first; among equal priorities the most recently added first); a swallowing handler that
 // claims a touch takes it out of the set. Multi-touch handlers then get, by priority, the
-// touches nobody swallowed. Handlers added or removed during a dispatch take effect after it.
+// touches nobody swallowed, each only the touches it saw begin. Handlers added or removed
+// during a dispatch take effect after it.
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/Ref.hpp"

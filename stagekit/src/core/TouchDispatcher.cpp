@@ -12,6 +12,8 @@ struct TouchDispatcher::Handler {
     Ref<Object> owner;
     int priority = 0;
     bool swallows = false;
+    // Single-touch: the touches it claimed; multi-touch: the touches it saw begin. Both
+    // only while the touch is down.
     std::vector<Touch*> claimed; // touches this single-touch handler claimed, still down
 };
 
@@ -108,19 +110,34 @@ void TouchDispatcher::dispatch(Phase phase, const TouchSet& changed) {
         for (auto& h : standard_) {
             if (std::find(toRemove_.begin(), toRemove_.end(), h->owner.get()) != toRemove_.end())
                 continue;
+            // A multi-touch handler follows the fingers it saw go down: a finger that began
+            // before it was registered (a scene switched in under the finger) stays foreign.
+            TouchSet mine;
+            for (const Ref<Touch>& touch : rest) {
+                auto it = std::find(h->claimed.begin(), h->claimed.end(), touch.get());
+                if (phase == Phase::Began) {
+                    h->claimed.push_back(touch.get());
+                } else if (it == h->claimed.end()) {
+                    continue;
+                } else if (phase != Phase::Moved) {
+                    h->claimed.erase(it);
+                }
+                mine.add(touch);
+            }
+            if (mine.empty()) continue;
             Ref<Object> keep = h->owner;
             switch (phase) {
             case Phase::Began:
-                h->standard->touchesBegan(rest, &event);
+                h->standard->touchesBegan(mine, &event);
                 break;
             case Phase::Moved:
-                h->standard->touchesMoved(rest, &event);
+                h->standard->touchesMoved(mine, &event);
                 break;
             case Phase::Ended:
-                h->standard->touchesEnded(rest, &event);
+                h->standard->touchesEnded(mine, &event);
                 break;
             case Phase::Cancelled:
-                h->standard->touchesCancelled(rest, &event);
+                h->standard->touchesCancelled(mine, &event);
                 break;
             }
         }

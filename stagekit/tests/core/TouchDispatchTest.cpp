@@ -186,6 +186,18 @@ TEST_F(TouchDispatchTest, ReplacingTheSceneInsideATouchKeepsTheOldSceneUntilTheF
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(TouchDispatchTest, AFingerDownBeforeAHandlerArrivesStaysForeignToIt) {
+    touchDown({10, 10}, 0); // down before anyone listens (a scene switched in under it)
+    add("late", false, 0, false, false);
+    touchDown({20, 20}, 1);
+    touchMove({21, 21}, 1);
+    touchMove({11, 11}, 0);
+    touchUp({11, 11}, 0);
+    touchUp({21, 21}, 1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"late:beganx1", "late:movedx1", "late:movedx1",
+                                                 "late:endedx1"}));
+}
+
 TEST_F(TouchDispatchTest, TouchesConvertFromTheViewToDesignSpace) {
     Director::getInstance()->setFrameSize({640, 960});
     Director::getInstance()->getTouchDispatcher()->touchDown(0, {64, 96});
