@@ -1,0 +1,31 @@
+#pragma once
+// GameApp: the application object. At launch it fits the 320 x 480 design space over the
+// whole screen, resets the two stored settings and runs the first scene; going to the
+// background pauses the game and, with sound on, silences it; coming back undoes both.
+
+#include "stagekit/Application.hpp"
+
+#include <memory>
+
+namespace stagekit {
+class Scene;
+}
+
+class GameApp : public stagekit::Application {
+public:
+    GameApp();
+    ~GameApp() override;
+
+    // Sets up the design space and the stored settings and runs the first scene; true.
+    bool applicationDidFinishLaunching() override;
+    // Pauses the director; with sound on (check == 1) both volumes go to 0.
+    void applicationDidEnterBackground() override;
+    // Resumes the director; with sound on both volumes go to 10.0 (full volume).
+    void applicationWillEnterForeground() override;
+
+    // The scene the launch runs first.
+    static stagekit::Scene* firstScene();
+};
+
+// The launcher's factory: a new application object (not launched yet).
+std::unique_ptr<stagekit::Application> makeApplication();

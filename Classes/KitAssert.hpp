@@ -1,0 +1,11 @@
+#pragma once
+// The helper kit's assertion line: a wrong state is logged with the source file and line, and
+// the caller carries on (a touch in an unexpected order must never end the game).
+
+#include "stagekit/Log.hpp"
+
+// Logs "Assert failed: <message>" with the file and line when cond is false.
+#define KIT_ASSERT(cond, message)                                                                  \
+    do {                                                                                           \
+        if (!(cond)) SKLOG("Assert failed: %s (%s:%d)", message, __FILE_NAME__, __LINE__);         \
+    } while (false)

@@ -1,0 +1,48 @@
+package com.owlbranch.stagekit.testing;
+
+import com.owlbranch.stagekit.StagekitRenderer;
+
+/**
+ * Loads the game library through a small probe library (its name is the first argument) and
+ * starts the renderer twice, as the platform does when the surface is created again after the
+ * background: the second start must not make a second application or restart the first scene.
+ * Exits with 1 on the first failure.
+ */
+public final class ShellHarness {
+    static native long applicationAddress();
+
+    static native long runningSceneAddress();
+
+    static native boolean applicationLaunched();
+
+    static native int frameWidth();
+
+    static native int frameHeight();
+
+    private static int failures = 0;
+
+    private static void check(boolean ok, String what) {
+        System.out.println((ok ? "ok   " : "FAIL ") + what);
+        if (!ok) failures++;
+    }
+
+    public static void main(String[] args) {
+        System.loadLibrary(args.length > 0 ? args[0] : "mendora_shell_probe");
+        check(applicationAddress() == 0, "no application before the renderer starts");
+
+        StagekitRenderer.nativeInit(640, 960);
+        long app = applicationAddress();
+        long scene = runningSceneAddress();
+        check(app != 0 && applicationLaunched(), "the first start creates and runs the application");
+        check(scene != 0, "the first start runs the first scene");
+        check(frameWidth() == 640 && frameHeight() == 960, "the frame is the surface's size");
+
+        StagekitRenderer.nativeInit(800, 1280);
+        check(applicationAddress() == app, "the second start keeps the same application");
+        check(runningSceneAddress() == scene, "the second start does not restart the first scene");
+
+        System.out.println(failures == 0 ? "shell JVM harness: all checks passed"
+                : "shell JVM harness: " + failures + " checks failed");
+        System.exit(failures == 0 ? 0 : 1);
+    }
+}
