@@ -6,6 +6,7 @@
 #include "stagekit/Application.hpp"
 #include "stagekit/Director.hpp"
 #include "stagekit/JniHelper.hpp"
+#include "stagekit/NotificationCenter.hpp"
 #include "stagekit/Renderer.hpp"
 
 #include <jni.h>
@@ -39,10 +40,9 @@ Java_com_owlbranch_stagekit_StagekitRenderer_nativeInit(JNIEnv*, jclass, jint wi
         application()->run();
         return;
     }
-    // The surface came back: only the drawing state is set up again; the game is untouched.
+    // The surface came back: only the drawing state is set up again and the return is
+    // announced; the game itself is untouched.
     if (stagekit::Renderer* renderer = stagekit::Renderer::getInstance())
         renderer->invalidateState();
-    // Still to come from the engine: reloading the default shaders and draw primitives on a
-    // new context, posting "event_come_to_foreground" through a notification centre and
-    // setting the GL defaults again.
+    stagekit::NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
 }

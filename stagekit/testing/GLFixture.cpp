@@ -18,11 +18,12 @@ std::string& contextError() {
 
 HeadlessContext* GLFixture::context() {
     // One context for the whole test process: making one per test costs tens of
-    // milliseconds, and the renderer state is reset between tests anyway.
-    static std::unique_ptr<HeadlessContext> ctx = [] {
-        return HeadlessContext::create(320, 480, &contextError());
-    }();
-    return ctx.get();
+    // milliseconds, and the renderer state is reset between tests anyway. It is never torn
+    // down: terminating the display unloads the GL driver before the leak checker runs at
+    // exit, and the driver's own caches would then be reported as leaks of an unknown module.
+    static HeadlessContext* const ctx =
+        HeadlessContext::create(320, 480, &contextError()).release();
+    return ctx;
 }
 
 void GLFixture::SetUp() {

@@ -4,6 +4,7 @@
 
 #include "stagekit/Application.hpp"
 #include "stagekit/Director.hpp"
+#include "stagekit/NotificationCenter.hpp"
 #include "stagekit/Scene.hpp"
 
 #include <jni.h>
@@ -14,6 +15,7 @@ namespace {
 jlong address(const void* p) {
     return static_cast<jlong>(reinterpret_cast<std::uintptr_t>(p));
 }
+int foregroundPosts = 0;
 } // namespace
 
 extern "C" JNIEXPORT jlong JNICALL
@@ -40,4 +42,15 @@ Java_com_owlbranch_stagekit_testing_ShellHarness_frameWidth(JNIEnv*, jclass) {
 extern "C" JNIEXPORT jint JNICALL
 Java_com_owlbranch_stagekit_testing_ShellHarness_frameHeight(JNIEnv*, jclass) {
     return static_cast<jint>(stagekit::Director::getInstance()->getFrameSize().height);
+}
+
+extern "C" JNIEXPORT void JNICALL
+Java_com_owlbranch_stagekit_testing_ShellHarness_watchForeground(JNIEnv*, jclass) {
+    stagekit::NotificationCenter::getInstance()->addObserver(
+        "event_come_to_foreground", [](stagekit::Object*) { ++foregroundPosts; });
+}
+
+extern "C" JNIEXPORT jint JNICALL
+Java_com_owlbranch_stagekit_testing_ShellHarness_foregroundPosts(JNIEnv*, jclass) {
+    return foregroundPosts;
 }

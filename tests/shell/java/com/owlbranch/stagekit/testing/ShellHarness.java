@@ -18,6 +18,10 @@ public final class ShellHarness {
     static native int frameWidth();
 
     static native int frameHeight();
+    /** Starts counting posts of "event_come_to_foreground". */
+    static native void watchForeground();
+    /** Posts of "event_come_to_foreground" since watchForeground. */
+    static native int foregroundPosts();
 
     private static int failures = 0;
 
@@ -37,8 +41,10 @@ public final class ShellHarness {
         check(scene != 0, "the first start runs the first scene");
         check(frameWidth() == 640 && frameHeight() == 960, "the frame is the surface's size");
 
+        watchForeground();
         StagekitRenderer.nativeInit(800, 1280);
         check(applicationAddress() == app, "the second start keeps the same application");
+        check(foregroundPosts() == 1, "the second start posts event_come_to_foreground once");
         check(runningSceneAddress() == scene, "the second start does not restart the first scene");
 
         System.out.println(failures == 0 ? "shell JVM harness: all checks passed"
