@@ -150,10 +150,13 @@ TEST(HeadlessRunTest, WritesTheScreenshot) {
     o.framesDir = (dir / "frames").string();
     o.every = 0.25;
     ASSERT_EQ(runHeadless(o, makeDemoApplication), 0);
-    stagekit::Image* shot = stagekit::Image::createWithFile(o.screenshot);
-    ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->getWidth(), 640);
-    EXPECT_EQ(shot->getHeight(), 960);
+    {
+        stagekit::Ref<stagekit::Image> shot = stagekit::Image::createWithFile(o.screenshot);
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(shot->getWidth(), 640);
+        EXPECT_EQ(shot->getHeight(), 960);
+    }
+    stagekit::AutoreleasePool::instance().drain(); // no fixture drains it here
     EXPECT_TRUE(std::filesystem::exists(dir / "frames" / "frame-000015.png"));
     EXPECT_TRUE(std::filesystem::exists(dir / "frames" / "frame-000030.png"));
     std::filesystem::remove_all(dir);

@@ -87,7 +87,9 @@ HeadlessContext::~HeadlessContext() {
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface_) eglDestroySurface(display_, surface_);
     if (context_) eglDestroyContext(display_, context_);
-    eglTerminate(display_);
+    // The display itself stays initialised for the rest of the process: terminating it
+    // unloads the GL driver, which the next context would load again, and leaves the
+    // driver's own caches looking like leaks of an unloaded module to the leak checker.
 }
 
 bool HeadlessContext::makeCurrent() {

@@ -17,9 +17,10 @@ set_target_properties(mendora_shell_probe PROPERTIES
 file(GLOB_RECURSE _shell_java CONFIGURE_DEPENDS ${_shell_dir}/java/*.java)
 stagekit_add_jvm_test(NAME shell.RendererStart LIBRARY mendora_shell_probe
   MAIN com.owlbranch.stagekit.testing.ShellHarness SOURCES ${_shell_java})
-# The launch writes the stored settings: into the build tree, not the user's home.
-set_tests_properties(shell.RendererStart PROPERTIES
-  ENVIRONMENT MENDORA_DATA_DIR=${PROJECT_BINARY_DIR}/shell-jvm-data)
+# The launch writes the stored settings: into the build tree, not the user's home. The
+# pictures are the build's (the JVM's own directory holds none).
+set_tests_properties(shell.RendererStart PROPERTIES ENVIRONMENT
+  "MENDORA_DATA_DIR=${PROJECT_BINARY_DIR}/shell-jvm-data;MENDORA_ASSETS=${MENDORA_ASSET_DIR}")
 function(_mendora_shell_probe_dependency)
   if(TARGET mendora_shell_tests)
     add_dependencies(mendora_shell_tests mendora_shell_probe)
