@@ -25,6 +25,8 @@ std::string usage() {
            "                        'seconds kind id x y' with kind down, move, up, cancel\n"
            "                        or back, x and y in design points; # starts a comment\n"
            "  --size WxH            window or frame size in pixels (default 640x960)\n"
+           "  --assets DIR          read pictures, sounds and particle files from DIR\n"
+           "  --data DIR            keep settings and the saved picture in DIR\n"
            "  --demo                run the demo scene\n"
            "  --help                this text\n";
 }
@@ -61,6 +63,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.framesDir)) return fail("--frames-dir needs a directory");
         } else if (a == "--input") {
             if (!value(o.input)) return fail("--input needs a file name");
+        } else if (a == "--assets") {
+            if (!value(o.assets) || o.assets.empty()) return fail("--assets needs a directory");
+        } else if (a == "--data") {
+            if (!value(o.data) || o.data.empty()) return fail("--data needs a directory");
         } else if (a == "--size") {
             int w = 0, h = 0;
             char x = 0, extra = 0;

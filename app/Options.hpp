@@ -18,6 +18,8 @@ struct Options {
     std::string input; // a script of timed input events
     int width = 640;   // the window or frame size in pixels
     int height = 960;
+    std::string assets; // the asset directory, instead of the one beside the executable
+    std::string data;   // the writable directory, instead of the user's data directory
 };
 
 // Parses argv; nothing and a message in *error when the line is wrong.

@@ -3,6 +3,7 @@
 #include "stagekit/Application.hpp"
 #include "stagekit/Director.hpp"
 #include "stagekit/KeypadDispatcher.hpp"
+#include "stagekit/Platform.hpp"
 #include "stagekit/Renderer.hpp"
 #include "stagekit/TouchDispatcher.hpp"
 #include "stagekit/WindowContext.hpp"
@@ -185,6 +186,16 @@ int runWindow(const Options& options, const AppFactory& makeApp) {
         return 1;
     }
     WindowInput input(window->window(), *app);
+    // The platform's message box, as a notice in the title bar for a few seconds: it must
+    // not stop the game the way a modal box would.
+    constexpr float kNoticeSeconds = 4;
+    float noticeLeft = 0;
+    stagekit::Platform::setMessageBoxPresenter(
+        [&](const std::string& title, const std::string& text) {
+            const std::string notice = "Mendora - " + title + ": " + text;
+            SDL_SetWindowTitle(window->window(), notice.c_str());
+            noticeLeft = kNoticeSeconds;
+        });
     const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool running = true;
@@ -199,8 +210,11 @@ int runWindow(const Options& options, const AppFactory& makeApp) {
         last = now;
         director->mainLoop(dt);
         window->present();
+        if (noticeLeft > 0 && (noticeLeft -= dt) <= 0)
+            SDL_SetWindowTitle(window->window(), "Mendora");
         if (dt < director->getAnimationInterval() / 2) SDL_Delay(1); // no vsync: do not spin
     }
+    stagekit::Platform::setMessageBoxPresenter({});
     stagekit::Director::reset();
     stagekit::Renderer::destroy();
     app.reset();

@@ -6,6 +6,8 @@
 #include "Loops.hpp"
 #include "Options.hpp"
 
+#include "stagekit/FileUtils.hpp"
+
 #include <cstdio>
 #include <malloc.h>
 #include <string>
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
         std::fputs(usage().c_str(), stdout);
         return 0;
     }
+    if (!options->assets.empty()) stagekit::FileUtils::setAssetDirectory(options->assets);
+    if (!options->data.empty()) stagekit::FileUtils::setWritablePath(options->data);
     const AppFactory makeApp =
         options->demo ? AppFactory(mendora::makeDemoApplication) : AppFactory(makeApplication);
     return options->headless ? runHeadless(*options, makeApp) : runWindow(*options, makeApp);

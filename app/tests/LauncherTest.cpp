@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"NegativeSeconds", {"--headless", "--seconds", "-1"}, false},
         OptionsCase{"MissingValue", {"--headless", "--screenshot"}, false},
         OptionsCase{"ScreenshotNeedsHeadless", {"--screenshot", "a.png"}, false},
+        OptionsCase{"Directories", {"--assets", "a", "--data", "d"}, true},
+        OptionsCase{"AssetsNeedsADirectory", {"--assets"}, false},
         OptionsCase{"Unknown", {"--fast"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
