@@ -1,18 +1,14 @@
 #include "stagekit/NotificationCenter.hpp"
 
-#include "stagekit/Director.hpp"
+#include "stagekit/ResettableInstance.hpp"
 
 #include <algorithm>
 
 namespace stagekit {
 
 NotificationCenter* NotificationCenter::getInstance() {
-    static NotificationCenter* const centre = [] {
-        static NotificationCenter instance;
-        Director::addResetHook([] { instance.removeAllObservers(); });
-        return &instance;
-    }();
-    return centre;
+    return ResettableInstance<NotificationCenter>::get(
+        [] { return std::make_unique<NotificationCenter>(); });
 }
 
 std::uint64_t NotificationCenter::addObserver(const std::string& name, Observer observer) {

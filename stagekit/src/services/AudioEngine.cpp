@@ -1,4 +1,5 @@
 #include "stagekit/AudioEngine.hpp"
+#include "stagekit/ResettableInstance.hpp"
 
 #include "services/audio/SdlAudioBackend.hpp"
 #include "stagekit/Director.hpp"
@@ -11,11 +12,6 @@
 namespace stagekit {
 
 namespace {
-
-std::unique_ptr<AudioEngine>& instanceSlot() {
-    static std::unique_ptr<AudioEngine> slot;
-    return slot;
-}
 
 // Ids stay unique across engine resets: an id kept by a scene can never name a later effect.
 unsigned nextEffectId() {
@@ -40,16 +36,8 @@ AudioEngine::BackendFactory& defaultFactory() {
 } // namespace
 
 AudioEngine* AudioEngine::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
-        static const bool hooked = [] {
-            Director::addResetHook([] { instanceSlot().reset(); });
-            return true;
-        }();
-        (void)hooked;
-        slot.reset(new AudioEngine());
-    }
-    return slot.get();
+    return ResettableInstance<AudioEngine>::get(
+        [] { return std::unique_ptr<AudioEngine>(new AudioEngine()); });
 }
 
 std::unique_ptr<AudioBackend> AudioEngine::createDefaultBackend() {

@@ -5,22 +5,18 @@
 #include "stagekit/Director.hpp"
 #include "stagekit/Log.hpp"
 #include "stagekit/Node.hpp"
+#include "stagekit/ResettableInstance.hpp"
 #include "stagekit/Scheduler.hpp"
 
 namespace stagekit {
 
 namespace {
 
-std::unique_ptr<MessageBridge>& instanceSlot() {
-    static std::unique_ptr<MessageBridge> slot;
-    return slot;
-}
-
 // The node whose scheduled update pumps the bridge each frame.
 class PumpNode : public Node {
 public:
     void update(float) override {
-        if (auto& bridge = instanceSlot()) bridge->pump();
+        if (MessageBridge* bridge = ResettableInstance<MessageBridge>::existing()) bridge->pump();
     }
 };
 
@@ -50,16 +46,8 @@ MessageBridge* MessageBridge::getInstance() {
     // on the main thread).
     static std::mutex creation;
     std::lock_guard lock(creation);
-    auto& slot = instanceSlot();
-    if (!slot) {
-        static const bool hooked = [] {
-            Director::addResetHook([] { instanceSlot().reset(); });
-            return true;
-        }();
-        (void)hooked;
-        slot.reset(new MessageBridge());
-    }
-    return slot.get();
+    return ResettableInstance<MessageBridge>::get(
+        [] { return std::unique_ptr<MessageBridge>(new MessageBridge()); });
 }
 
 MessageBridge::MessageBridge() = default;

@@ -1,4 +1,5 @@
 #include "stagekit/UserDefault.hpp"
+#include "stagekit/ResettableInstance.hpp"
 
 #include "services/SettingsFile.hpp"
 #include "stagekit/Director.hpp"
@@ -14,11 +15,6 @@
 namespace stagekit {
 
 namespace {
-
-std::unique_ptr<UserDefault>& instanceSlot() {
-    static std::unique_ptr<UserDefault> slot;
-    return slot;
-}
 
 std::function<void()>& beforeRenameHook() {
     static std::function<void()> hook;
@@ -58,17 +54,10 @@ T numberOf(const UserDefault::Entry& entry, T fallback) {
 } // namespace
 
 UserDefault* UserDefault::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot) {
-        static const bool hooked = [] {
-            // Without flushing: a test's unflushed writes must not reach the next test.
-            Director::addResetHook([] { instanceSlot().reset(); });
-            return true;
-        }();
-        (void)hooked;
-        slot.reset(new UserDefault());
-    }
-    return slot.get();
+    // A reset drops the instance without flushing: a test's unflushed writes must not reach
+    // the next test.
+    return ResettableInstance<UserDefault>::get(
+        [] { return std::unique_ptr<UserDefault>(new UserDefault()); });
 }
 
 UserDefault::UserDefault() : path_(FileUtils::getWritablePath() + kFileName) {
