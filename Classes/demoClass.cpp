@@ -3,7 +3,7 @@
 #include "NUVScaleTo.hpp"
 
 #include "stagekit/Director.hpp"
-#include "stagekit/JniHelper.hpp"
+#include "stagekit/JavaCaller.hpp"
 #include "stagekit/Log.hpp"
 #include "stagekit/Node.hpp"
 #include "stagekit/Platform.hpp"
@@ -101,7 +101,7 @@ bool findMethod(JniMethodInfo& info, const char* classPath, const char* method,
                 const char* signature) {
     ensureMainThreadPump();
     if (callObserver()) callObserver()(classPath, method, signature);
-    return JniHelper::getStaticMethodInfo(info, classPath, method, signature);
+    return JavaCaller::getStaticMethodInfo(info, classPath, method, signature);
 }
 
 // A Java exception thrown by the platform side must not stay pending on the game's thread.
@@ -191,7 +191,7 @@ void demoClass::ShowFullScreenAd() {
 void demoClass::Open_Share_Sheet() {
     JniMethodInfo info;
     if (!findMethod(info, kBridgeClass, "SaveImageAndroidJNI", "(Ljava/lang/String;)V")) return;
-    jstring name = JniHelper::newStringUTF(info.env, kShareFileName);
+    jstring name = JavaCaller::newStringUTF(info.env, kShareFileName);
     info.env->CallStaticVoidMethod(info.classID, info.methodID, name);
     if (name) info.env->DeleteLocalRef(name);
     finishCall(info, "SaveImageAndroidJNI");

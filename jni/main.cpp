@@ -5,7 +5,7 @@
 
 #include "stagekit/Application.hpp"
 #include "stagekit/Director.hpp"
-#include "stagekit/JniHelper.hpp"
+#include "stagekit/JavaCaller.hpp"
 #include "stagekit/NotificationCenter.hpp"
 #include "stagekit/Renderer.hpp"
 
@@ -24,7 +24,7 @@ std::unique_ptr<stagekit::Application>& application() {
 
 // The library is loaded: the Java-call helper gets the VM; JNI 1.4.
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
-    stagekit::JniHelper::setJavaVM(vm);
+    stagekit::JavaCaller::setJavaVM(vm);
     return JNI_VERSION_1_4;
 }
 

@@ -55,4 +55,4 @@ function(_stagekit_jvm_test_dependency)
 endfunction()
 cmake_language(DEFER CALL _stagekit_jvm_test_dependency)
 stagekit_add_jvm_test(NAME services.JvmHarness LIBRARY stagekit_jni_test_library
-  MAIN com.owlbranch.stagekit.testing.JniHelperHarness)
+  MAIN com.owlbranch.stagekit.testing.JavaCallerHarness)

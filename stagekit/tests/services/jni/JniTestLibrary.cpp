@@ -1,14 +1,14 @@
 // The shared library that the JVM harness loads to test the Java-call helper: its load hook
 // hands the VM to the helper, and its natives make the helper call static Java methods.
 
-#include "stagekit/JniHelper.hpp"
+#include "stagekit/JavaCaller.hpp"
 
 #include <jni.h>
 
 #include <string>
 #include <thread>
 
-using stagekit::JniHelper;
+using stagekit::JavaCaller;
 using stagekit::JniMethodInfo;
 
 namespace {
@@ -25,12 +25,12 @@ std::string text(JNIEnv* env, jstring s) {
 bool callStatic(const std::string& cls, const std::string& name, const std::string& signature,
                 const std::string& argument) {
     JniMethodInfo info;
-    if (!JniHelper::getStaticMethodInfo(info, cls.c_str(), name.c_str(), signature.c_str()))
+    if (!JavaCaller::getStaticMethodInfo(info, cls.c_str(), name.c_str(), signature.c_str()))
         return false;
     if (signature == "()V") {
         info.env->CallStaticVoidMethod(info.classID, info.methodID);
     } else if (signature == "(Ljava/lang/String;)V") {
-        jstring arg = JniHelper::newStringUTF(info.env, argument);
+        jstring arg = JavaCaller::newStringUTF(info.env, argument);
         info.env->CallStaticVoidMethod(info.classID, info.methodID, arg);
         info.env->DeleteLocalRef(arg);
     } else if (signature.rfind("()L", 0) == 0) {
@@ -46,11 +46,11 @@ bool callStatic(const std::string& cls, const std::string& name, const std::stri
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
-    JniHelper::setJavaVM(vm);
+    JavaCaller::setJavaVM(vm);
     return JNI_VERSION_1_4;
 }
 
-JNIEXPORT jboolean JNICALL Java_com_owlbranch_stagekit_testing_JniHelperHarness_callStatic(
+JNIEXPORT jboolean JNICALL Java_com_owlbranch_stagekit_testing_JavaCallerHarness_callStatic(
     JNIEnv* env, jclass, jstring cls, jstring name, jstring signature, jstring argument) {
     return callStatic(text(env, cls), text(env, name), text(env, signature), text(env, argument))
                ? JNI_TRUE
@@ -59,7 +59,7 @@ JNIEXPORT jboolean JNICALL Java_com_owlbranch_stagekit_testing_JniHelperHarness_
 
 // The same from a thread the VM has never seen: the helper must attach it.
 JNIEXPORT jboolean JNICALL
-Java_com_owlbranch_stagekit_testing_JniHelperHarness_callStaticFromNativeThread(
+Java_com_owlbranch_stagekit_testing_JavaCallerHarness_callStaticFromNativeThread(
     JNIEnv* env, jclass, jstring cls, jstring name, jstring signature, jstring argument) {
     const std::string c = text(env, cls), n = text(env, name), s = text(env, signature),
                       a = text(env, argument);
@@ -70,15 +70,15 @@ Java_com_owlbranch_stagekit_testing_JniHelperHarness_callStaticFromNativeThread(
 }
 
 // Forgets the VM, as a library that was never given one.
-JNIEXPORT void JNICALL Java_com_owlbranch_stagekit_testing_JniHelperHarness_forgetVM(JNIEnv*,
-                                                                                     jclass) {
-    JniHelper::setJavaVM(nullptr);
+JNIEXPORT void JNICALL Java_com_owlbranch_stagekit_testing_JavaCallerHarness_forgetVM(JNIEnv*,
+                                                                                      jclass) {
+    JavaCaller::setJavaVM(nullptr);
 }
 
-JNIEXPORT void JNICALL Java_com_owlbranch_stagekit_testing_JniHelperHarness_restoreVM(JNIEnv* env,
-                                                                                      jclass) {
+JNIEXPORT void JNICALL Java_com_owlbranch_stagekit_testing_JavaCallerHarness_restoreVM(JNIEnv* env,
+                                                                                       jclass) {
     JavaVM* vm = nullptr;
     env->GetJavaVM(&vm);
-    JniHelper::setJavaVM(vm);
+    JavaCaller::setJavaVM(vm);
 }
 }

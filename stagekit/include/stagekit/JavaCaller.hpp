@@ -1,5 +1,5 @@
 #pragma once
-// JniHelper: calls from the engine and the game into the app's Java side. The load hook of
+// JavaCaller: calls from the engine and the game into the app's Java side. The load hook of
 // the native library hands over the Java VM; a lookup finds a static method by class path,
 // name and signature. Without a VM, or when the class or method is missing, the lookup fails
 // and the caller does nothing.
@@ -18,7 +18,7 @@ struct JniMethodInfo {
     jmethodID methodID = nullptr;
 };
 
-class JniHelper {
+class JavaCaller {
 public:
     // The engine's activity class on the Java side (it has the static "showInterstitialAd").
     static constexpr const char* kEngineActivityClass = "com/owlbranch/stagekit/StagekitActivity";

@@ -7,7 +7,7 @@ import java.util.List;
  * lookup of a present static method calls it and that a missing class or method does nothing.
  * Exits with 1 on the first failure.
  */
-public final class JniHelperHarness {
+public final class JavaCallerHarness {
     static native boolean callStatic(String cls, String name, String signature, String argument);
 
     static native boolean callStaticFromNativeThread(
@@ -64,8 +64,8 @@ public final class JniHelperHarness {
 
     public static void main(String[] args) {
         System.loadLibrary(args.length > 0 ? args[0] : "stagekit_jni_test");
-        runCases("java thread:", JniHelperHarness::callStatic);
-        runCases("native thread:", JniHelperHarness::callStaticFromNativeThread);
+        runCases("java thread:", JavaCallerHarness::callStatic);
+        runCases("native thread:", JavaCallerHarness::callStaticFromNativeThread);
 
         forgetVM();
         Calls.clear();

@@ -1,4 +1,4 @@
-#include "stagekit/JniHelper.hpp"
+#include "stagekit/JavaCaller.hpp"
 
 #include "stagekit/Log.hpp"
 
@@ -29,47 +29,47 @@ struct AttachedThread {
 thread_local AttachedThread attachedThread;
 } // namespace
 
-void JniHelper::setJavaVM(JavaVM* vm) {
+void JavaCaller::setJavaVM(JavaVM* vm) {
     javaVM.store(vm);
 }
 
-JavaVM* JniHelper::getJavaVM() {
+JavaVM* JavaCaller::getJavaVM() {
     return javaVM.load();
 }
 
-JNIEnv* JniHelper::getEnv() {
+JNIEnv* JavaCaller::getEnv() {
     JavaVM* vm = javaVM.load();
     if (!vm) return nullptr;
     void* env = nullptr;
     const jint rc = vm->GetEnv(&env, JNI_VERSION_1_4);
     if (rc == JNI_OK) return static_cast<JNIEnv*>(env);
     if (rc != JNI_EDETACHED) {
-        SKLOG("JniHelper: cannot get the Java environment (%d)", static_cast<int>(rc));
+        SKLOG("JavaCaller: cannot get the Java environment (%d)", static_cast<int>(rc));
         return nullptr;
     }
     // A native thread of ours: attach it for the rest of the thread's life.
     if (vm->AttachCurrentThread(&env, nullptr) != JNI_OK) {
-        SKLOG("JniHelper: cannot attach the thread to the Java VM");
+        SKLOG("JavaCaller: cannot attach the thread to the Java VM");
         return nullptr;
     }
     attachedThread.vm = vm;
     return static_cast<JNIEnv*>(env);
 }
 
-bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* classPath,
-                                    const char* methodName, const char* signature) {
+bool JavaCaller::getStaticMethodInfo(JniMethodInfo& info, const char* classPath,
+                                     const char* methodName, const char* signature) {
     info = {};
     if (!classPath || !methodName || !signature) return false;
     JNIEnv* env = getEnv();
     if (!env) return false;
     jclass cls = env->FindClass(classPath);
     if (clearException(env) || !cls) {
-        SKLOG("JniHelper: class %s not found", classPath);
+        SKLOG("JavaCaller: class %s not found", classPath);
         return false;
     }
     jmethodID method = env->GetStaticMethodID(cls, methodName, signature);
     if (clearException(env) || !method) {
-        SKLOG("JniHelper: static method %s%s of %s not found", methodName, signature, classPath);
+        SKLOG("JavaCaller: static method %s%s of %s not found", methodName, signature, classPath);
         env->DeleteLocalRef(cls);
         return false;
     }
@@ -77,7 +77,7 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* classPath,
     return true;
 }
 
-jstring JniHelper::newStringUTF(JNIEnv* env, const std::string& text) {
+jstring JavaCaller::newStringUTF(JNIEnv* env, const std::string& text) {
     if (!env) return nullptr;
     jstring s = env->NewStringUTF(text.c_str());
     clearException(env);
