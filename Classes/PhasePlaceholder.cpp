@@ -1,6 +1,10 @@
 #include "PhasePlaceholder.hpp"
 
+#include "Canvas.hpp"
+#include "GameState.hpp"
 #include "Lvel_screen.hpp"
+#include "NUVImage.hpp"
+#include "NUVString.hpp"
 
 #include "stagekit/Director.hpp"
 #include "stagekit/Scene.hpp"
@@ -26,6 +30,19 @@ PhasePlaceholder* PhasePlaceholder::create() {
 bool PhasePlaceholder::init() {
     if (!Layer::init()) return false;
     setKeypadEnabled(true);
+    // The chosen girl waits in the room of the character choice, so the stand-in reads as
+    // part of the game rather than as a blank screen.
+    using canvas::sx;
+    using canvas::sy;
+    const stagekit::Vec2 centre = canvas::toDesign(384, 512);
+    stagekit::Sprite* room = NUVImage::imageAdd(this, "level_bg.png", centre.x, centre.y);
+    NUVImage::applyScaleX(room, sx);
+    NUVImage::applyScaleY(room, sy);
+    // asset-range: "char_%d_1.png" 1-2
+    NUVString* girlPicture = NUVString::stringWithFormat("char_%d_1.png", Character_Selection);
+    const stagekit::Vec2 spot = canvas::toDesign(384, 412);
+    stagekit::Sprite* girl = NUVImage::imageAdd(this, girlPicture->fetchstring(), spot.x, spot.y);
+    NUVImage::applyScale(girl, (sx + sy) * 0.5f);
     return true;
 }
 
