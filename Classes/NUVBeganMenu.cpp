@@ -54,15 +54,11 @@ bool NUVBeganMenu::touchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void NUVBeganMenu::touchMoved(Touch* touch, Event*) {
+void NUVBeganMenu::touchMoved(Touch* touch, Event* event) {
     KIT_ASSERT(state_ == State::Tracking, "[NUVBeganMenu touchMoved] -- invalid state");
-    // A menu that is not tracking must not show an item pressed that no release will undo.
-    if (state_ != State::Tracking) return;
-    MenuItem* current = itemForTouch(touch);
-    if (current == selectedItem_) return;
-    if (selectedItem_) selectedItem_->unselected();
-    selectedItem_ = current;
-    if (selectedItem_) selectedItem_->selected();
+    // The engine menu's move: the item under the finger is shown pressed, nothing fires; a
+    // menu that is not tracking selects nothing.
+    Menu::touchMoved(touch, event);
 }
 
 void NUVBeganMenu::touchEnded(Touch*, Event*) {
