@@ -49,16 +49,9 @@ int runHeadless(const Options& options, const AppFactory& makeApp) {
     std::int64_t now = kStartMicros;
     stagekit::Clock::setSource([&now] { return now; });
     stagekit::Director* director = stagekit::Director::getInstance();
-    director->setFrameSize({float(options.width), float(options.height)});
-    if (!stagekit::Renderer::create(context.get())) {
-        std::fprintf(stderr, "mendora: the renderer cannot start\n");
-        return 1;
-    }
-    std::unique_ptr<stagekit::Application> app = makeApp();
-    if (!app || !app->run()) {
-        std::fprintf(stderr, "mendora: the application did not launch\n");
-        return 1;
-    }
+    std::unique_ptr<stagekit::Application> app =
+        startApplication(context.get(), {float(options.width), float(options.height)}, makeApp);
+    if (!app) return 1;
     const long frames = std::max(1L, std::lround(options.seconds / kFrame));
     const long every = std::max(1L, std::lround(options.every / kFrame));
     int status = 0;

@@ -8,12 +8,19 @@
 
 namespace stagekit {
 class Application;
-}
+class GLContext;
+struct Size;
+} // namespace stagekit
 
 namespace mendora::launcher {
 
 // Makes the application object once the drawing context is up.
 using AppFactory = std::function<std::unique_ptr<stagekit::Application>()>;
+
+// Sizes the frame, starts the renderer on context and launches the application; null (with a
+// message on standard error) when either fails.
+std::unique_ptr<stagekit::Application>
+startApplication(stagekit::GLContext* context, stagekit::Size frame, const AppFactory& makeApp);
 
 // Runs options.seconds of 1/60 s frames without a display; the fake clock moves with them.
 // Returns the process exit code.

@@ -175,16 +175,9 @@ int runWindow(const Options& options, const AppFactory& makeApp) {
         return 1;
     }
     stagekit::Director* director = stagekit::Director::getInstance();
-    director->setFrameSize(window->pixelSize());
-    if (!stagekit::Renderer::create(window.get())) {
-        std::fprintf(stderr, "mendora: the renderer cannot start\n");
-        return 1;
-    }
-    std::unique_ptr<stagekit::Application> app = makeApp();
-    if (!app || !app->run()) {
-        std::fprintf(stderr, "mendora: the application did not launch\n");
-        return 1;
-    }
+    std::unique_ptr<stagekit::Application> app =
+        startApplication(window.get(), window->pixelSize(), makeApp);
+    if (!app) return 1;
     WindowInput input(window->window(), *app);
     // The platform's message box, as a notice in the title bar for a few seconds: it must
     // not stop the game the way a modal box would.

@@ -1,0 +1,26 @@
+#include "Loops.hpp"
+
+#include "stagekit/Application.hpp"
+#include "stagekit/Director.hpp"
+#include "stagekit/Renderer.hpp"
+
+#include <cstdio>
+
+namespace mendora::launcher {
+
+std::unique_ptr<stagekit::Application>
+startApplication(stagekit::GLContext* context, stagekit::Size frame, const AppFactory& makeApp) {
+    stagekit::Director::getInstance()->setFrameSize(frame);
+    if (!stagekit::Renderer::create(context)) {
+        std::fprintf(stderr, "mendora: the renderer cannot start\n");
+        return nullptr;
+    }
+    std::unique_ptr<stagekit::Application> app = makeApp();
+    if (!app || !app->run()) {
+        std::fprintf(stderr, "mendora: the application did not launch\n");
+        return nullptr;
+    }
+    return app;
+}
+
+} // namespace mendora::launcher
