@@ -5,18 +5,15 @@
 #include "stagekit/Director.hpp"
 #include "stagekit/JavaCaller.hpp"
 #include "stagekit/Log.hpp"
-#include "stagekit/Node.hpp"
+#include "stagekit/MainThread.hpp"
 #include "stagekit/Platform.hpp"
-#include "stagekit/Ref.hpp"
 #include "stagekit/Scene.hpp"
-#include "stagekit/Scheduler.hpp"
 #include "stagekit/UserDefault.hpp"
 
 #include <jni.h>
 
 #include <charconv>
 #include <cmath>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,65 +38,11 @@ demoClass::CallObserver& callObserver() {
     return observer;
 }
 
-// --- work posted to the main thread ----------------------------------------------------------
-
-// Jobs posted from any thread, run in order by a node that the engine's scheduler updates every
-// frame. The pump node is made on the main thread only (by the game's own demoClass calls,
-// which the title's set-up makes at launch), because the scheduler is not thread-safe; jobs
-// posted before it exists wait for it.
-struct MainThreadQueue {
-    std::mutex mutex;
-    std::vector<std::function<void()>> jobs; // guarded by mutex
-    Ref<Node> pump;                          // main thread only
-};
-
-MainThreadQueue& mainThreadQueue() {
-    static MainThreadQueue queue;
-    return queue;
-}
-
-void drainMainThreadQueue() {
-    std::vector<std::function<void()>> jobs;
-    {
-        std::lock_guard lock(mainThreadQueue().mutex);
-        jobs.swap(mainThreadQueue().jobs);
-    }
-    for (auto& job : jobs) job();
-}
-
-class MainThreadPump : public Node {
-public:
-    void update(float) override { drainMainThreadQueue(); }
-};
-
-// Main thread only.
-void ensureMainThreadPump() {
-    MainThreadQueue& queue = mainThreadQueue();
-    if (queue.pump) return;
-    static const bool hooked = [] {
-        // The scheduler that updates the pump goes with the director; the next call after a
-        // reset makes a new pump for the new director. Jobs of the old engine are dropped.
-        Director::addResetHook([] {
-            MainThreadQueue& q = mainThreadQueue();
-            q.pump.reset();
-            std::lock_guard lock(q.mutex);
-            q.jobs.clear();
-        });
-        return true;
-    }();
-    (void)hooked;
-    auto* pump = new MainThreadPump();
-    queue.pump = pump;
-    pump->release(); // the Ref holds the only reference
-    Director::getInstance()->getScheduler()->scheduleUpdate(pump, 0, false);
-}
-
 // --- calls into Java -------------------------------------------------------------------------
 
 // Looks the static method up; false (nothing to call) when the VM, class or method is missing.
 bool findMethod(JniMethodInfo& info, const char* classPath, const char* method,
                 const char* signature) {
-    ensureMainThreadPump();
     if (callObserver()) callObserver()(classPath, method, signature);
     return JavaCaller::getStaticMethodInfo(info, classPath, method, signature);
 }
@@ -204,7 +147,6 @@ void demoClass::getInstance() {
 }
 
 void demoClass::ScaleMyView_Global() {
-    ensureMainThreadPump();
     Scene* scene = Director::getInstance()->getRunningScene();
     if (!scene) return;
     UserDefault* settings = UserDefault::getInstance();
@@ -229,29 +171,19 @@ void demoClass::ScaleMyView_Global() {
 }
 
 void demoClass::ScaleMyView(std::string percent) {
-    runOnMainThread([text = std::move(percent)] { applyBannerScale(text); });
+    MainThread::post([text = std::move(percent)] { applyBannerScale(text); });
 }
 
 void demoClass::saveShareCallback() {
-    runOnMainThread([] { SKLOG("Sharing Done"); });
+    MainThread::post([] { SKLOG("Sharing Done"); });
 }
 
 void demoClass::isAdColonyAdAvailable() {
-    runOnMainThread([] { setAdAvailable("AdColony ad Available", true); });
+    MainThread::post([] { setAdAvailable("AdColony ad Available", true); });
 }
 
 void demoClass::AdColonyVideoShown() {
-    runOnMainThread([] { setAdAvailable("AdColony Video Compelte", false); });
-}
-
-void demoClass::startMainThreadQueue() {
-    ensureMainThreadPump();
-}
-
-void demoClass::runOnMainThread(std::function<void()> job) {
-    if (!job) return;
-    std::lock_guard lock(mainThreadQueue().mutex);
-    mainThreadQueue().jobs.push_back(std::move(job));
+    MainThread::post([] { setAdAvailable("AdColony Video Compelte", false); });
 }
 
 void demoClass::setCallObserver(CallObserver observer) {

@@ -43,12 +43,6 @@ public:
     // The rewarded video was shown: a message box, "isAdColonyAdAvailable" = false.
     static void AdColonyVideoShown();
 
-    // Runs job on the engine's main thread at the next frame; callable from any thread.
-    static void runOnMainThread(std::function<void()> job);
-    // Main thread only: makes the per-frame pump that runs the posted jobs. Every Java call
-    // above does it too (the title's set-up makes some at launch); jobs posted earlier wait.
-    static void startMainThreadQueue();
-
     // Test hook: sees every Java call the game attempts (class path, method, signature),
     // whether or not the Java side has it. An empty function removes it.
     using CallObserver =

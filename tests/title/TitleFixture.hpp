@@ -50,7 +50,6 @@ protected:
         check = 1;
         Character_Selection = 1;
         ScalePixels = 100.0f;
-        demoClass::startMainThreadQueue();
     }
     void TearDown() override {
         Base::TearDown();

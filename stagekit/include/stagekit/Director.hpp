@@ -55,7 +55,8 @@ public:
     float getAnimationInterval() const { return animationInterval_; }
     void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
 
-    // One frame: timers and actions by dt, the scene switch, drawing, the pool drain.
+    // One frame: work posted to the main thread, timers and actions by dt, the scene switch,
+    // drawing, the pool drain.
     void mainLoop(float dt);
     // Frames drawn since start.
     std::uint64_t getTotalFrames() const { return frames_; }

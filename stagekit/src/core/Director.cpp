@@ -2,6 +2,7 @@
 
 #include "stagekit/ActionManager.hpp"
 #include "stagekit/KeypadDispatcher.hpp"
+#include "stagekit/MainThread.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/Scheduler.hpp"
 #include "stagekit/TouchDispatcher.hpp"
@@ -53,6 +54,7 @@ void Director::shutdown() {
 }
 
 void Director::reset() {
+    MainThread::clear(); // work of the old engine must not reach the new one
     if (auto& slot = instanceSlot()) {
         slot->shutdown();
         slot.reset();
@@ -131,6 +133,9 @@ void Director::resume() {
 }
 
 void Director::mainLoop(float dt) {
+    // Work posted from other threads runs even while paused: it is platform work, not game
+    // time (a banner squeeze arriving in the background still takes effect).
+    MainThread::runPending();
     if (!paused_) {
         actionManager_->update(dt);
         scheduler_->update(dt);

@@ -56,7 +56,6 @@ Java_com_owlbranch_mendora_testing_TitleHarness_startEngine(JNIEnv* env, jclass,
     director->setDesignResolutionSize(320, 480, ResolutionPolicy::ExactFit);
     director->runWithScene(Scene::create());
     UserDefault::getInstance()->setBoolForKey("Ad_Gravity_Bottom", true);
-    demoClass::startMainThreadQueue();
     director->mainLoop(1.0f / 60);
 }
 
