@@ -28,9 +28,13 @@ struct Scheduler::Impl {
     };
     std::vector<Timer> timers;
     std::vector<Update> updates;
-    std::vector<Update> newUpdates;  // scheduled during update(): they join after the frame
-    std::vector<const Node*> paused; // small: only nodes off stage that own timers or updates
-    int depth = 0;                   // > 0 while update() runs
+    std::vector<Update> newUpdates; // scheduled during update(): they join after the frame
+    // Paused targets that own a timer or an update. Kept to those: every node that leaves the
+    // stage is paused, and remembering them all would grow the list (and the per-timer check)
+    // with every scene ever shown. A target without entries needs no flag, since its next
+    // schedule call says whether it is paused.
+    std::vector<const Node*> paused;
+    int depth = 0; // > 0 while update() runs
 
     bool isPaused(const Node* n) const {
         return std::find(paused.begin(), paused.end(), n) != paused.end();
@@ -40,10 +44,19 @@ struct Scheduler::Impl {
             if (!t.cancelled && t.fn == fn && t.target.get() == target) return &t;
         return nullptr;
     }
+    bool ownsEntries(const Node* n) const {
+        for (const Timer& t : timers)
+            if (!t.cancelled && t.target.get() == n) return true;
+        for (const auto* list : {&updates, &newUpdates})
+            for (const Update& u : *list)
+                if (!u.cancelled && u.target.get() == n) return true;
+        return false;
+    }
     void sweep() {
         if (depth > 0) return;
         std::erase_if(timers, [](const Timer& t) { return t.cancelled; });
         std::erase_if(updates, [](const Update& u) { return u.cancelled; });
+        std::erase_if(paused, [this](const Node* n) { return !ownsEntries(n); });
         for (Update& u : newUpdates) {
             if (u.cancelled) continue;
             auto at = std::upper_bound(
@@ -124,7 +137,7 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(Node* target) {
-    if (!impl_->isPaused(target)) impl_->paused.push_back(target);
+    if (!impl_->isPaused(target) && impl_->ownsEntries(target)) impl_->paused.push_back(target);
 }
 
 void Scheduler::resumeTarget(Node* target) {

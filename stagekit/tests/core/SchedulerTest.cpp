@@ -2,6 +2,7 @@
 
 #include "stagekit/Director.hpp"
 #include "stagekit/Scene.hpp"
+#include "stagekit/Scheduler.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 using namespace stagekit;
@@ -133,6 +134,24 @@ TEST_F(SchedulerTest, PausedDirectorStopsTimersAndActions) {
     Director::getInstance()->resume();
     step();
     EXPECT_EQ(t->count("A"), 2);
+}
+
+TEST_F(SchedulerTest, OnlyNodesThatOwnTimersStayMarkedPausedOffStage) {
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    Ref<Ticker> plain = add("plain");
+    Ref<Ticker> timed = add("timed");
+    timed->schedule(&Ticker::tickA);
+    plain->removeFromParentAndCleanup(false);
+    timed->removeFromParentAndCleanup(false);
+    // The scene change of a long session must not leave every node it ever showed behind.
+    EXPECT_FALSE(scheduler->isTargetPaused(plain));
+    EXPECT_TRUE(scheduler->isTargetPaused(timed));
+    timed->unscheduleAllSelectors();
+    EXPECT_FALSE(scheduler->isTargetPaused(timed));
+    // A node off stage that schedules later still waits for the stage.
+    plain->schedule(&Ticker::tickB);
+    frames(3);
+    EXPECT_EQ(plain->count("B"), 0);
 }
 
 TEST_F(SchedulerTest, RemovingANodeWithCleanupStopsItsTimers) {
