@@ -1,13 +1,14 @@
 // Frame animations through FrameDisplay: the frames shown, the last frame kept, the original
 // frame restored when asked, and a target that cannot show frames left alone.
 
+#include "ActionTestSupport.hpp"
+
 #include "stagekit/Actions.hpp"
 #include "stagekit/FrameDisplay.hpp"
 #include "stagekit/Node.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,7 @@ namespace {
 
 using namespace stagekit;
 
-// Table cases print as their name in test failures.
-template <class Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+using actiontest::PrintTo;
 
 // A node that shows frames by name and records every one it was asked to show.
 class FramedNode : public Node, public FrameDisplay {

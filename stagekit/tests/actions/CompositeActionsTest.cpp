@@ -1,6 +1,8 @@
 // Sequence, Spawn, Repeat, RepeatForever and the ease wrappers: timing, every part passed
 // exactly once, carried-over time, and callbacks that stop or remove their own node.
 
+#include "ActionTestSupport.hpp"
+
 #include "stagekit/Actions.hpp"
 #include "stagekit/Director.hpp"
 #include "stagekit/Node.hpp"
@@ -8,7 +10,6 @@
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,7 @@ namespace {
 
 using namespace stagekit;
 
-// Table cases print as their name in test failures.
-template <class Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+using actiontest::PrintTo;
 
 using Journal = std::vector<std::string>;
 
@@ -76,20 +70,13 @@ public:
     int cancels = 0;
 };
 
-class Composite : public stagekit::harness::EngineFixture {
+class Composite : public actiontest::ActionScene {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        dt = 0.125f; // exact in binary: the elapsed time never drifts
-        scene = Scene::create();
-        runScene(scene);
-        node = Node::create();
-        scene->addChild(node);
+        ActionScene::SetUp();
         recorder = Recorder::create();
     }
 
-    Scene* scene = nullptr; // owned by the director
-    Node* node = nullptr;   // owned by the scene
     Ref<Recorder> recorder;
     Journal journal;
 };

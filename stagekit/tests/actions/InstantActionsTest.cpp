@@ -1,6 +1,8 @@
 // Instant actions and the member-function callbacks: what they do, and that a callback's
 // target lives as long as the action that calls it.
 
+#include "ActionTestSupport.hpp"
+
 #include "stagekit/Actions.hpp"
 #include "stagekit/Director.hpp"
 #include "stagekit/Node.hpp"
@@ -8,7 +10,6 @@
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,29 +17,9 @@ namespace {
 
 using namespace stagekit;
 
-// Table cases print as their name in test failures.
-template <class Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+using actiontest::PrintTo;
 
-class Instants : public stagekit::harness::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        dt = 0.125f;
-        scene = Scene::create();
-        runScene(scene);
-        node = Node::create();
-        scene->addChild(node);
-    }
-
-    Scene* scene = nullptr; // owned by the director
-    Node* node = nullptr;   // owned by the scene
-};
+using Instants = actiontest::ActionScene;
 
 struct InstantCase {
     std::string name;

@@ -1,6 +1,8 @@
 // Interval actions that change one property of a node: their start, middle and exact end
 // states, the stackable moves, the short-way turn, Blink, zero durations, bad arguments.
 
+#include "ActionTestSupport.hpp"
+
 #include "stagekit/Actions.hpp"
 #include "stagekit/Director.hpp"
 #include "stagekit/Node.hpp"
@@ -10,7 +12,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,33 +19,9 @@ namespace {
 
 using namespace stagekit;
 
-// Table cases print as their name in test failures.
-template <class Case>
-requires requires(const Case& c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+using actiontest::PrintTo;
 
-class ActionScene : public stagekit::harness::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        dt = 0.125f; // exact in binary: the elapsed time never drifts
-        scene = Scene::create();
-        runScene(scene);
-        node = Node::create();
-        scene->addChild(node);
-    }
-    // Steps frames until the node has no running action (at most limit frames).
-    void runToEnd(int limit = 1000) {
-        for (int i = 0; i < limit && node->numberOfRunningActions() > 0; ++i) step();
-    }
-
-    Scene* scene = nullptr; // owned by the director
-    Node* node = nullptr;   // owned by the scene
-};
+using actiontest::ActionScene;
 
 using NodeCheck = std::function<void(const Node&)>;
 
