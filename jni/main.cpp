@@ -1,7 +1,7 @@
 // The entry points the app's Java side calls: the load hook when the native library is
 // loaded, and the renderer start each time the drawing surface is created.
 
-#include "GameApp.hpp"
+#include "shell/GameApp.hpp"
 
 #include "stagekit/Application.hpp"
 #include "stagekit/Director.hpp"

@@ -1,15 +1,18 @@
-# mendora_add_jvm_probe_test(NAME <ctest name> FOLDER <tests/ subfolder> MAIN <Java class>)
+# mendora_add_jvm_probe_test(NAME <ctest name> AREA <tests/ folder> DIR <folder below tests/>
+#                            MAIN <Java class>)
 #
-# A JVM check of the game's natives: the engine's Java harness compiles the folder's java/
-# sources and runs MAIN against a probe library built from the folder's jvm/*Probe.cpp. The
+# A JVM check of the game's natives: the engine's Java harness compiles DIR's java/ sources
+# and runs MAIN against a probe library built from DIR's *.cpp. AREA is the tests/ folder
+# whose test executable is built after the probe. The
 # probe links only the game library's file, not its link interface: linking the engine's
 # static libraries again would give the probe a second director. The test keeps its stored
 # settings in the build tree and reads the build's pictures.
 function(mendora_add_jvm_probe_test)
-  cmake_parse_arguments(ARG "" "NAME;FOLDER;MAIN" "" ${ARGN})
-  set(_dir ${CMAKE_SOURCE_DIR}/tests/${ARG_FOLDER})
-  set(_probe mendora_${ARG_FOLDER}_probe)
-  file(GLOB _probe_sources CONFIGURE_DEPENDS ${_dir}/jvm/*.cpp)
+  cmake_parse_arguments(ARG "" "NAME;AREA;DIR;MAIN" "" ${ARGN})
+  set(_dir ${CMAKE_SOURCE_DIR}/tests/${ARG_DIR})
+  string(MAKE_C_IDENTIFIER "${ARG_DIR}" _id)
+  set(_probe mendora_${_id}_probe)
+  file(GLOB _probe_sources CONFIGURE_DEPENDS ${_dir}/*.cpp)
   add_library(${_probe} MODULE ${_probe_sources})
   add_dependencies(${_probe} mendora_game)
   target_link_libraries(${_probe} PRIVATE $<TARGET_FILE:mendora_game>)
@@ -23,11 +26,11 @@ function(mendora_add_jvm_probe_test)
   file(GLOB_RECURSE _java CONFIGURE_DEPENDS ${_dir}/java/*.java)
   stagekit_add_jvm_test(NAME ${ARG_NAME} LIBRARY ${_probe} MAIN ${ARG_MAIN} SOURCES ${_java})
   set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT
-    "MENDORA_DATA_DIR=${PROJECT_BINARY_DIR}/${ARG_FOLDER}-jvm-data;MENDORA_ASSETS=${MENDORA_ASSET_DIR}")
+    "MENDORA_DATA_DIR=${PROJECT_BINARY_DIR}/${_id}-jvm-data;MENDORA_ASSETS=${MENDORA_ASSET_DIR}")
   # The folder's test executable (made later, by tests/) needs the probe built too: decided
   # at the end of the top directory, when every target exists. EVAL expands the names now.
   cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\"
-    CALL _mendora_probe_dependency mendora_${ARG_FOLDER}_tests ${_probe})")
+    CALL _mendora_probe_dependency mendora_${ARG_AREA}_tests ${_probe})")
 endfunction()
 
 function(_mendora_probe_dependency tests probe)

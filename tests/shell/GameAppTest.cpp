@@ -1,9 +1,9 @@
 // The application object: the fitted design space, the stored settings written at every
 // launch, the first scene, and the volume rules of background and foreground.
 
-#include "GameApp.hpp"
-#include "Canvas.hpp"
-#include "GameState.hpp"
+#include "shell/GameApp.hpp"
+#include "kit/Canvas.hpp"
+#include "shell/GameState.hpp"
 
 #include "stagekit/AudioEngine.hpp"
 #include "stagekit/Director.hpp"

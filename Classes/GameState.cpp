@@ -1,4 +1,0 @@
-#include "GameState.hpp"
-
-int check = 1;
-int Character_Selection = 1;

@@ -1,0 +1,73 @@
+#pragma once
+// PatientRigHost<Base>: the part of a scene that shows the patient girl. A scene derives from
+// PatientRigHost<its layer base> (the gesture layer, a plain layer), makes the girl in its
+// set-up with createPatient() and forwards its touches by writing touchPoint before calling
+// the rig's eye-follow operations. The rig's one-shots and the random cycle are timers of the
+// scene node itself, so the scene's NUVUnscheduleAllSelectors cancels them like any of its own.
+
+#include "kit/NUVTimer.hpp"
+#include "patient/PatientRig.hpp"
+#include "patient/PatientRigOwner.hpp"
+
+#include "stagekit/Layer.hpp"
+
+#include <memory>
+#include <utility>
+
+template <class Base>
+class PatientRigHost : public Base, public PatientRigOwner {
+public:
+    // The girl, or null before createPatient.
+    PatientRig* patientRig() const { return rig_.get(); }
+
+    stagekit::Vec2 patientTouchPoint() const override { return touchPoint; }
+    void scheduleNormalExpressionOnce(float delay) override {
+        NUVTimer::NUVUnschedule(this, &PatientRigHost::NormalExpression);
+        NUVTimer::NUVScheduleOnce(this, &PatientRigHost::NormalExpression, delay);
+    }
+    void scheduleEyeResumeOnce(float delay) override {
+        NUVTimer::NUVUnschedule(this, &PatientRigHost::fun_eyeResume);
+        NUVTimer::NUVScheduleOnce(this, &PatientRigHost::fun_eyeResume, delay);
+    }
+    void scheduleRandomExpression(float interval) override {
+        NUVTimer::NUVSchedule(this, &PatientRigHost::RandomExpression, interval);
+    }
+
+protected:
+    // Makes the body layer and then the face layer (full window, anchored at the middle of the
+    // bottom edge, both at z so the face layer draws above), then the girl: her parts, her
+    // placement and the idle blink.
+    PatientRig* createPatient(PatientRigSettings settings, int z) {
+        stagekit::Layer* body = stagekit::Layer::create();
+        body->setAnchorPoint({0.5f, 0});
+        this->addChild(body, z);
+        stagekit::Layer* face = stagekit::Layer::create();
+        face->setAnchorPoint({0.5f, 0});
+        this->addChild(face, z);
+        rig_ = std::make_unique<PatientRig>(*this, body, face, std::move(settings));
+        rig_->fun_setCharacter();
+        rig_->fun_setCharacterPosition();
+        return rig_.get();
+    }
+
+    // Timer bodies: the one-shot return to neutral, the one-shot blink restart and the random
+    // cycle's tick, each forwarded to the girl.
+    void NormalExpression(float) {
+        if (rig_) rig_->NormalExpression();
+    }
+    void fun_eyeResume(float) {
+        if (rig_) rig_->fun_eyeResume();
+    }
+    void RandomExpression(float) {
+        if (rig_) rig_->RandomExpression();
+    }
+
+    // The finger's position in the scene, design points; the touch handlers write it before
+    // they call the eye-follow and face-follow operations.
+    stagekit::Vec2 touchPoint;
+
+private:
+    // The rig holds plain pointers into the layers this scene owns, so it must not outlive the
+    // scene: the scene node owns it.
+    std::unique_ptr<PatientRig> rig_;
+};

@@ -1,0 +1,59 @@
+#include "shell/GameApp.hpp"
+
+#include "kit/Canvas.hpp"
+#include "shell/GameState.hpp"
+#include "shell/HelloWorldScene.hpp"
+
+#include "stagekit/AudioEngine.hpp"
+#include "stagekit/Director.hpp"
+#include "stagekit/UserDefault.hpp"
+
+using namespace stagekit;
+
+namespace {
+// The volume the sound switch uses for "on"; the audio engine treats it as full volume.
+constexpr float kVolumeOn = 10.0f;
+} // namespace
+
+GameApp::GameApp() = default;
+GameApp::~GameApp() = default;
+
+Scene* GameApp::firstScene() {
+    return HelloWorld::scene();
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    Director* director = Director::getInstance();
+    // Stretched over the whole screen on both axes: every scene sees a 320 x 480 window.
+    director->setDesignResolutionSize(canvas::kDesignWidth, canvas::kDesignHeight,
+                                      ResolutionPolicy::ExactFit);
+    // Every launch forgets a banner squeeze stored by an earlier run.
+    UserDefault* settings = UserDefault::getInstance();
+    settings->setFloatForKey("Scale_Ratio", 1.0f);
+    settings->flush();
+    settings->setBoolForKey("Ad_Gravity_Bottom", true);
+    settings->flush();
+    director->runWithScene(firstScene());
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    Director::getInstance()->pause();
+    if (check == 1) {
+        AudioEngine::getInstance()->setEffectsVolume(0);
+        AudioEngine::getInstance()->setBackgroundMusicVolume(0);
+    }
+}
+
+void GameApp::applicationWillEnterForeground() {
+    Director::getInstance()->resume();
+    // With sound off the volumes stay where the sound switch put them (0).
+    if (check == 1) {
+        AudioEngine::getInstance()->setEffectsVolume(kVolumeOn);
+        AudioEngine::getInstance()->setBackgroundMusicVolume(kVolumeOn);
+    }
+}
+
+std::unique_ptr<Application> makeApplication() {
+    return std::make_unique<GameApp>();
+}

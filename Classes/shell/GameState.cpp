@@ -1,0 +1,4 @@
+#include "shell/GameState.hpp"
+
+int check = 1;
+int Character_Selection = 1;

@@ -1,0 +1,221 @@
+#include "shell/demoClass.hpp"
+
+#include "kit/NUVScaleTo.hpp"
+
+#include "stagekit/Director.hpp"
+#include "stagekit/JavaCaller.hpp"
+#include "stagekit/Log.hpp"
+#include "stagekit/MainThread.hpp"
+#include "stagekit/Platform.hpp"
+#include "stagekit/Scene.hpp"
+#include "stagekit/UserDefault.hpp"
+
+#include <jni.h>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace stagekit;
+
+float ScalePixels = 100.0f;
+
+namespace {
+
+// The Java side's classes and the signatures of the methods the game calls.
+constexpr const char* kActivityClass = "com/fernquill/mendora2/Mendora2";
+constexpr const char* kActivitySignature = "()Lcom/fernquill/mendora2/Mendora2;";
+constexpr const char* kBridgeClass = "com/owlbranch/stagekit/jni/AndroidJNI";
+constexpr const char* kEngineActivityClass = "com/owlbranch/stagekit/StagekitActivity";
+// The share sheet is given the bare file name: the Java side finds it in the writable directory.
+// written-file: "Image_Save.png"
+constexpr const char* kShareFileName = "Image_Save.png";
+
+demoClass::CallObserver& callObserver() {
+    static demoClass::CallObserver observer;
+    return observer;
+}
+
+// --- calls into Java -------------------------------------------------------------------------
+
+// Looks the static method up; false (nothing to call) when the VM, class or method is missing.
+bool findMethod(JniMethodInfo& info, const char* classPath, const char* method,
+                const char* signature) {
+    if (callObserver()) callObserver()(classPath, method, signature);
+    return JavaCaller::getStaticMethodInfo(info, classPath, method, signature);
+}
+
+// A Java exception thrown by the platform side must not stay pending on the game's thread.
+void finishCall(JniMethodInfo& info, const char* method) {
+    if (info.env->ExceptionCheck()) {
+        info.env->ExceptionClear();
+        SKLOG("demoClass: the Java method %s threw; ignored", method);
+    }
+    info.env->DeleteLocalRef(info.classID);
+}
+
+// Calls a static method of the main activity; the activity it returns is dropped.
+void callActivity(const char* method) {
+    JniMethodInfo info;
+    if (!findMethod(info, kActivityClass, method, kActivitySignature)) return;
+    jobject result = info.env->CallStaticObjectMethod(info.classID, info.methodID);
+    if (result) info.env->DeleteLocalRef(result);
+    finishCall(info, method);
+}
+
+// --- the banner squeeze ----------------------------------------------------------------------
+
+// The banner's height in percent of the screen: a whole number from 1 to 100, nothing else.
+bool parseBannerPercent(const std::string& text, int& percent) {
+    int n = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    auto [end, error] = std::from_chars(first, last, n);
+    if (error != std::errc() || end != last || n < 1 || n > 100) return false;
+    percent = n;
+    return true;
+}
+
+void applyBannerScale(const std::string& text) {
+    int n = 0;
+    if (!parseBannerPercent(text, n)) {
+        // Squeezing to a garbage factor would leave the player a scene of height 0 (or one
+        // taller than the screen); the scene keeps its size instead.
+        constexpr std::size_t kShown = 32;
+        SKLOG("ScaleMyView: \"%s%s\" is not a whole number from 1 to 100; the scene keeps its size",
+              text.substr(0, kShown).c_str(), text.size() > kShown ? "..." : "");
+        return;
+    }
+    ScalePixels = static_cast<float>(n - 1);
+    demoClass::ScaleMyView_Global();
+    SKLOG("%d View Scale", n);
+}
+
+std::string javaString(JNIEnv* env, jstring s) {
+    if (!env || !s) return {};
+    const char* chars = env->GetStringUTFChars(s, nullptr);
+    std::string out = chars ? chars : "";
+    if (chars) env->ReleaseStringUTFChars(s, chars);
+    return out;
+}
+
+void setAdAvailable(const char* notice, bool available) {
+    Platform::messageBox(notice, notice);
+    UserDefault* settings = UserDefault::getInstance();
+    settings->setBoolForKey("isAdColonyAdAvailable", available);
+    settings->flush();
+}
+
+} // namespace
+
+// --- demoClass -------------------------------------------------------------------------------
+
+void demoClass::NUVPromotion_ShowHomeScreenPopup(bool shown) {
+    callActivity(shown ? "mainScreenTrue" : "mainScreenFalse");
+}
+
+void demoClass::NUVPromotion_ShowMoreButton() {
+    callActivity("showMore");
+}
+
+void demoClass::NUVPromotion_HideMoreButton() {
+    callActivity("hideMore");
+}
+
+void demoClass::ShowFullScreenAd() {
+    JniMethodInfo info;
+    if (!findMethod(info, kEngineActivityClass, "showInterstitialAd", "()V")) return;
+    info.env->CallStaticVoidMethod(info.classID, info.methodID);
+    finishCall(info, "showInterstitialAd");
+}
+
+void demoClass::Open_Share_Sheet() {
+    JniMethodInfo info;
+    if (!findMethod(info, kBridgeClass, "SaveImageAndroidJNI", "(Ljava/lang/String;)V")) return;
+    jstring name = JavaCaller::newStringUTF(info.env, kShareFileName);
+    info.env->CallStaticVoidMethod(info.classID, info.methodID, name);
+    if (name) info.env->DeleteLocalRef(name);
+    finishCall(info, "SaveImageAndroidJNI");
+}
+
+void demoClass::getInstance() {
+    SKLOG("Open Web View......");
+    callActivity("getInstance");
+    SKLOG("Back Key Click");
+}
+
+void demoClass::ScaleMyView_Global() {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    UserDefault* settings = UserDefault::getInstance();
+    // The launch always stores true; a missing key means the same default banner place.
+    const bool bannerAtBottom = settings->getBoolForKey("Ad_Gravity_Bottom", true);
+    float f = 0;
+    if (bannerAtBottom) {
+        // Shrinks towards the top edge, leaving the bottom free for the banner.
+        scene->setAnchorPoint({0.5f, 1});
+        f = static_cast<float>(ScalePixels / 100 + 0.01);
+    } else {
+        SKLOG("Scale :e %f", ScalePixels);
+        scene->setAnchorPoint({0.5f, 0});
+        f = static_cast<float>(std::fabs(-(ScalePixels / 100) - 0.01));
+    }
+    SKLOG("Scale : %f", f);
+    if (f == scene->getScaleY()) return;
+    scene->runAction(NUVScaleTo::applyScale(0.5f, 1, f));
+    settings->setFloatForKey("Scale_Ratio", f);
+    settings->flush();
+    SKLOG("Scale : %f", settings->getFloatForKey("Scale_Ratio"));
+}
+
+void demoClass::ScaleMyView(std::string percent) {
+    MainThread::post([text = std::move(percent)] { applyBannerScale(text); });
+}
+
+void demoClass::saveShareCallback() {
+    MainThread::post([] { SKLOG("Sharing Done"); });
+}
+
+void demoClass::isAdColonyAdAvailable() {
+    MainThread::post([] { setAdAvailable("AdColony ad Available", true); });
+}
+
+void demoClass::AdColonyVideoShown() {
+    MainThread::post([] { setAdAvailable("AdColony Video Compelte", false); });
+}
+
+void demoClass::setCallObserver(CallObserver observer) {
+    callObserver() = std::move(observer);
+}
+
+// --- natives of the bridge class -------------------------------------------------------------
+
+extern "C" {
+
+// The banner's height as a percentage string: squeezes the running scene to make room for it.
+JNIEXPORT void JNICALL Java_com_owlbranch_stagekit_jni_AndroidJNI_ScaleMyView(JNIEnv* env, jclass,
+                                                                              jstring percent) {
+    demoClass::ScaleMyView(javaString(env, percent));
+}
+
+// The share sheet has closed.
+JNIEXPORT void JNICALL Java_com_owlbranch_stagekit_jni_AndroidJNI_saveShareCallback(JNIEnv*,
+                                                                                    jclass) {
+    demoClass::saveShareCallback();
+}
+
+// A rewarded video can be shown now.
+JNIEXPORT void JNICALL Java_com_owlbranch_stagekit_jni_AndroidJNI_isAdColonyAdAvailable(JNIEnv*,
+                                                                                        jclass) {
+    demoClass::isAdColonyAdAvailable();
+}
+
+// The rewarded video has been watched.
+JNIEXPORT void JNICALL Java_com_owlbranch_stagekit_jni_AndroidJNI_AdColonyVideoShown(JNIEnv*,
+                                                                                     jclass) {
+    demoClass::AdColonyVideoShown();
+}
+
+} // extern "C"
