@@ -1,5 +1,7 @@
 #include "AssetManifest.hpp"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -42,15 +44,33 @@ Manifest parseManifest(const std::string& text) {
 }
 
 Manifest loadManifest(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        Manifest m;
-        m.problems.push_back("cannot open " + path);
-        return m;
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+            if (entry.path().extension() == ".txt") files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+    } else {
+        files.emplace_back(path);
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseManifest(text.str());
+    Manifest all;
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        if (!in) {
+            all.problems.push_back("cannot open " + file.string());
+            continue;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        Manifest part = parseManifest(text.str());
+        for (std::string& problem : part.problems)
+            problem = file.filename().string() + ": " + problem;
+        all.entries.insert(all.entries.end(), part.entries.begin(), part.entries.end());
+        all.problems.insert(all.problems.end(), part.problems.begin(), part.problems.end());
+    }
+    if (files.empty()) all.problems.push_back("no manifest files in " + path);
+    return all;
 }
 
 } // namespace mendora::assets

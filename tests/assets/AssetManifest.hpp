@@ -1,4 +1,4 @@
-// The asset manifest (assets/manifest.txt): one line per generated file with its kind, its
+// The asset manifest (assets/manifest/*.txt): one line per generated file with its kind, its
 // pixel size (pictures) and its name, which is the rest of the line and may hold spaces.
 #pragma once
 
@@ -23,7 +23,8 @@ struct Manifest {
 
 // Reads a manifest text.
 Manifest parseManifest(const std::string& text);
-// Reads the manifest file at path (a problem when it cannot be opened).
+// Reads the manifest file at path, or every *.txt of the folder at path in name order (a
+// problem when one cannot be opened).
 Manifest loadManifest(const std::string& path);
 
 } // namespace mendora::assets

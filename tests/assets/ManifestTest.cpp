@@ -20,7 +20,7 @@ using ::testing::IsEmpty;
 namespace {
 
 const std::string kAssetDir = MENDORA_ASSET_DIR;
-const std::string kManifestPath = std::string(MENDORA_SOURCE_DIR) + "/assets/manifest.txt";
+const std::string kManifestPath = std::string(MENDORA_SOURCE_DIR) + "/assets/manifest";
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,0 +1,22 @@
+#include "shell/SceneCatalog.hpp"
+
+#include "shell/HelloWorldScene.hpp"
+#include "shell/Lvel_screen.hpp"
+
+namespace {
+const SceneEntry kScenes[] = {
+    {"HelloWorld", &HelloWorld::scene},
+    {"Lvel_screen", &Lvel_screen::scene},
+};
+} // namespace
+
+std::span<const SceneEntry> sceneCatalog() {
+    return kScenes;
+}
+
+const SceneEntry* findScene(std::string_view name) {
+    for (const SceneEntry& entry : kScenes) {
+        if (name == entry.name) return &entry;
+    }
+    return nullptr;
+}
