@@ -111,7 +111,7 @@ void drawShare(Painter& p, const Picture& pic) {
 
 } // namespace
 
-void registerButtons(PictureRegistry& r) {
+static void registerButtons(PictureRegistry& r) {
     r.add("Play_BTN.png", drawPlay);
     r.add("Level_Screen_Back.png", drawBack);
     r.add("BTN_Setting.png", drawGear);
@@ -119,5 +119,7 @@ void registerButtons(PictureRegistry& r) {
     r.add("BTN_Soundoff.png", drawSoundOff);
     r.add("BTN_Share.png", drawShare);
 }
+
+static const PictureGroup kGroup(registerButtons);
 
 } // namespace mendora::art

@@ -254,9 +254,11 @@ void drawGirl(Painter& p, const Picture& pic) {
 
 } // namespace
 
-void registerChoicePictures(PictureRegistry& r) {
+static void registerChoicePictures(PictureRegistry& r) {
     r.add("level_bg.png", drawLevelBackground);
     r.add("char_%d_%d.png", drawGirl);
 }
+
+static const PictureGroup kGroup(registerChoicePictures);
 
 } // namespace mendora::art

@@ -47,10 +47,12 @@ void drawSparkle(Painter& p, const Picture& pic) {
 
 } // namespace
 
-void registerParticleTextures(PictureRegistry& r) {
+static void registerParticleTextures(PictureRegistry& r) {
     r.add("particle_soft.png", drawSoft);
     r.add("particle_drop.png", drawDrop);
     r.add("particle_sparkle.png", drawSparkle);
 }
+
+static const PictureGroup kGroup(registerParticleTextures);
 
 } // namespace mendora::art

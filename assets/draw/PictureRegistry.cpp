@@ -4,6 +4,21 @@
 
 namespace mendora::art {
 
+namespace {
+std::vector<GroupFn>& groups() {
+    static std::vector<GroupFn> all;
+    return all;
+}
+} // namespace
+
+PictureGroup::PictureGroup(GroupFn fn) {
+    groups().push_back(fn);
+}
+
+const std::vector<GroupFn>& pictureGroups() {
+    return groups();
+}
+
 void PictureRegistry::add(std::string pattern, DrawFn fn) {
     entries_.push_back({std::move(pattern), std::move(fn)});
 }

@@ -40,14 +40,15 @@ private:
 // Matches a name against a pattern whose %d stand for unsigned decimal numbers.
 std::optional<std::vector<int>> matchPattern(const std::string& pattern, const std::string& name);
 
-// Each group of pictures registers itself here.
-void registerTitlePictures(PictureRegistry& r);
-void registerTitleTools(PictureRegistry& r);
-void registerButtons(PictureRegistry& r);
-void registerChoicePictures(PictureRegistry& r);
-void registerRigHead(PictureRegistry& r);
-void registerRigEyes(PictureRegistry& r);
-void registerRigMouth(PictureRegistry& r);
-void registerParticleTextures(PictureRegistry& r);
+// A group of pictures (one drawing file) adds itself with a static object of this type:
+//   static const PictureGroup kGroup(registerTitlePictures);
+// so a new file needs no change anywhere else. main() registers every group.
+using GroupFn = void (*)(PictureRegistry&);
+struct PictureGroup {
+    explicit PictureGroup(GroupFn fn);
+};
+// Every group added so far, in static-initialisation order (which the lookup does not rely
+// on: one name fits one pattern).
+const std::vector<GroupFn>& pictureGroups();
 
 } // namespace mendora::art

@@ -203,7 +203,7 @@ void drawBrow(Painter& p, const Picture& pic, bool right) {
 
 } // namespace
 
-void registerRigEyes(PictureRegistry& r) {
+static void registerRigEyes(PictureRegistry& r) {
     r.add("char%d_eye_ani_L_%d.png",
           [](Painter& p, const Picture& pic) { drawLid(p, pic, false); });
     r.add("char%d_eye_ani_R_%d.png", [](Painter& p, const Picture& pic) { drawLid(p, pic, true); });
@@ -216,5 +216,7 @@ void registerRigEyes(PictureRegistry& r) {
     r.add("char%d_eyebrow_R_%d.png",
           [](Painter& p, const Picture& pic) { drawBrow(p, pic, true); });
 }
+
+static const PictureGroup kGroup(registerRigEyes);
 
 } // namespace mendora::art

@@ -255,7 +255,7 @@ void drawGlow(Painter& p, const Picture& pic) {
 
 } // namespace
 
-void registerRigHead(PictureRegistry& r) {
+static void registerRigHead(PictureRegistry& r) {
     r.add("char%d_face.png", drawFace);
     r.add("char%d_ear_L.png", [](Painter& p, const Picture& pic) { drawEar(p, pic, false); });
     r.add("char%d_ear_R.png", [](Painter& p, const Picture& pic) { drawEar(p, pic, true); });
@@ -266,5 +266,7 @@ void registerRigHead(PictureRegistry& r) {
     r.add("char%d_nose.png", drawNose);
     r.add("char%d_glow.png", drawGlow);
 }
+
+static const PictureGroup kGroup(registerRigHead);
 
 } // namespace mendora::art

@@ -135,8 +135,10 @@ void drawLips(Painter& p, const Picture& pic) {
 
 } // namespace
 
-void registerRigMouth(PictureRegistry& r) {
+static void registerRigMouth(PictureRegistry& r) {
     r.add("char%d_lips_%d.png", drawLips);
 }
+
+static const PictureGroup kGroup(registerRigMouth);
 
 } // namespace mendora::art

@@ -176,12 +176,14 @@ void drawTitle(Painter& p, const Picture& pic) {
 
 } // namespace
 
-void registerTitlePictures(PictureRegistry& r) {
+static void registerTitlePictures(PictureRegistry& r) {
     r.add("MainScreenBg.png", drawBackground);
     r.add("MainScreen_Sun.png", drawSun);
     r.add("MainScreen_Clowd.png", drawCloud);
     r.add("MainScreen_Hospital.png", drawHospital);
     r.add("MainScreen_Title.png", drawTitle);
 }
+
+static const PictureGroup kGroup(registerTitlePictures);
 
 } // namespace mendora::art

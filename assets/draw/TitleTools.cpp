@@ -156,7 +156,7 @@ void drawStar(Painter& p, const Picture& pic) {
 
 } // namespace
 
-void registerTitleTools(PictureRegistry& r) {
+static void registerTitleTools(PictureRegistry& r) {
     r.add("MainScreen_Injection.png", drawInjection);
     r.add("MainScreen_Shower.png", drawShower);
     r.add("MainScreen_Dryer.png", drawDryer);
@@ -165,5 +165,7 @@ void registerTitleTools(PictureRegistry& r) {
     r.add("playarea_fork_skin.png", drawTweezers);
     r.add("MainScreen_Img2.png", drawStar);
 }
+
+static const PictureGroup kGroup(registerTitleTools);
 
 } // namespace mendora::art

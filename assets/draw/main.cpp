@@ -23,14 +23,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     PictureRegistry registry;
-    registerTitlePictures(registry);
-    registerTitleTools(registry);
-    registerButtons(registry);
-    registerChoicePictures(registry);
-    registerRigHead(registry);
-    registerRigEyes(registry);
-    registerRigMouth(registry);
-    registerParticleTextures(registry);
+    for (GroupFn group : pictureGroups()) group(registry);
     auto found = registry.find(pic.name);
     if (!found) {
         std::fprintf(stderr, "mendora_draw: no drawing for '%s'\n", pic.name.c_str());
