@@ -2,11 +2,13 @@
 
 #include "shell/HelloWorldScene.hpp"
 #include "shell/Lvel_screen.hpp"
+#include "studio/Design.hpp"
 
 namespace {
 const SceneEntry kScenes[] = {
     {"HelloWorld", &HelloWorld::scene},
     {"Lvel_screen", &Lvel_screen::scene},
+    {"Design", &Design::scene},
 };
 } // namespace
 
