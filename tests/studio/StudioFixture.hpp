@@ -35,6 +35,11 @@ protected:
         return runningLayer<Design>();
     }
 
+    // Where a node's position lies in the window (design points).
+    static stagekit::Vec2 onScreen(const stagekit::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+
     // Writes a w x h picture of one opaque colour where the salon saves its snapshot.
     void saveSnapshot(stagekit::Color3B colour, int w = 320, int h = 480) {
         std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w * h) * 4);
