@@ -20,7 +20,7 @@
 #include "stagekit/Sprite.hpp"
 #include "stagekit/TextureCache.hpp"
 
-#include <cmath>
+#include <iterator>
 
 using namespace stagekit;
 

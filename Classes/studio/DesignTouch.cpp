@@ -8,13 +8,12 @@
 #include "kit/NUVSound.hpp"
 #include "shell/HelloWorldScene.hpp"
 #include "studio/StickerPinch.hpp"
+#include "studio/StrokeStamps.hpp"
 
 #include "stagekit/Director.hpp"
 #include "stagekit/RenderTexture.hpp"
 #include "stagekit/Sprite.hpp"
 #include "stagekit/Touch.hpp"
-
-#include <cmath>
 
 using namespace stagekit;
 
@@ -89,14 +88,10 @@ void Design::moveSticker(const TouchSet& touches, Node* sticker) {
 
 void Design::paintStroke(Vec2 cur, Vec2 prev) {
     drawingCanvas_->begin();
-    const float d = (cur - prev).length();
-    // One stamp per point of distance from the previous point towards the current one, the
-    // last exactly at the current point; a move of no length stamps once at its point.
-    for (int n = static_cast<int>(d); n >= 0; --n) {
-        const float t = d > 0 ? static_cast<float>(n) / d : 0.0f;
-        stamp(cur + (prev - cur) * t);
+    forEachStamp(cur, prev, [this](Vec2 p) {
+        stamp(p);
         if (rainbowMode_ == 1) Change_Color_Scheduler();
-    }
+    });
     drawingCanvas_->end();
 }
 

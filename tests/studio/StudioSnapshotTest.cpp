@@ -10,7 +10,6 @@
 #include "kit/NUVScrollview.hpp"
 
 #include "stagekit/HeadlessContext.hpp"
-#include "stagekit/MenuItem.hpp"
 #include "stagekit/RenderTexture.hpp"
 
 #include <gtest/gtest.h>
@@ -24,7 +23,7 @@ using namespace stagekit;
 namespace studio_test {
 namespace {
 
-class StudioSnapshot : public StudioFixture {
+class StudioSnapshot : public OpenStudio {
 protected:
     void save(const std::string& name) {
         const char* dir = std::getenv("MENDORA_STUDIO_SNAPSHOTS");
@@ -37,14 +36,8 @@ protected:
                   "")
             << name;
     }
-    // Taps the item with the tag in the strip's row (or the category row).
-    void tapItem(Node* menu, int tag) {
-        Node* item = menu->getChildByTag(tag);
-        ASSERT_NE(item, nullptr) << tag;
-        tap(onScreen(item));
-        step();
-    }
-    void stroke(std::initializer_list<Vec2> points) {
+    // Down at the first point, through the others, up at the last.
+    void path(std::initializer_list<Vec2> points) {
         auto it = points.begin();
         touchDown(*it);
         step();
@@ -58,32 +51,29 @@ protected:
 };
 
 TEST_F(StudioSnapshot, OpenAndAfterPainting) {
-    Design* studio = openStudio();
-    ASSERT_NE(studio, nullptr);
     save("studio_open");
 
-    NUVScrollingMenu* palette = Paint2_Button_Panel_Menu->getMenu();
-    tapItem(palette, 2003); // red
-    stroke({{40, 400}, {80, 380}, {120, 410}, {160, 380}, {200, 410}});
-    tapItem(palette, 2005); // light blue
-    stroke({{40, 330}, {100, 350}, {160, 320}, {220, 350}, {280, 330}});
-    tapItem(palette, 2002); // rainbow
-    stroke({{30, 260}, {90, 290}, {150, 250}, {210, 290}, {290, 260}});
+    tapPalette(3); // red
+    path({{40, 400}, {80, 380}, {120, 410}, {160, 380}, {200, 410}});
+    tapPalette(5); // light blue
+    path({{40, 330}, {100, 350}, {160, 320}, {220, 350}, {280, 330}});
+    tapPalette(Design::kRainbowEntry);
+    path({{30, 260}, {90, 290}, {150, 250}, {210, 290}, {290, 260}});
 
-    tapItem(studio->categoryMenu(), Design::kCategoryBrushes);
-    tapItem(Brush_Button_Panel_Menu->getMenu(), 1004); // star
+    tapCategory(Design::kCategoryBrushes);
+    tapBrush(4); // star
     for (float x = 40; x <= 280; x += 40) {
         tap({x, 200});
         step();
     }
-    tapItem(studio->categoryMenu(), Design::kCategoryPalette);
-    tapItem(palette, 2001); // eraser
-    stroke({{100, 420}, {100, 300}});
+    tapCategory(Design::kCategoryPalette);
+    tapPalette(Design::kEraserEntry);
+    path({{100, 420}, {100, 300}});
 
-    tapItem(studio->categoryMenu(), Design::kCategoryClipArt1);
+    tapCategory(Design::kCategoryClipArt1);
     tapItem(Buttons_Button_Panel_Menu->getMenu(), 3001);
     advance(0.6f);
-    tapItem(studio->categoryMenu(), Design::kCategoryClipArt2);
+    tapCategory(Design::kCategoryClipArt2);
     tapItem(Stickers_Button_Panel_Menu->getMenu(), 4002);
     advance(0.6f);
     // The second sticker is dragged to the right, where it faces the way it went.
