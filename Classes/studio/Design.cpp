@@ -272,29 +272,31 @@ void Design::addStrips() {
     categoryMenu_->setPosition(row.x, row.y);
     addChild(categoryMenu_, 0);
 
+    // The brush and clip-art strips: one numbered picture per item.
     // asset-range: "Main_Brush_%d.png" 1-12
-    auto* brushes = new NUVArray();
-    for (int n = 1; n <= kBrushShapes; ++n)
-        brushes->setObject(
-            stripItem(NUVString::stringWithFormat("Main_Brush_%d.png", n)->fetchstring(), this,
-                      &Design::Brush_Menu_Touch, kBrushTagBase + n));
-    brushStrip_ = makeStrip(brushes);
-
     // asset-range: "Category1_Clip_Art_%d.png" 1-10
-    auto* clipArt1 = new NUVArray();
-    for (int n = 1; n <= kClipArtPerSet; ++n)
-        clipArt1->setObject(
-            stripItem(NUVString::stringWithFormat("Category1_Clip_Art_%d.png", n)->fetchstring(),
-                      this, &Design::Buttons_Menu_Touch, kClipArt1TagBase + n));
-    clipArt1Strip_ = makeStrip(clipArt1);
-
     // asset-range: "Category2_Clip_Art_%d.png" 1-10
-    auto* clipArt2 = new NUVArray();
-    for (int n = 1; n <= kClipArtPerSet; ++n)
-        clipArt2->setObject(
-            stripItem(NUVString::stringWithFormat("Category2_Clip_Art_%d.png", n)->fetchstring(),
-                      this, &Design::Stickers_Menu_Touch, kClipArt2TagBase + n));
-    clipArt2Strip_ = makeStrip(clipArt2);
+    const struct {
+        const char* pattern;
+        int count;
+        int tagBase;
+        void (Design::*callback)(Object*);
+        NUVScroll* Design::*strip;
+    } numbered[] = {
+        {"Main_Brush_%d.png", kBrushShapes, kBrushTagBase, &Design::Brush_Menu_Touch,
+         &Design::brushStrip_},
+        {"Category1_Clip_Art_%d.png", kClipArtPerSet, kClipArt1TagBase, &Design::Buttons_Menu_Touch,
+         &Design::clipArt1Strip_},
+        {"Category2_Clip_Art_%d.png", kClipArtPerSet, kClipArt2TagBase,
+         &Design::Stickers_Menu_Touch, &Design::clipArt2Strip_},
+    };
+    for (const auto& row : numbered) {
+        auto* items = new NUVArray();
+        for (int n = 1; n <= row.count; ++n)
+            items->setObject(stripItem(NUVString::stringWithFormat(row.pattern, n)->fetchstring(),
+                                       this, row.callback, row.tagBase + n));
+        this->*row.strip = makeStrip(items);
+    }
 
     Paint1_Button_Panel_Menu = displayStrip_;
     Paint2_Button_Panel_Menu = paletteStrip_;
@@ -385,17 +387,18 @@ void Design::Brush_Menu_Touch(Object* sender) {
 }
 
 void Design::Buttons_Menu_Touch(Object* sender) {
-    NUVSound::playEffect(kMenuSound);
-    const int n = entryOf(static_cast<Node*>(sender)->getTag(), kClipArt1TagBase, kClipArtPerSet);
-    if (n == 0) return;
-    dropSticker(NUVString::stringWithFormat("Category1_Clip_Art_%d.png", n)->fetchstring());
+    clipArtTapped(sender, kClipArt1TagBase, "Category1_Clip_Art_%d.png");
 }
 
 void Design::Stickers_Menu_Touch(Object* sender) {
+    clipArtTapped(sender, kClipArt2TagBase, "Category2_Clip_Art_%d.png");
+}
+
+void Design::clipArtTapped(Object* sender, int tagBase, const char* pattern) {
     NUVSound::playEffect(kMenuSound);
-    const int n = entryOf(static_cast<Node*>(sender)->getTag(), kClipArt2TagBase, kClipArtPerSet);
+    const int n = entryOf(static_cast<Node*>(sender)->getTag(), tagBase, kClipArtPerSet);
     if (n == 0) return;
-    dropSticker(NUVString::stringWithFormat("Category2_Clip_Art_%d.png", n)->fetchstring());
+    dropSticker(NUVString::stringWithFormat(pattern, n)->fetchstring());
 }
 
 void Design::dropSticker(const std::string& picture) {

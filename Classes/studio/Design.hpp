@@ -122,6 +122,8 @@ private:
     void addBackground();
     void addPanels();
     void addStrips();
+    // A clip-art item of the set whose tags start after tagBase: its sticker drops.
+    void clipArtTapped(stagekit::Object* sender, int tagBase, const char* pattern);
     // Drops a sticker of the picture where the last strip tap ended.
     void dropSticker(const std::string& picture);
     // Draws the brush at p into the canvas (between the canvas's begin and end).

@@ -140,11 +140,9 @@ void crown(Painter& p, double c) {
 }
 
 void drawClipArt(Painter& p, const Picture& pic) {
-    using Fn = void (*)(Painter&, double);
-    static constexpr Fn kArt[] = {star,  heart,   flower,    sun,     moon,
-                                  cloud, rainbow, butterfly, balloon, crown};
-    const int n = pic.number(0);
-    if (n >= 1 && n <= 10) kArt[n - 1](p, pic.width / 2.0);
+    static constexpr CentredFn kArt[] = {star,  heart,   flower,    sun,     moon,
+                                         cloud, rainbow, butterfly, balloon, crown};
+    drawNumbered(kArt, p, pic);
 }
 
 } // namespace

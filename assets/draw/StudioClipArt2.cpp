@@ -193,11 +193,9 @@ void bow(Painter& p, double c) {
 }
 
 void drawClipArt(Painter& p, const Picture& pic) {
-    using Fn = void (*)(Painter&, double);
-    static constexpr Fn kArt[] = {cat,      bear,       fish,  ladybug, cupcake,
-                                  iceCream, strawberry, apple, sweet,   bow};
-    const int n = pic.number(0);
-    if (n >= 1 && n <= 10) kArt[n - 1](p, pic.width / 2.0);
+    static constexpr CentredFn kArt[] = {cat,      bear,       fish,  ladybug, cupcake,
+                                         iceCream, strawberry, apple, sweet,   bow};
+    drawNumbered(kArt, p, pic);
 }
 
 } // namespace

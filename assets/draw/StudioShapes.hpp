@@ -4,6 +4,9 @@
 #pragma once
 
 #include "Painter.hpp"
+#include "PictureRegistry.hpp"
+
+#include <cstddef>
 
 namespace mendora::art::studio {
 
@@ -15,5 +18,15 @@ void heartPath(Painter& p, double cx, double cy, double r);
 void petalsPath(Painter& p, double cx, double cy, double d, double pr, int n);
 // A crescent moon in a circle of radius r, opening to the right.
 void crescentPath(Painter& p, double cx, double cy, double r);
+
+// A picture drawn about its centre c.
+using CentredFn = void (*)(Painter& p, double c);
+// Draws a numbered picture ("..._%d.png") with the table's function for its number (from 1);
+// numbers outside the table draw nothing.
+template <std::size_t N>
+void drawNumbered(const CentredFn (&table)[N], Painter& p, const Picture& pic) {
+    const int n = pic.number(0);
+    if (n >= 1 && n <= static_cast<int>(N)) table[n - 1](p, pic.width / 2.0);
+}
 
 } // namespace mendora::art::studio
