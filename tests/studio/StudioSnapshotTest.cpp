@@ -1,8 +1,8 @@
-// The studio drawn headless with the generated pictures: as it opens, and after a session of
-// painting (a colour stroke, a rainbow stroke, a star brush, the eraser through a stroke) and
-// two stickers from the clip-art strips. Written as PNG files for a look by eye when
-// MENDORA_STUDIO_SNAPSHOTS names a folder; the painted frame is also checked where the strokes
-// went.
+// The studio drawn headless with the generated pictures: as it opens, after a session of
+// painting (a colour stroke, a rainbow stroke, a star brush, the eraser through a stroke) with
+// two stickers from the clip-art strips, and with the brush strip shown. Written as PNG files
+// for a look by eye when MENDORA_STUDIO_SNAPSHOTS names a folder; the painted frame is also
+// checked where the strokes went.
 
 #include "StudioFixture.hpp"
 
@@ -87,6 +87,8 @@ TEST_F(StudioSnapshot, OpenAndAfterPainting) {
     touchUp(rest + Vec2{80, 40});
     step();
     save("studio_painted");
+    tapCategory(Design::kCategoryBrushes);
+    save("studio_brushes");
 
     RenderTexture* paint = studio->drawingCanvas();
     const Color4B red = texturePixel(paint, 60, 390);
