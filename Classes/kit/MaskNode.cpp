@@ -9,18 +9,17 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 using namespace stagekit;
 
 MaskNode::~MaskNode() = default;
 
 MaskNode* MaskNode::createMaskForObject(Node* object, Sprite* mask) {
-    KIT_ASSERT(object, "Invalid sprite for object");
-    KIT_ASSERT(mask, "Invalid sprite for mask");
-    // Without both there is nothing to cut: no node is made rather than one that would
-    // draw a missing object later.
-    if (!object || !mask) return nullptr;
+    // Without both there is nothing to cut.
+    if (!checkParts({object}, {mask})) return nullptr;
     auto* node = new MaskNode();
-    if (!node->initWithObject(object, mask)) {
+    if (!node->initWithObjects({object}, {mask})) {
         delete node;
         return nullptr;
     }
@@ -28,12 +27,23 @@ MaskNode* MaskNode::createMaskForObject(Node* object, Sprite* mask) {
     return node;
 }
 
-bool MaskNode::initWithObject(Node* object, Sprite* mask) {
+bool MaskNode::checkParts(const std::vector<Node*>& objects, const std::vector<Sprite*>& masks) {
+    const bool objectsThere =
+        !objects.empty() && std::find(objects.begin(), objects.end(), nullptr) == objects.end();
+    const bool masksThere =
+        !masks.empty() && std::find(masks.begin(), masks.end(), nullptr) == masks.end();
+    KIT_ASSERT(objectsThere, "Invalid sprite for object");
+    KIT_ASSERT(masksThere, "Invalid sprite for mask");
+    return objectsThere && masksThere;
+}
+
+bool MaskNode::initWithObjects(const std::vector<Node*>& objects,
+                               const std::vector<Sprite*>& masks) {
     if (!Node::init()) return false;
-    object_ = object;
-    mask_ = mask;
-    // Where the mask is opaque, the destination's alpha goes to zero.
-    mask_->setBlendFunc({GL_ZERO, GL_ONE_MINUS_SRC_ALPHA});
+    objects_.assign(objects.begin(), objects.end());
+    masks_.assign(masks.begin(), masks.end());
+    // Where a mask is opaque, the destination's alpha goes to zero.
+    for (const Ref<Sprite>& mask : masks_) mask->setBlendFunc({GL_ZERO, GL_ONE_MINUS_SRC_ALPHA});
     const Size win = Director::getInstance()->getWinSize();
     RenderTexture* texture =
         RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
@@ -51,10 +61,10 @@ void MaskNode::mask() {
 
 void MaskNode::maskWithClear(float r, float g, float b, float a) {
     masked_->beginWithClear(r, g, b, a);
-    object_->visit();
-    // Only the alpha channel takes the mask: the colour stays as the object left it.
+    for (const Ref<Node>& object : objects_) object->visit();
+    // Only the alpha channel takes the masks: the colour stays as the objects left it.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    mask_->visit();
+    for (const Ref<Sprite>& mask : masks_) mask->visit();
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     masked_->end();
 }

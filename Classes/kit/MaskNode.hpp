@@ -4,9 +4,12 @@
 // Both are drawn into a window-size render texture, the mask with only the alpha channel
 // writable, and the node shows that texture. The texture is redrawn only by mask() or
 // maskWithClear(): the owner calls one again whenever the object or the mask has changed.
+// A derived node may draw several objects and cut several masks (initWithObjects).
 
 #include "stagekit/Node.hpp"
 #include "stagekit/Ref.hpp"
+
+#include <vector>
 
 namespace stagekit {
 class RenderTexture;
@@ -25,8 +28,9 @@ public:
 
     // Redraws the texture over a transparent clear.
     void mask();
-    // Redraws the texture: cleared to (r, g, b, a) (0..1), the object drawn normally, then
-    // the mask drawn into the alpha channel only, leaving alpha * (1 - mask alpha).
+    // Redraws the texture: cleared to (r, g, b, a) (0..1), the objects drawn normally in
+    // order, then the masks drawn into the alpha channel only, each leaving
+    // alpha * (1 - mask alpha).
     void maskWithClear(float r, float g, float b, float a);
 
     // The render texture the node shows.
@@ -34,13 +38,23 @@ public:
     // Shows (and draws into) another render texture; the same one changes nothing.
     virtual void setMasked(stagekit::RenderTexture* masked);
 
-    stagekit::Node* getObject() const { return object_.get(); }
-    stagekit::Sprite* getMask() const { return mask_.get(); }
+    // The first object and the first mask.
+    stagekit::Node* getObject() const { return objects_.front().get(); }
+    stagekit::Sprite* getMask() const { return masks_.front().get(); }
+
+protected:
+    // True when every object and every mask is there; otherwise logs "Invalid sprite for
+    // object" or "Invalid sprite for mask" (once each) and gives false, so that the factory
+    // makes no node rather than one that would draw a missing object later.
+    static bool checkParts(const std::vector<stagekit::Node*>& objects,
+                           const std::vector<stagekit::Sprite*>& masks);
+    // Keeps the objects and masks (at least one of each, none null), gives every mask the
+    // erasing blend and makes the window-size texture.
+    bool initWithObjects(const std::vector<stagekit::Node*>& objects,
+                         const std::vector<stagekit::Sprite*>& masks);
 
 private:
-    bool initWithObject(stagekit::Node* object, stagekit::Sprite* mask);
-
-    stagekit::Ref<stagekit::Sprite> mask_;
-    stagekit::Ref<stagekit::Node> object_;
+    std::vector<stagekit::Ref<stagekit::Sprite>> masks_;
+    std::vector<stagekit::Ref<stagekit::Node>> objects_;
     stagekit::Ref<stagekit::RenderTexture> masked_;
 };

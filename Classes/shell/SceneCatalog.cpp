@@ -1,5 +1,6 @@
 #include "shell/SceneCatalog.hpp"
 
+#include "salon/NailPolish.hpp"
 #include "shell/HelloWorldScene.hpp"
 #include "shell/Lvel_screen.hpp"
 #include "studio/Design.hpp"
@@ -8,6 +9,7 @@ namespace {
 const SceneEntry kScenes[] = {
     {"HelloWorld", &HelloWorld::scene},
     {"Lvel_screen", &Lvel_screen::scene},
+    {"NailPolish", &NailPolish::scene},
     {"Design", &Design::scene},
 };
 } // namespace

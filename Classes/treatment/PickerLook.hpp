@@ -1,6 +1,7 @@
 #pragma once
-// PickerLook: what one popup of the picker pattern shows and plays. The band-aid picker has
-// one; every popup built on PickerPopup fills one as a static table beside its class.
+// PickerLook: what one popup of the picker pattern shows, plays and reports. The band-aid
+// picker has one, the nail salon's two choosers one each; every popup built on PickerPopup
+// fills one as a static table beside its class. The rules default to the band-aid picker's.
 
 #include "stagekit/Geometry.hpp"
 
@@ -23,4 +24,14 @@ struct PickerLook {
     stagekit::Vec2 closePlace;
     // Played, in order, at a pick and again at every close.
     std::span<const char* const> sounds;
+
+    // A pick sets bandaidSelectionCheck at once (otherwise only the hide reports).
+    bool pickReports = false;
+    // The choices stay enabled while the popup shrinks: a second tap is a new pick. Otherwise
+    // they are disabled at the close, so a report once made stands.
+    bool choicesStayEnabled = false;
+    // "%d" with each choice's tag is logged while the choices are built.
+    bool logTagsWhileBuilding = false;
+    // Touch began and moved log the point ("%f,%f").
+    bool logTouchPoints = false;
 };

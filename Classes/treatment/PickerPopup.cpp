@@ -82,6 +82,7 @@ void PickerPopup::bandAidCreate() {
             NUVButtonImage::imageAdd(picture, picture, this, &PickerPopup::bandAidColorAction);
         item->setScaleX(0);
         item->setScaleY(0);
+        if (look_.logTagsWhileBuilding) SKLOG("%d", tag);
         item->setTag(tag++);
         itemMenus_.push_back(NUVButton::btnAdd(item, this, kParking.x, kParking.y));
         item->setRotation(look_.itemRotation);
@@ -114,6 +115,7 @@ void PickerPopup::bandAidColorAction(Object* sender) {
     playSounds();
     SKLOG("Test --> %d", tag);
     Bandaid_Color_Tag = tag;
+    if (look_.pickReports) bandaidSelectionCheck = true;
     bandAidCloseAction(sender);
 }
 
@@ -122,7 +124,7 @@ void PickerPopup::bandAidCloseAction(Object*) {
     for (MenuItem* item : items_) {
         item->stopAllActions();
         // A choice tapped while the popup shrinks would change a report already made.
-        item->setEnabled(false);
+        if (!look_.choicesStayEnabled) item->setEnabled(false);
         item->runAction(NUVSequence::applySequence(
             NUVRotateBy::applyRotate(kItemWobbleStep, kItemWobbleTurns[0]),
             NUVRotateBy::applyRotate(kItemWobbleStep, kItemWobbleTurns[1]),
@@ -150,11 +152,13 @@ void PickerPopup::touchesBegan(const TouchSet& touches, Event*) {
     if (touches.empty()) return;
     touchPoint_ = touches.any()->getLocation();
     TextureCache::getInstance()->removeUnusedTextures();
+    if (look_.logTouchPoints) SKLOG("%f,%f", touchPoint_.x, touchPoint_.y);
 }
 
 void PickerPopup::touchesMoved(const TouchSet& touches, Event*) {
     if (touches.empty()) return;
     touchPoint_ = touches.any()->getLocation();
+    if (look_.logTouchPoints) SKLOG("%f,%f", touchPoint_.x, touchPoint_.y);
 }
 
 void PickerPopup::touchesEnded(const TouchSet& touches, Event*) {

@@ -1,5 +1,6 @@
 #pragma once
-// PickerPopup: the popup pattern of the game's pickers. A full-window inert backdrop item
+// PickerPopup: the popup pattern of the game's pickers: the treatment scenes' band-aid picker
+// and the nail salon's polish and tattoo choosers. A full-window inert backdrop item
 // swallows every touch while the popup is shown, an inert plate sits behind the choices, each
 // choice is an image item alone in its own plain menu (it fires on release), and a close
 // button chooses nothing. The choices grow in when the popup is built; a pick or the close
@@ -36,11 +37,12 @@ public:
     // Builds the choices (parked out of sight, turned, at scale 0), the close button with its
     // wobble, starts the choices' growth and moves their menus to their places.
     void bandAidCreate();
-    // A choice's callback: its tag becomes the report, then the popup closes.
+    // A choice's callback: its tag becomes the report (the look says whether the report is
+    // complete at once), then the popup closes.
     void bandAidColorAction(stagekit::Object* sender);
-    // Closes the popup: the choices wobble and shrink, the close button and then the plate
-    // shrink, and the popup hides 1.3 s after the first close (a later close does not move
-    // the hide).
+    // Closes the popup: the choices wobble and shrink (disabled unless the look keeps them),
+    // the close button and then the plate shrink, and the popup hides 1.3 s after the first
+    // close (a later close does not move the hide).
     void bandAidCloseAction(stagekit::Object* sender = nullptr);
     // The end of the close: the popup hides and reports (popupHidden).
     void HideLayer(float dt);

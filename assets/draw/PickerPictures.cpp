@@ -1,10 +1,13 @@
-// The band-aid picker: ten printed band-aids, the plate they lie on, its close button and the
-// dark see-through backdrop that covers the scene while the picker is open.
+// The popups of the picker pattern: the band-aid picker's ten printed band-aids, and for it
+// and the nail salon's two choosers the plate the choices lie on, the close button and the
+// see-through backdrop that covers the scene while a popup is open (one drawing each, in the
+// popup's colours).
 //
 // The band-aids are drawn upright: the picker turns them a quarter turn so that they lie
 // across their cells, and a treatment scene puts the same picture on the cut. All ten share
 // one size, so a new print swapped onto the cut's sprite keeps its shape.
 #include "PictureRegistry.hpp"
+#include "StudioShapes.hpp"
 
 #include <cmath>
 
@@ -29,27 +32,6 @@ constexpr BandAidPrint kPrints[] = {
     {0xfff4e0, 0xff5c5c, Print::Rainbow}, {0xffa94d, 0xffffff, Print::Flowers},
 };
 
-void heart(Painter& p, double cx, double cy, double r) {
-    p.smoothClosed({{cx, cy + r},
-                    {cx - r, cy},
-                    {cx - r * 0.8, cy - r * 0.75},
-                    {cx - r * 0.2, cy - r * 0.7},
-                    {cx, cy - r * 0.35},
-                    {cx + r * 0.2, cy - r * 0.7},
-                    {cx + r * 0.8, cy - r * 0.75},
-                    {cx + r, cy}});
-}
-
-void star(Painter& p, double cx, double cy, double r) {
-    std::vector<Pt> pts;
-    for (int i = 0; i < 10; ++i) {
-        const double a = -M_PI / 2 + i * M_PI / 5;
-        const double k = i % 2 ? 0.45 : 1.0;
-        pts.push_back({cx + r * k * std::cos(a), cy + r * k * std::sin(a)});
-    }
-    p.polygon(pts);
-}
-
 // The print on one adhesive end, the band between y0 and y1 across the strip's width w.
 void printEnd(Painter& p, const BandAidPrint& b, double w, double y0, double y1) {
     const double cx = w / 2, h = y1 - y0, cy = (y0 + y1) / 2;
@@ -63,11 +45,11 @@ void printEnd(Painter& p, const BandAidPrint& b, double w, double y0, double y1)
             }
         break;
     case Print::Hearts:
-        heart(p, cx, cy, w * 0.2);
+        studio::heartPath(p, cx, cy, w * 0.2);
         p.fill(ink);
         break;
     case Print::Stars:
-        star(p, cx, cy, w * 0.24);
+        studio::starPath(p, cx, cy, w * 0.24);
         p.fillOutline(ink, 2);
         break;
     case Print::Stripes:
@@ -115,11 +97,8 @@ void printEnd(Painter& p, const BandAidPrint& b, double w, double y0, double y1)
         break;
     }
     case Print::Flowers:
-        for (int k = 0; k < 5; ++k) {
-            const double a = k * 2 * M_PI / 5;
-            p.ellipse(cx + w * 0.12 * std::cos(a), cy + w * 0.12 * std::sin(a), w * 0.09, w * 0.09);
-            p.fill(ink);
-        }
+        studio::petalsPath(p, cx, cy, w * 0.12, w * 0.09, 5);
+        p.fill(ink);
         p.ellipse(cx, cy, w * 0.07, w * 0.07);
         p.fill(hex(0xffd43b));
         break;
@@ -147,32 +126,45 @@ void drawBandAid(Painter& p, const Picture& pic) {
     p.shine(w * 0.3, h * 0.14, w * 0.08, h * 0.05, 0.5);
 }
 
-// "Bandages_Plate.png": a soft rounded tray with a rim, its top edge a little darker where
-// the close button sits.
-void drawPlate(Painter& p, const Picture& pic) {
+// The colours of one popup's plate, close button and backdrop.
+struct PopupColours {
+    std::uint32_t plateTop, plateBottom, plateInner, rimDots;
+    std::uint32_t closeLight, closeDark;
+    std::uint32_t veil;
+    double veilAlpha;
+};
+// The band-aid picker: a warm tray, a red close button, a dark veil.
+constexpr PopupColours kBandAidPopup{0xfff1d6, 0xffd9a8, 0xfffaf0, 0xffb0c8,
+                                     0xff7b7b, 0xe8333a, 0x000000, 0.55};
+// The salon's choosers: a pink board, a magenta close button, a plum veil.
+constexpr PopupColours kChooserPopup{0xffe3f1, 0xffb8d9, 0xfff6fb, 0xc77dff,
+                                     0xff8fd0, 0xd6337f, 0x2a0a2e, 0.5};
+
+// "Bandages_Plate.png", "Nail_Polish_Board.png": a soft rounded tray with a rim.
+void drawPlate(Painter& p, const Picture& pic, const PopupColours& c) {
     const double w = pic.width, h = pic.height;
     p.roundedRect(8, 12, w - 16, h - 16, 48);
     p.fill(hex(kOutline, 0.3));
     p.roundedRect(6, 6, w - 12, h - 16, 48);
-    p.fillVertical(hex(0xfff1d6), hex(0xffd9a8), 6, h - 10, true);
+    p.fillVertical(hex(c.plateTop), hex(c.plateBottom), 6, h - 10, true);
     p.stroke(hex(kOutline), 6);
     p.roundedRect(30, 30, w - 60, h - 64, 32);
-    p.fillOutline(hex(0xfffaf0), 4);
+    p.fillOutline(hex(c.plateInner), 4);
     for (double x : {w * 0.2, w * 0.5, w * 0.8}) {
         p.ellipse(x, 18, 6, 6);
-        p.fill(hex(0xffb0c8));
+        p.fill(hex(c.rimDots));
     }
     p.shine(w * 0.25, h * 0.06, w * 0.14, h * 0.012, 0.6);
 }
 
-// "Bandages_Close.png": a red disc with a white cross.
-void drawClose(Painter& p, const Picture& pic) {
+// "Bandages_Close.png", "Nail_Polish_Close.png": a disc with a white cross.
+void drawClose(Painter& p, const Picture& pic, const PopupColours& c) {
     const double w = pic.width, h = pic.height, cx = w / 2, cy = h / 2;
     const double r = std::min(w, h) / 2 - 5;
     p.ellipse(cx, cy + 3, r, r);
     p.fill(hex(kOutline, 0.35));
     p.ellipse(cx, cy, r, r);
-    p.fillVertical(hex(0xff7b7b), hex(0xe8333a), cy - r, cy + r, true);
+    p.fillVertical(hex(c.closeLight), hex(c.closeDark), cy - r, cy + r, true);
     p.stroke(hex(kOutline), 5);
     const double k = r * 0.42;
     cairo_move_to(p.cr(), cx - k, cy - k);
@@ -183,19 +175,29 @@ void drawClose(Painter& p, const Picture& pic) {
     p.shine(cx - r * 0.35, cy - r * 0.5, r * 0.3, r * 0.14, 0.45);
 }
 
-// "Black_Tranceprent_Bg.png": an even dark veil; the scene stays visible underneath.
-void drawVeil(Painter& p, const Picture& pic) {
+// "Black_Tranceprent_Bg.png", "Btn_Color_Bg.png": an even veil; the scene stays visible
+// underneath.
+void drawVeil(Painter& p, const Picture& pic, const PopupColours& c) {
     cairo_rectangle(p.cr(), 0, 0, pic.width, pic.height);
-    p.fill(hex(0x000000, 0.55));
+    p.fill(hex(c.veil, c.veilAlpha));
+}
+
+// Registers the popup pieces in one popup's colours.
+void addPopup(PictureRegistry& r, const char* plate, const char* close, const char* veil,
+              const PopupColours& c) {
+    r.add(plate, [&c](Painter& p, const Picture& pic) { drawPlate(p, pic, c); });
+    r.add(close, [&c](Painter& p, const Picture& pic) { drawClose(p, pic, c); });
+    r.add(veil, [&c](Painter& p, const Picture& pic) { drawVeil(p, pic, c); });
 }
 
 } // namespace
 
 static void registerPickerPictures(PictureRegistry& r) {
     r.add("Bandages%d_Thumb.png", drawBandAid);
-    r.add("Bandages_Plate.png", drawPlate);
-    r.add("Bandages_Close.png", drawClose);
-    r.add("Black_Tranceprent_Bg.png", drawVeil);
+    addPopup(r, "Bandages_Plate.png", "Bandages_Close.png", "Black_Tranceprent_Bg.png",
+             kBandAidPopup);
+    addPopup(r, "Nail_Polish_Board.png", "Nail_Polish_Close.png", "Btn_Color_Bg.png",
+             kChooserPopup);
 }
 
 static const PictureGroup kGroup(registerPickerPictures);

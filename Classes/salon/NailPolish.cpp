@@ -1,0 +1,305 @@
+// The nail salon's frame: the set-up in order, the tools, the exits, the clear button and the
+// snapshot. The nails, painting and stickers are in NailPolishPainting.cpp.
+
+#include "salon/NailPolish.hpp"
+
+#include "kit/Canvas.hpp"
+#include "kit/NUVActions.hpp"
+#include "kit/NUVBeganMenu.hpp"
+#include "kit/NUVButton.hpp"
+#include "kit/NUVButtonImage.hpp"
+#include "kit/NUVImage.hpp"
+#include "kit/NUVLayer.hpp"
+#include "kit/NUVSound.hpp"
+#include "kit/NUVTimer.hpp"
+#include "salon/NailPolishSelection.hpp"
+#include "salon/NailTatooSelection.hpp"
+#include "salon/SalonBridge.hpp"
+#include "salon/SalonState.hpp"
+#include "shell/Lvel_screen.hpp"
+#include "shell/demoClass.hpp"
+#include "studio/Design.hpp"
+#include "treatment/PickerReport.hpp"
+
+#include "stagekit/Director.hpp"
+#include "stagekit/FileUtils.hpp"
+#include "stagekit/Log.hpp"
+#include "stagekit/Menu.hpp"
+#include "stagekit/MenuItem.hpp"
+#include "stagekit/RenderTexture.hpp"
+#include "stagekit/Scene.hpp"
+#include "stagekit/Sprite.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+using namespace stagekit;
+
+namespace {
+
+// The snapshot of the painted hand, read by the design studio as its background.
+// written-file: "Image_Save.png"
+constexpr const char* kSnapshotFile = "Image_Save.png";
+
+// The draw order (z) of the salon's own children.
+constexpr int kBackgroundZ = 0;
+constexpr int kMirrorZ = 12;
+constexpr int kGirlZ = 13;
+constexpr int kMirrorFrameZ = 14;
+constexpr int kHandLayerZ = 14;
+constexpr int kToolZ = 20;
+constexpr int kMenuButtonZ = 100;
+constexpr int kButtonZ = 5005;
+constexpr int kHeldBrushZ = 9998;
+// Inside the hand layer: the hand, and its copy that covers the marks the nail masks erase.
+constexpr int kHandZ = 0;
+constexpr int kHandCopyZ = 10;
+
+constexpr int kMenuButtonTag = 1001;
+constexpr float kMenuButtonScaleY = 0.8f;
+
+// Canvas places.
+constexpr Vec2 kCentre{384, 512};
+constexpr Vec2 kMenuButton{100, 900};
+constexpr Vec2 kMirror{615, 753};
+constexpr Vec2 kToolPlate{384, 60};
+constexpr Vec2 kHand{380, 405};
+constexpr Vec2 kPaintButton{130, 750};
+constexpr Vec2 kClearButton{120, 200};
+// The tools wait below the screen, then stand on the plate.
+constexpr Vec2 kPolishToolStart{241, -500};
+constexpr Vec2 kTattooToolStart{521, -500};
+constexpr Vec2 kPolishToolRest{241, 25};
+constexpr Vec2 kTattooToolRest{521, 80};
+// The polish tool is held near its foot, so its bounce lands it on the plate.
+constexpr Vec2 kPolishToolAnchor{0.5f, 0.2f};
+// Each tool waits a little, the tattoo tool a little longer, then slides up in 0.5 s and
+// bounces to a stop.
+constexpr float kPolishToolDelay = 0.1f;
+constexpr float kTattooToolDelay = 0.2f;
+constexpr float kToolSlide = 0.5f;
+// Design points far off the screen, where the held brush waits until a polish is chosen.
+constexpr Vec2 kParked{-1000000, -1000000};
+
+Vec2 design(Vec2 canvasPoint) {
+    return canvas::toDesign(canvasPoint.x, canvasPoint.y);
+}
+
+// A sprite of the picture at a canvas point, added to parent at z.
+Sprite* addAt(Node* parent, const char* picture, Vec2 canvasPoint, int z) {
+    Sprite* sprite = NUVImage::imageAdd(picture);
+    const Vec2 p = design(canvasPoint);
+    NUVImage::applyPosition(sprite, p.x, p.y);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+void scalePerAxis(Node* node) {
+    NUVImage::applyScaleX(node, canvas::sx);
+    NUVImage::applyScaleY(node, canvas::sy);
+}
+
+} // namespace
+
+Scene* NailPolish::scene() {
+    Scene* scene = Scene::create();
+    if (NailPolish* layer = NailPolish::create()) scene->addChild(layer);
+    return scene;
+}
+
+NailPolish* NailPolish::create() {
+    return createAutoreleased<NailPolish>();
+}
+
+NailPolish::~NailPolish() = default;
+
+bool NailPolish::init() {
+    if (!Layer::init()) return false;
+
+    // 1. The back key and the gesture state.
+    setKeypadEnabled(true);
+    winSize_ = Director::getInstance()->getWinSize();
+    touchMode = 1;
+    paintingOn = 0;
+    stickerCount = 0;
+    selectedSticker = 0;
+    polishChooserOpen = 0;
+    tattooChooserOpen = 0;
+
+    // 2. to 5. The room, the menu button, the mirror and the tool plate.
+    background_ = addAt(this, "Background_Ipad.png", kCentre, kBackgroundZ);
+    scalePerAxis(background_);
+
+    menuItem_ =
+        NUVButtonImage::imageAdd("BTN_Menu.png", "BTN_Menu.png", this, &NailPolish::method_one);
+    NUVButtonImage::applyScaleX(menuItem_, canvas::sx);
+    NUVButtonImage::applyScaleY(menuItem_, kMenuButtonScaleY * canvas::sy);
+    menuItem_->setTag(kMenuButtonTag);
+    const Vec2 menu = design(kMenuButton);
+    reorderChild(NUVButton::btnAdd(menuItem_, this, menu.x, menu.y), kMenuButtonZ);
+
+    mirror_ = addAt(this, "Mirror.png", kMirror, kMirrorZ);
+    NUVImage::applyScale(mirror_, canvas::s);
+    mirrorFrame_ = addAt(this, "Mirror_Frame.png", kMirror, kMirrorFrameZ);
+    NUVImage::applyScale(mirrorFrame_, canvas::s);
+
+    toolPlate_ = addAt(this, "Tool_Plate.png", kToolPlate, kToolZ);
+    scalePerAxis(toolPlate_);
+
+    // 6. and 8. The girl's body and face layers in the mirror, and the girl in them (her
+    // set-up places her for the mirror; it needs nothing of the hand layer made between).
+    createPatient(PatientRigSettings::forScene(PatientScene::NailSalon), kGirlZ);
+
+    // 7. The hand layer: the hand and its copy.
+    handLayer_ = NUVLayer::layerAdd(this);
+    reorderChild(handLayer_, kHandLayerZ);
+    hand_ = addAt(handLayer_, "NailPolish_New-Hand.png", kHand, kHandZ);
+    scalePerAxis(hand_);
+    handCopy_ = addAt(handLayer_, "NailPolish_New-Hand.png", kHand, kHandCopyZ);
+    scalePerAxis(handCopy_);
+
+    // 9. The nails.
+    fun_Set_Nail();
+
+    // 10. and 11. The paint and clear buttons fire at touch-began.
+    paintItem_ = NUVButtonImage::imageAdd("paint.png", "paint.png", this, &NailPolish::paintAction);
+    NUVButtonImage::applyScale(paintItem_, canvas::s);
+    const Vec2 paint = design(kPaintButton);
+    paintMenu_ = NUVBeganMenu::btnAdd(this, paint.x, paint.y, paintItem_, nullptr);
+    reorderChild(paintMenu_, kButtonZ);
+    clearItem_ = NUVButtonImage::imageAdd("Nail_Delete.png", "Nail_Delete.png", this,
+                                          &NailPolish::DeleteAction);
+    NUVButtonImage::applyScale(clearItem_, canvas::s);
+    const Vec2 clear = design(kClearButton);
+    clearMenu_ = NUVBeganMenu::btnAdd(this, clear.x, clear.y, clearItem_, nullptr);
+    reorderChild(clearMenu_, kButtonZ);
+
+    // 12. The tools and the brush.
+    fun_Set_Tools();
+
+    // 13. to 16. The girl's own expressions (every 7 s), touch, the bridge, no promotion
+    // popup.
+    patientRig()->startRandomExpressionCycle();
+    setTouchEnabled(true);
+    salon::registerChangeLabel(this);
+    demoClass::NUVPromotion_ShowHomeScreenPopup(false);
+    return true;
+}
+
+void NailPolish::fun_Set_Tools() {
+    polishTool = addAt(this, "btn_Nailpolish.png", kPolishToolStart, kToolZ);
+    scalePerAxis(polishTool);
+    NUVImage::applyAnchorPoint(polishTool, kPolishToolAnchor.x, kPolishToolAnchor.y);
+    tattooTool = addAt(this, "btn_Tatto.png", kTattooToolStart, kToolZ);
+    scalePerAxis(tattooTool);
+
+    const Vec2 polishRest = design(kPolishToolRest);
+    const Vec2 tattooRest = design(kTattooToolRest);
+    if (NailPolish_Clean) {
+        // Restarted by the clear button: the child has seen the tools arrive already.
+        NailPolish_Clean = false;
+        polishTool->stopAllActions();
+        tattooTool->stopAllActions();
+        NUVImage::applyPosition(polishTool, polishRest.x, polishRest.y);
+        NUVImage::applyPosition(tattooTool, tattooRest.x, tattooRest.y);
+    } else {
+        NUVImage::applyAction(
+            polishTool,
+            NUVSequence::applySequence(NUVDelayTime::applyDelayTime(kPolishToolDelay),
+                                       NUVEaseBounceOut::applyEaseBounceOut(NUVMoveTo::applyMove(
+                                           kToolSlide, polishRest.x, polishRest.y)),
+                                       nullptr));
+        NUVImage::applyAction(
+            tattooTool,
+            NUVSequence::applySequence(NUVDelayTime::applyDelayTime(kTattooToolDelay),
+                                       NUVEaseBounceOut::applyEaseBounceOut(NUVMoveTo::applyMove(
+                                           kToolSlide, tattooRest.x, tattooRest.y)),
+                                       nullptr));
+    }
+
+    heldBrush = NUVImage::imageAdd("NailPolish_polishBrush1.png");
+    NUVImage::applyPosition(heldBrush, kParked.x, kParked.y);
+    scalePerAxis(heldBrush);
+    addChild(heldBrush, kHeldBrushZ);
+}
+
+void NailPolish::method_one(Object*) {
+    menuItem_->setEnabled(false);
+    NUVSound::stopAllEffects();
+    NUVSound::playEffect("other button.mp3");
+    setTouchEnabled(false);
+    setKeypadEnabled(false);
+    Director::getInstance()->replaceScene(Lvel_screen::scene());
+}
+
+void NailPolish::keyBackClicked() {
+    Node* chooser = nullptr;
+    if (polishChooserOpen == 1) {
+        chooser = NailPolishSelectionView;
+        polishChooserOpen = 0;
+    } else if (tattooChooserOpen == 1) {
+        chooser = NailTatooSelectionView;
+        tattooChooserOpen = 0;
+    } else {
+        NUVSound::stopAllEffects();
+        Director::getInstance()->replaceScene(Lvel_screen::scene());
+        SKLOG("Tested OK");
+        return;
+    }
+    if (chooser && chooser->getParent() == this) removeChild(chooser, true);
+    // A pick made just before the chooser went (during its close) has no hide to apply it
+    // now; left waiting, the next chooser closed without a pick would apply it.
+    bandaidSelectionCheck = false;
+    // The chooser's bridge registration went with it: the salon answers the message again.
+    salon::registerChangeLabel(this);
+}
+
+void NailPolish::ChangeLabelSelector(Node*, const Value&) {
+    Director::getInstance()->replaceScene(Lvel_screen::scene());
+    SKLOG("Tested OK");
+}
+
+void NailPolish::DeleteAction(Object*) {
+    SKLOG("FLAG VALUE : %d", REMOVE_FLAG1 ? 1 : 0);
+    if (REMOVE_FLAG1) return;
+    REMOVE_FLAG1 = true;
+    SKLOG("FLAG VALUE : %d", 1);
+    NailPolish_Clean = true;
+    NUVSound::playEffect("Button.m4a");
+    clearMenu_->setEnabled(false);
+    Director::getInstance()->replaceScene(NailPolish::scene());
+}
+
+void NailPolish::paintAction(Object*) {
+    saveSnapshot();
+    // The studio opens either way: after a failed save it finds no file and shows its own
+    // drawing board instead of an older picture.
+    Director::getInstance()->replaceScene(Design::scene());
+}
+
+bool NailPolish::saveSnapshot() {
+    const std::string path = FileUtils::getWritablePath() + kSnapshotFile;
+    RenderTexture* capture =
+        RenderTexture::create(static_cast<int>(winSize_.width), static_cast<int>(winSize_.height));
+    std::string error = capture ? std::string() : "no render texture";
+    if (capture) {
+        capture->begin();
+        for (MenuItem* button : {paintItem_, clearItem_}) {
+            button->setEnabled(false);
+            button->setVisible(false);
+        }
+        for (Node* hidden : {patientRig()->bodyLayer(), patientRig()->faceLayer(),
+                             static_cast<Node*>(mirror_), static_cast<Node*>(mirrorFrame_)})
+            hidden->setVisible(false);
+        getParent()->visit();
+        capture->end();
+        // Written beside its place and renamed over it, so the studio never reads half a file.
+        error = capture->saveToFile(path, Image::Format::RGB);
+    }
+    if (error.empty()) return true;
+    SKLOG("Image capture failed: %s", error.c_str());
+    // An older picture (an earlier snapshot, the title's share) must not pass for this one.
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    return false;
+}

@@ -1,0 +1,356 @@
+// The working half of the nail salon: the five nails, painting through the nail mask, the
+// tattoo stickers, the touch handlers and the two operations that apply a chooser's pick.
+
+#include "salon/NailPolish.hpp"
+
+#include "kit/Canvas.hpp"
+#include "kit/NUVActions.hpp"
+#include "kit/NUVImage.hpp"
+#include "kit/NUVSound.hpp"
+#include "kit/NUVString.hpp"
+#include "kit/NUVTimer.hpp"
+#include "salon/NailPolishMask.hpp"
+#include "salon/NailPolishSelection.hpp"
+#include "salon/NailStickerPinch.hpp"
+#include "salon/NailTatooSelection.hpp"
+#include "salon/SalonState.hpp"
+#include "treatment/PickerReport.hpp"
+
+#include "stagekit/Log.hpp"
+#include "stagekit/RenderTexture.hpp"
+#include "stagekit/Sprite.hpp"
+#include "stagekit/Touch.hpp"
+#include "stagekit/actions/InstantActions.hpp"
+
+#include <iterator>
+
+using namespace stagekit;
+
+namespace {
+
+// Where the nails are (canvas units), from the thumb (1) to the little finger (5).
+constexpr Vec2 kNailAnchors[NailPolish::kNails] = {
+    {455, 700}, {320, 650}, {232, 590}, {185, 521}, {155, 445}};
+// The nails lean a little to the left, like the fingers.
+constexpr float kNailRotation = -10;
+// The invisible touch area of each nail: the unit hit box "InjectionTouch.png" stretched
+// (times sx and sy) over the nail, a little off the anchor for the two largest.
+struct TouchArea {
+    Vec2 offset;
+    float scaleX;
+    float scaleY;
+};
+constexpr TouchArea kTouchAreas[NailPolish::kNails] = {{{5, 0}, 4.2f, 12},
+                                                       {{1, 0}, 2.5f, 7},
+                                                       {{0, 0}, 2.2f, 5.5f},
+                                                       {{0, 0}, 1.8f, 4.5f},
+                                                       {{0, 0}, 1.3f, 4.2f}};
+
+// Inside the hand layer: the nail masks (their erase marks are covered by the hand's copy)
+// and the bare nails on top.
+constexpr int kNailMaskZ = 3;
+constexpr int kBareNailZ = 12;
+// On the salon: the stamp behind everything (drawn only into the canvas), the paint and the
+// masked hand over the hand layer, overlays and stickers above the tools, the hit boxes.
+constexpr int kStampZ = -1;
+constexpr int kPaintZ = 15;
+constexpr int kOverlayZ = 50;
+constexpr int kStickerZ = 50;
+constexpr int kHitBoxZ = 500;
+
+// The paint canvas: larger than the window, its lower-left corner on the window's, so a
+// stamp drawn at a window point lands under that point.
+constexpr int kCanvasWidth = 768;
+constexpr int kCanvasHeight = 1024;
+constexpr Vec2 kCanvasCentre{384, 512}; // design points
+
+// The brush's tip lies this far (canvas units) left of and below the finger.
+constexpr Vec2 kBrushTip{38, 50};
+// Where a polish choice shows the brush, and a tattoo its sticker (canvas).
+constexpr Vec2 kHandCentre{384, 512};
+// The brush goes back onto the polish tool (canvas) when a stroke ends.
+constexpr Vec2 kBrushHome{241, 25};
+constexpr float kBrushHomeTime = 0.3f;
+// Far off the screen (design points): the parked brush and stamp, the probe before the
+// first stroke, and the stamp of a move outside every nail.
+constexpr Vec2 kParked{-1000000, -1000000};
+constexpr float kProbeStartY = -1000000;
+constexpr Vec2 kOffCanvas{10000, 100000};
+
+// A sticker is dragged up and down only above this line (canvas y): below lie the tools.
+constexpr float kStickerFloorY = 305;
+// A new sticker's scale, times sx and sy.
+constexpr float kStickerStartScale = 0.6f;
+constexpr int kTattoos = 12;
+
+// The girl looks normal again this long after laughing at a pick.
+constexpr float kLaughTime = 1.0f;
+
+// The stamp's colour for each polish (tag 1001 first).
+constexpr Color3B polishColourTable[] = {
+    {192, 117, 51}, {193, 62, 39},  {201, 44, 97}, {42, 42, 198},  {39, 118, 193},
+    {79, 192, 51},  {197, 200, 39}, {200, 39, 57}, {117, 39, 193}, {198, 75, 224},
+};
+constexpr int kFirstPolishTag = 1001;
+
+Vec2 design(Vec2 canvasPoint) {
+    return canvas::toDesign(canvasPoint.x, canvasPoint.y);
+}
+
+// The brush tip for a finger at p (window points).
+Vec2 tipFor(Vec2 p) {
+    return {p.x - kBrushTip.x * canvas::sx, p.y - kBrushTip.y * canvas::sy};
+}
+
+Sprite* addScaled(Node* parent, const std::string& picture, Vec2 canvasPoint, int z) {
+    Sprite* sprite = NUVImage::imageAdd(picture);
+    const Vec2 p = design(canvasPoint);
+    NUVImage::applyPosition(sprite, p.x, p.y);
+    NUVImage::applyScaleX(sprite, canvas::sx);
+    NUVImage::applyScaleY(sprite, canvas::sy);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+} // namespace
+
+void NailPolish::fun_Set_Nail() {
+    for (int i = 0; i < kNails; ++i) {
+        nailAnchor[i] = kNailAnchors[i];
+        // asset-range: "Finger%dNail.png" 1-5
+        const std::string nail =
+            NUVString::stringWithFormat("Finger%dNail.png", i + 1)->fetchstring();
+        nailMask[i] = addScaled(handLayer_, nail, nailAnchor[i], kNailMaskZ);
+        NUVImage::applyRotation(nailMask[i], kNailRotation);
+        bareNail[i] = addScaled(handLayer_, nail, nailAnchor[i], kBareNailZ);
+        NUVImage::applyRotation(bareNail[i], kNailRotation);
+
+        const TouchArea& area = kTouchAreas[i];
+        nailTouchArea[i] =
+            addScaled(this, "InjectionTouch.png", nailAnchor[i] + area.offset, kHitBoxZ);
+        NUVImage::applyHidden(nailTouchArea[i], true);
+        NUVImage::applyScaleX(nailTouchArea[i], area.scaleX * canvas::sx);
+        NUVImage::applyScaleY(nailTouchArea[i], area.scaleY * canvas::sy);
+
+        // asset-range: "NailPolish_Nail%d_2.png" 1-5
+        nailOverlay[i] = addScaled(
+            this, NUVString::stringWithFormat("NailPolish_Nail%d_2.png", i + 1)->fetchstring(),
+            nailAnchor[i], kOverlayZ);
+    }
+
+    brushProbe = addScaled(this, "NailPolish_Brush.png", {384, 0}, kHitBoxZ);
+    NUVImage::applyPosition(brushProbe, brushProbe->getPositionX(), kProbeStartY);
+    NUVImage::applyHidden(brushProbe, true);
+    polishStamp = addScaled(this, "NailPolish_Brush2.png", {384, 0}, kStampZ);
+    NUVImage::applyPosition(polishStamp, polishStamp->getPositionX(), kProbeStartY);
+    NUVImage::applyColor(polishStamp, stampColour.r, stampColour.g, stampColour.b);
+
+    paintCanvas = RenderTexture::create(kCanvasWidth, kCanvasHeight);
+    if (paintCanvas) {
+        paintCanvas->setPosition(kCanvasCentre);
+        addChild(paintCanvas.get(), kPaintZ);
+    }
+
+    nailPolishMask_ = NailPolishMask::createMaskForObject(hand_, hand_, nailMask[0], nailMask[1],
+                                                          nailMask[2], nailMask[3], nailMask[4]);
+    if (nailPolishMask_) {
+        addChild(nailPolishMask_, kPaintZ);
+        nailPolishMask_->mask();
+    }
+}
+
+void NailPolish::drawTexture() {
+    if (!paintCanvas) return;
+    paintCanvas->begin();
+    polishStamp->visit();
+    paintCanvas->end();
+}
+
+void NailPolish::touchesBegan(const TouchSet& touches, Event*) {
+    Touch* touch = touches.any();
+    if (!touch) return;
+    touchPoint = touch->getLocation();
+
+    if (polishTool->boundingBox().containsPoint(touchPoint)) {
+        polishChooserOpen = 1;
+        NUVSound::playEffect("Button.m4a");
+        NUVSound::playEffect("nail polish selection color.m4a");
+        NUVSound::stopEffect(polishVoiceId);
+        polishVoiceId = NUVSound::playEffect("choose your nail paint.m4a");
+        NailPolishSelection* chooser = NailPolishSelection::create();
+        NailPolishSelectionView = chooser;
+        if (chooser) addChild(chooser, 10000);
+        NUVTimer::NUVSchedule(this, &NailPolish::fun_SelectedNailPolish);
+    } else if (tattooTool->boundingBox().containsPoint(touchPoint)) {
+        tattooChooserOpen = 1;
+        putBrushAway();
+        paintingOn = 0;
+        NUVSound::playEffect("Button.m4a");
+        NUVSound::playEffect("nail polish selection color.m4a");
+        NUVSound::stopEffect(tattooVoiceId);
+        NUVTimer::NUVScheduleOnce(this, &NailPolish::fun_Sound_ChooseTatoo, 1.0f);
+        NailTatooSelection* chooser = NailTatooSelection::create();
+        NailTatooSelectionView = chooser;
+        if (chooser) addChild(chooser, 10000);
+    } else if (heldBrush->boundingBox().containsPoint(touchPoint)) {
+        paintingOn = 1;
+    } else if (stickerCount > 0) {
+        // The last placed of the stickers under the finger wins.
+        for (int tag = kFirstStickerTag; tag < kFirstStickerTag + stickerCount; ++tag) {
+            Node* sticker = getChildByTag(tag);
+            if (sticker && sticker->boundingBox().containsPoint(touchPoint)) selectedSticker = tag;
+        }
+    }
+    if (touches.size() == 2) touchMode = 2;
+    SKLOG("%f,%f", touchPoint.x, touchPoint.y);
+}
+
+void NailPolish::touchesMoved(const TouchSet& touches, Event*) {
+    Touch* touch = touches.any();
+    if (!touch) return;
+    touchPoint = touch->getLocation();
+
+    if (paintingOn == 1) {
+        const Vec2 tip = tipFor(touchPoint);
+        heldBrush->setPosition(touchPoint);
+        brushProbe->setPosition(tip);
+        Vec2 stamp = kOffCanvas;
+        for (Sprite* area : nailTouchArea) {
+            if (area->boundingBox().containsPoint(brushProbe->getPosition())) {
+                stamp = tip;
+                break;
+            }
+        }
+        polishStamp->setPosition(stamp);
+        // One stamp per move: a fast stroke leaves separate dabs.
+        drawTexture();
+    } else if (selectedSticker != 0) {
+        if (auto* sticker = dynamic_cast<Sprite*>(getChildByTag(selectedSticker)))
+            moveSticker(touches, sticker);
+    }
+    SKLOG("%f,%f", touchPoint.x, touchPoint.y);
+}
+
+void NailPolish::moveSticker(const TouchSet& touches, Sprite* sticker) {
+    // Re-setting the z brings a node to the top of its level: the stickers rise above the
+    // nail overlays, the moving one above the other stickers.
+    for (int tag = kFirstStickerTag; tag < kFirstStickerTag + stickerCount; ++tag) {
+        if (Node* other = getChildByTag(tag)) reorderChild(other, kStickerZ);
+    }
+    reorderChild(sticker, kStickerZ);
+
+    if (touches.size() == 2 && sticker->boundingBox().containsPoint(touchPoint)) {
+        touchMode = 2;
+        const Touch* a = touches[0];
+        const Touch* b = touches[1];
+        sticker->setScale(pinchNailSticker(a->getLocation(), a->getPreviousLocation(),
+                                           b->getLocation(), b->getPreviousLocation(),
+                                           sticker->getScaleX()));
+    }
+    if (touchMode != 1) return;
+    if (touchPoint.y > kStickerFloorY * canvas::sy) sticker->setPositionY(touchPoint.y);
+    sticker->setPositionX(touchPoint.x);
+    // The sticker faces the way the finger goes.
+    const Touch* touch = touches.any();
+    NUVImage::applyFlipX(sticker, touch->getLocation().x > touch->getPreviousLocation().x);
+}
+
+void NailPolish::touchesEnded(const TouchSet& touches, Event*) {
+    if (Touch* touch = touches.any()) touchPoint = touch->getLocation();
+    endTouch();
+}
+
+void NailPolish::touchesCancelled(const TouchSet& touches, Event*) {
+    // A cancelled touch (focus lost, a call) ends the stroke like a release: painting must not
+    // stay on for a finger that is gone.
+    if (Touch* touch = touches.any()) touchPoint = touch->getLocation();
+    endTouch();
+}
+
+void NailPolish::endTouch() {
+    if (paintingOn == 1) {
+        putBrushAway();
+        paintingOn = 0;
+    }
+    selectedSticker = 0;
+    touchMode = 1;
+}
+
+void NailPolish::putBrushAway() {
+    const Vec2 home = design(kBrushHome);
+    heldBrush->stopAllActions();
+    heldBrush->runAction(
+        NUVSequence::applySequence(NUVMoveTo::applyMove(kBrushHomeTime, home.x, home.y),
+                                   NUVHide::create(), Place::create(kParked), nullptr));
+    polishStamp->stopAllActions();
+    polishStamp->setPosition(kParked);
+}
+
+void NailPolish::laughAtThePick() {
+    // HappyExpression does not schedule its own return; the one-shot replaces any pending one
+    // (also the random cycle's).
+    patientRig()->HappyExpression();
+    scheduleNormalExpressionOnce(kLaughTime);
+}
+
+void NailPolish::fun_SelectedNailPolish(float) {
+    if (!bandaidSelectionCheck) {
+        setTouchEnabled(true);
+        NUVTimer::NUVUnschedule(this, &NailPolish::fun_SelectedNailPolish);
+        return;
+    }
+    REMOVE_FLAG1 = false;
+    laughAtThePick();
+    NUVSound::stopEffect(polishVoiceId);
+    polishVoiceId = NUVSound::playEffect("NAilPolish_wow time for nail paint.m4a");
+    setTouchEnabled(true);
+    bandaidSelectionCheck = false;
+    NUVTimer::NUVUnschedule(this, &NailPolish::fun_SelectedNailPolish);
+    SKLOG("%d", Bandaid_Color_Tag);
+
+    const int polish = Bandaid_Color_Tag - 1000;
+    heldBrush->setVisible(true);
+    // asset-range: "NailPolish_polishBrush%d.png" 1-10
+    NUVImage::imageChange(
+        heldBrush,
+        NUVString::stringWithFormat("NailPolish_polishBrush%d.png", polish)->fetchstring());
+    heldBrush->setPosition(design(kHandCentre));
+    polishStamp->setPosition(tipFor(heldBrush->getPosition()));
+
+    const int entry = Bandaid_Color_Tag - kFirstPolishTag;
+    if (entry >= 0 && entry < static_cast<int>(std::size(polishColourTable)))
+        stampColour = polishColourTable[entry];
+    polishStamp->setColor(stampColour);
+}
+
+void NailPolish::fun_SelectednailTatoo(float) {
+    if (!bandaidSelectionCheck) {
+        setTouchEnabled(true);
+        return;
+    }
+    REMOVE_FLAG1 = false;
+    laughAtThePick();
+    NUVSound::playEffect("tattoo applying.m4a");
+    NUVSound::stopEffect(tattooVoiceId);
+    tattooVoiceId = NUVSound::playEffect("great design i love it.m4a");
+    setTouchEnabled(true);
+    bandaidSelectionCheck = false;
+    NUVTimer::NUVUnschedule(this, &NailPolish::fun_SelectednailTatoo);
+    SKLOG("%d", Bandaid_Color_Tag);
+
+    const int tattoo = Bandaid_Color_Tag - 1000;
+    if (tattoo < 1 || tattoo > kTattoos) return;
+    // asset-range: "NailTatoo_Big%d.png" 1-12
+    Sprite* sticker = NUVImage::imageAdd(
+        NUVString::stringWithFormat("NailTatoo_Big%d.png", tattoo)->fetchstring());
+    sticker->setPosition(design(kHandCentre));
+    NUVImage::applyScaleX(sticker, kStickerStartScale * canvas::sx);
+    NUVImage::applyScaleY(sticker, kStickerStartScale * canvas::sy);
+    addChild(sticker, kStickerZ, kFirstStickerTag + stickerCount);
+    ++stickerCount;
+}
+
+void NailPolish::fun_Sound_ChooseTatoo(float) {
+    NUVSound::stopEffect(tattooVoiceId);
+    tattooVoiceId = NUVSound::playEffect("NAilPolish_choose ur tattoo.m4a");
+}
