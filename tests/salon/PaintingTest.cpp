@@ -1,0 +1,169 @@
+// Painting the nails: where a stroke stamps (inside a nail's touch area, at the brush's tip)
+// and where it does not, the masked hand hiding paint off the nails, one stamp per move, the
+// brush put away at the end of a stroke, by the tattoo tool and by a cancelled touch, and the
+// nail mask itself.
+
+#include "SalonFixture.hpp"
+#include "salon/NailPolishMask.hpp"
+
+#include "stagekit/RenderTexture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace stagekit;
+
+namespace salon_test {
+namespace {
+
+constexpr Color3B kBlue{42, 42, 198}; // polish 4
+
+// Where the brush's tip goes (canvas), whether the stamp lands in the canvas, and whether the
+// paint shows on screen there.
+struct StrokeCase {
+    const char* name;
+    Vec2 tip;
+    bool stamped;
+    bool shown;
+};
+void PrintTo(const StrokeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Stroke : public OpenSalon, public ::testing::WithParamInterface<StrokeCase> {};
+
+TEST_P(Stroke, PaintsOnlyInsideANailAreaAndShowsOnlyOnTheNail) {
+    const StrokeCase& c = GetParam();
+    choosePolish(4);
+    const Vec2 finger = fingerForTip(c.tip.x, c.tip.y);
+    touchDown(onScreen(salon->getHeldBrush()));
+    step();
+    EXPECT_EQ(salon->getPaintingOn(), 1);
+    touchMove(finger);
+    step();
+    const Vec2 tip = at(c.tip.x, c.tip.y);
+    EXPECT_NEAR(salon->getBrushProbe()->getPositionX(), tip.x, 0.01);
+    EXPECT_NEAR(salon->getBrushProbe()->getPositionY(), tip.y, 0.01);
+    EXPECT_EQ(salon->getHeldBrush()->getPosition(), finger);
+    if (c.stamped) {
+        EXPECT_NEAR(salon->getPolishStamp()->getPositionX(), tip.x, 0.01);
+        EXPECT_TRUE(near(paintAt(tip), kBlue, 3)) << "the stamp lands under the tip";
+    } else {
+        EXPECT_TRUE(canvasEmpty()) << "outside every nail area nothing is stamped";
+    }
+    touchUp(finger);
+    advance(0.5f); // the brush glides away
+    EXPECT_EQ(near(shown(tip), kBlue, 40), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tips, Stroke,
+    ::testing::Values(StrokeCase{"thumbNail", {455, 700}, true, true},
+                      StrokeCase{"littleFingerNail", {155, 445}, true, true},
+                      StrokeCase{"middleFingerNail", {232, 590}, true, true},
+                      // Inside the thumb nail's area, beside the nail, on the finger.
+                      StrokeCase{"besideTheThumbNail", {428, 655}, true, false},
+                      StrokeCase{"palm", {420, 300}, false, false},
+                      StrokeCase{"betweenTwoFingers", {270, 600}, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OpenSalon, AFastStrokeLeavesOneStampPerMove) {
+    choosePolish(4);
+    strokeFromBrush({fingerForTip(458, 662), fingerForTip(458, 738)});
+    EXPECT_TRUE(near(paintAt(at(458, 662)), kBlue, 3));
+    EXPECT_TRUE(near(paintAt(at(458, 738)), kBlue, 3));
+    EXPECT_EQ(paintAt(at(458, 700)).a, 0) << "nothing filled in between";
+}
+
+TEST_F(OpenSalon, AfterAStrokeTheBrushIsPutAwayUntilTheNextPolish) {
+    choosePolish(4);
+    const Vec2 brushAt = onScreen(salon->getHeldBrush());
+    strokeFromBrush({fingerForTip(455, 700)});
+    EXPECT_EQ(salon->getPaintingOn(), 0);
+    advance(0.31f);
+    EXPECT_FALSE(salon->getHeldBrush()->isVisible());
+    EXPECT_LT(salon->getHeldBrush()->getPositionX(), -1000);
+    EXPECT_LT(salon->getPolishStamp()->getPositionX(), -1000);
+    // Where the brush stood, a finger now paints nothing.
+    const std::vector<std::uint8_t> before = salon->getPaintCanvas()->readStoredPixels();
+    touchDown(brushAt);
+    step();
+    EXPECT_EQ(salon->getPaintingOn(), 0);
+    touchMove(fingerForTip(320, 650));
+    step();
+    touchUp(fingerForTip(320, 650));
+    EXPECT_EQ(salon->getPaintCanvas()->readStoredPixels(), before);
+    // A new polish brings it back.
+    choosePolish(6);
+    EXPECT_TRUE(salon->getHeldBrush()->isVisible());
+}
+
+TEST_F(OpenSalon, TheBrushGlidesOntoThePolishToolAndHides) {
+    choosePolish(4);
+    touchDown(onScreen(salon->getHeldBrush()));
+    step();
+    touchMove(fingerForTip(455, 700));
+    step();
+    touchUp(fingerForTip(455, 700));
+    advance(0.15f);
+    EXPECT_TRUE(salon->getHeldBrush()->isVisible()) << "on its way";
+    advance(0.2f);
+    EXPECT_FALSE(salon->getHeldBrush()->isVisible());
+}
+
+TEST_F(OpenSalon, TheTattooToolSendsTheBrushBack) {
+    choosePolish(4);
+    ASSERT_TRUE(salon->getHeldBrush()->isVisible());
+    NailTatooSelection* chooser = openTattooChooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_FALSE(salon->getHeldBrush()->isVisible());
+    EXPECT_EQ(salon->getPaintingOn(), 0);
+    EXPECT_EQ(audio->playCount("NAilPolish_choose ur tattoo.m4a"), 0);
+    advance(0.75f);
+    EXPECT_EQ(audio->playCount("NAilPolish_choose ur tattoo.m4a"), 1) << "a second after the tap";
+}
+
+TEST_F(OpenSalon, ACancelledTouchEndsTheStroke) {
+    choosePolish(4);
+    touchDown(onScreen(salon->getHeldBrush()));
+    step();
+    touchMove(fingerForTip(455, 700));
+    step();
+    touchCancel();
+    step();
+    EXPECT_EQ(salon->getPaintingOn(), 0);
+    EXPECT_EQ(salon->getTouchMode(), 1);
+    advance(0.4f);
+    EXPECT_FALSE(salon->getHeldBrush()->isVisible());
+}
+
+TEST_F(OpenSalon, TheMaskedHandHasNailHolesAndIsClearOutsideTheHand) {
+    RenderTexture* masked = salon->getNailPolishMask()->getMasked();
+    const auto alphaAt = [masked](float x, float y) {
+        const Vec2 p = at(x, y);
+        return texturePixel(masked, static_cast<int>(p.x), static_cast<int>(p.y)).a;
+    };
+    for (Vec2 nail :
+         {Vec2{455, 700}, Vec2{320, 650}, Vec2{232, 590}, Vec2{185, 521}, Vec2{155, 445}})
+        EXPECT_EQ(alphaAt(nail.x, nail.y), 0) << nail.x << ", " << nail.y;
+    EXPECT_EQ(alphaAt(420, 300), 255) << "the palm";
+    EXPECT_EQ(alphaAt(428, 655), 255) << "the thumb beside its nail";
+    EXPECT_EQ(alphaAt(700, 200), 0) << "beside the hand";
+}
+
+TEST_F(SalonFixture, TheNailMaskNeedsEveryPart) {
+    Sprite* hand = Sprite::create();
+    Sprite* mask = Sprite::create();
+    EXPECT_EQ(NailPolishMask::createMaskForObject(nullptr, hand, mask, mask, mask, mask, mask),
+              nullptr);
+    EXPECT_TRUE(logged("Invalid sprite for object"));
+    EXPECT_EQ(NailPolishMask::createMaskForObject(hand, hand, mask, mask, nullptr, mask, mask),
+              nullptr);
+    EXPECT_TRUE(logged("Invalid sprite for mask"));
+    EXPECT_NE(NailPolishMask::createMaskForObject(hand, hand, mask, mask, mask, mask, mask),
+              nullptr);
+}
+
+} // namespace
+} // namespace salon_test
