@@ -114,8 +114,10 @@ private:
     void moveSticker(const stagekit::TouchSet& touches, stagekit::Sprite* sticker);
     // Ends the stroke and the sticker gesture (touch ended and cancelled).
     void endTouch();
-    // The girl laughs, and looks normal again a second later (both applied picks).
-    void laughAtThePick();
+    // What both applies do with a pick: the clear button armed, the girl laughs (and looks
+    // normal again a second later), the voice of its kind replaced, touch on, the report
+    // taken.
+    void takePick(unsigned& voiceId, const char* voice);
     // Draws the salon without the girl, the mirror and the buttons into "Image_Save.png";
     // true when the file was written.
     bool saveSnapshot();

@@ -286,11 +286,18 @@ void NailPolish::putBrushAway() {
     polishStamp->setPosition(kParked);
 }
 
-void NailPolish::laughAtThePick() {
+void NailPolish::takePick(unsigned& voiceId, const char* voice) {
+    // The clear button is armed again: there is something to clear.
+    REMOVE_FLAG1 = false;
     // HappyExpression does not schedule its own return; the one-shot replaces any pending one
     // (also the random cycle's).
     patientRig()->HappyExpression();
     scheduleNormalExpressionOnce(kLaughTime);
+    NUVSound::stopEffect(voiceId);
+    voiceId = NUVSound::playEffect(voice);
+    setTouchEnabled(true);
+    bandaidSelectionCheck = false;
+    SKLOG("%d", Bandaid_Color_Tag);
 }
 
 void NailPolish::fun_SelectedNailPolish(float) {
@@ -299,14 +306,8 @@ void NailPolish::fun_SelectedNailPolish(float) {
         NUVTimer::NUVUnschedule(this, &NailPolish::fun_SelectedNailPolish);
         return;
     }
-    REMOVE_FLAG1 = false;
-    laughAtThePick();
-    NUVSound::stopEffect(polishVoiceId);
-    polishVoiceId = NUVSound::playEffect("NAilPolish_wow time for nail paint.m4a");
-    setTouchEnabled(true);
-    bandaidSelectionCheck = false;
+    takePick(polishVoiceId, "NAilPolish_wow time for nail paint.m4a");
     NUVTimer::NUVUnschedule(this, &NailPolish::fun_SelectedNailPolish);
-    SKLOG("%d", Bandaid_Color_Tag);
 
     const int polish = Bandaid_Color_Tag - 1000;
     heldBrush->setVisible(true);
@@ -328,15 +329,8 @@ void NailPolish::fun_SelectednailTatoo(float) {
         setTouchEnabled(true);
         return;
     }
-    REMOVE_FLAG1 = false;
-    laughAtThePick();
     NUVSound::playEffect("tattoo applying.m4a");
-    NUVSound::stopEffect(tattooVoiceId);
-    tattooVoiceId = NUVSound::playEffect("great design i love it.m4a");
-    setTouchEnabled(true);
-    bandaidSelectionCheck = false;
-    NUVTimer::NUVUnschedule(this, &NailPolish::fun_SelectednailTatoo);
-    SKLOG("%d", Bandaid_Color_Tag);
+    takePick(tattooVoiceId, "great design i love it.m4a");
 
     const int tattoo = Bandaid_Color_Tag - 1000;
     if (tattoo < 1 || tattoo > kTattoos) return;

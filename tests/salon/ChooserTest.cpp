@@ -125,13 +125,14 @@ TEST_P(Chooser, ItemsCarryTheirTagsPicturesAndPlaces) {
 
 TEST_P(Chooser, ATapOnEveryItemHitsThatItem) {
     const ChooserCase& c = GetParam();
+    PickerPopup* chooser = open();
+    ASSERT_NE(chooser, nullptr);
+    // The items stay enabled while the chooser closes, and they only start shrinking after
+    // 0.6 s: one frame per tap reaches them all before that.
     for (int n = 1; n <= c.count; ++n) {
-        PickerPopup* chooser = open();
-        ASSERT_NE(chooser, nullptr);
         tapItem(chooser, n);
         EXPECT_EQ(Bandaid_Color_Tag, 1000 + n);
         EXPECT_TRUE(bandaidSelectionCheck) << "a pick reports at once";
-        finishClose();
     }
 }
 
