@@ -1,7 +1,12 @@
-// The salon drawn headless with the generated pictures, for a look by eye when
-// MENDORA_SALON_SNAPSHOTS names a folder.
+// The salon drawn headless with the generated pictures: open, each chooser, the brush, a
+// painted nail, a sticker, and the studio on the saved snapshot (and the snapshot itself),
+// for a look by eye when MENDORA_SALON_SNAPSHOTS names a folder.
 
 #include "SalonFixture.hpp"
+#include "studio/Design.hpp"
+
+#include <cstdlib>
+#include <filesystem>
 
 using namespace stagekit;
 
@@ -28,6 +33,21 @@ TEST_F(SalonSnapshot, OpenChoosePaintAndPlace) {
     tapItem(tattoo, 3);
     finishClose();
     saveFrame("salon_sticker");
+
+    // The paint button: the snapshot, then the studio on it.
+    const Vec2 paint = onScreen(salon->getPaintButton());
+    salon = nullptr;
+    touchDown(paint);
+    step();
+    touchUp(paint);
+    step();
+    step();
+    ASSERT_NE(runningLayer<Design>(), nullptr);
+    saveFrame("studio_on_snapshot");
+    if (const char* dir = std::getenv("MENDORA_SALON_SNAPSHOTS"); dir && *dir)
+        std::filesystem::copy_file(Design::savedPicturePath(),
+                                   std::filesystem::path(dir) / "Image_Save.png",
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 } // namespace
