@@ -103,7 +103,20 @@ TEST_F(SalonSetUp, TheGirlPicksAnExpressionEverySevenSeconds) {
 
 class Salon : public OpenSalon {
 protected:
-    void tapClear() { tap(onScreen(salon->getClearButton())); }
+    // The clear button fires at touch-began; the new salon replaces this one at the next
+    // frame, so the finger lifts before any frame runs.
+    void pressClear() { touchDown(onScreen(salon->getClearButton())); }
+    void tapClear() {
+        const Vec2 p = onScreen(salon->getClearButton());
+        touchDown(p);
+        touchUp(p);
+    }
+    // True while the salon holds the node among its children (compares pointers only).
+    bool holds(const Node* node) const {
+        for (const auto& child : salon->getChildren())
+            if (child.get() == node) return true;
+        return false;
+    }
     // Runs frames until the scene switch (replacements happen at the next frame).
     template <class T>
     T* switchedTo() {
@@ -115,12 +128,13 @@ protected:
 
 TEST_F(Salon, TheClearButtonRestartsTheSalonOnceUntilSomethingIsApplied) {
     // A fresh process: the first clear works even on an untouched hand.
-    tapClear();
+    pressClear();
     EXPECT_TRUE(REMOVE_FLAG1);
     EXPECT_TRUE(logged("FLAG VALUE : 0"));
     EXPECT_TRUE(logged("FLAG VALUE : 1"));
     EXPECT_EQ(audio->playCount("Button.m4a"), 1);
     EXPECT_FALSE(salon->getClearMenu()->isEnabled());
+    touchUp(onScreen(salon->getClearButton()));
     NailPolish* restarted = switchedTo<NailPolish>();
     ASSERT_NE(restarted, nullptr);
     ASSERT_NE(restarted, salon);
@@ -185,7 +199,7 @@ TEST_P(BackKey, RemovesAnOpenChooserAndOtherwiseLeaves) {
     const int stickers = salon->getStickerCount();
     backKey();
     if (c.salonStays) {
-        EXPECT_EQ(chooser->getParent(), nullptr) << "removed";
+        EXPECT_FALSE(holds(chooser)) << "removed";
         EXPECT_EQ(salon->polishChooserOpen + salon->tattooChooserOpen, 0);
         EXPECT_FALSE(bandaidSelectionCheck) << "the pick that had no hide is dropped";
         EXPECT_EQ(switchedTo<NailPolish>(), salon);
