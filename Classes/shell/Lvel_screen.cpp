@@ -7,9 +7,9 @@
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
+#include "phase2/Limbwick_Phase2.hpp"
 #include "shell/GameState.hpp"
 #include "shell/HelloWorldScene.hpp"
-#include "shell/PhasePlaceholder.hpp"
 #include "shell/demoClass.hpp"
 
 #include "stagekit/Director.hpp"
@@ -204,9 +204,9 @@ void Lvel_screen::choose(int n) {
 
 void Lvel_screen::Phase_Area() {
     demoClass::NUVPromotion_HideMoreButton();
-    // The first treatment scene is not there yet; its placeholder stands in.
+    // The first treatment scene is not there yet; the stand-in of the second one opens.
     Director::getInstance()->replaceScene(TransitionProgress::create(
-        kPhaseWipe, PhasePlaceholder::scene(), TransitionProgress::Kind::RadialCW));
+        kPhaseWipe, Limbwick_Phase2::scene(), TransitionProgress::Kind::RadialCW));
 }
 
 void Lvel_screen::Replace_scene() {
