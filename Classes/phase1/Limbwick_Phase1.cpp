@@ -143,8 +143,11 @@ bool Limbwick_Phase1::toolHeld() const {
         t.iceHeld || t.sprayHeld || t.germKillerHeld || t.needleHeld || t.cottonHeld ||
         t.bandAidHeld || t.scissorsHeld)
         return true;
-    // Waiting on the board for the next touch: a carried thorn, a docked syringe.
-    return t.thornCarried || t.syringeDocked;
+    // Waiting on the board for the next touch: a carried or gripped thorn, a docked syringe.
+    if (t.thornCarried || t.syringeDocked) return true;
+    for (unsigned char held : board.thornHeld)
+        if (held) return true;
+    return false;
 }
 
 bool Limbwick_Phase1::closeUpOpen() const {

@@ -6,8 +6,9 @@
 // scene's own set-up order, its tray, its page gates and lights, and its board.
 //
 // Sources: Limbwick_Phase1.cpp (the frame's set-up and hooks), Limbwick_Phase1Board.cpp (the
-// injury board), Limbwick_Phase1Tools.cpp (the tools).
+// injury board and its motions), Limbwick_Phase1Tools.cpp (the tools).
 
+#include "phase1/Phase1Board.hpp"
 #include "phase1/Phase1Tools.hpp"
 #include "treatment/TreatmentScene.hpp"
 
@@ -28,8 +29,20 @@ public:
     bool Scene_Setup();
 
     // --- the board ------------------------------------------------------------------------
-    // Builds the leg's injury board with the tray.
+    // Builds the leg's injury board, the tray and the held tools, and starts the board moving.
     void Injury_Create();
+    // Every water drop back to its place on the leg (its drip goes on from there).
+    void Set_Water_Drop();
+    // The three skin bumps and thorns, placed by the layout.
+    void forkCreate();
+    // Every second: one thorn still in the skin and not gripped may wiggle.
+    void forkRotate(float dt);
+    // The leg at rest.
+    void STOP_LEG_MOVEMENT();
+    // The leg's sway again, unless a pulled thorn is still being dealt with.
+    void START_LEG_MOVEMENT();
+    // The pain squash, and the sway 0.6 s later.
+    void LEG_SHOCK_EFFECT();
 
     // --- the tray's pick-ups (Limbwick_Phase1Tools.cpp) -----------------------------------
     void BTN_PluckerAction(stagekit::Object* sender);
@@ -76,9 +89,16 @@ protected:
     // ice, the cotton or the spray is in the finger.
     bool laughAllowed() const;
 
+    Phase1Board board;
     Phase1Tools tools;
 
 private:
+    // The parts of Injury_Create, in its order.
+    void addLegPieces();
+    void addWaterDrops();
+    void placeLayout();
+    void addInjectionHints();
     // The tray and its arrows, then the set-up's rise of page 1.
     void addToolTray();
+    void addHeldTools();
 };
