@@ -3,12 +3,14 @@
 #include "phase1/Limbwick_Phase1.hpp"
 #include "shell/HelloWorldScene.hpp"
 #include "shell/Lvel_screen.hpp"
+#include "studio/Design.hpp"
 
 namespace {
 const SceneEntry kScenes[] = {
     {"HelloWorld", &HelloWorld::scene},
     {"Lvel_screen", &Lvel_screen::scene},
     {"Limbwick_Phase1", &Limbwick_Phase1::scene},
+    {"Design", &Design::scene},
 };
 } // namespace
 

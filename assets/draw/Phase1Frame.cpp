@@ -1,6 +1,6 @@
 // The first treatment scene's frame: the treatment room, the heads-up menu and Next buttons,
-// the tray's next arrow, the shelf, the tool plate and the dish, the band-aid clock with its
-// dark veil, the hint pointer, and the hidden hit boxes.
+// the tray's next arrow, the shelf, the tool plate and the dish, the band-aid clock, the hint
+// pointer, and the hidden hit boxes.
 #include "ButtonDisc.hpp"
 #include "PictureRegistry.hpp"
 
@@ -134,11 +134,6 @@ void drawDish(Painter& p, const Picture& pic) {
     p.shine(w * 0.3, h * 0.55, w * 0.12, h * 0.06, 0.7);
 }
 
-void drawVeil(Painter& p, const Picture& pic) {
-    cairo_rectangle(p.cr(), 0, 0, pic.width, pic.height);
-    p.fill(hex(0x000000, 0.6));
-}
-
 // The clock's dial sits low in the picture: its bells and handle take the top.
 constexpr double kDialCentreFromTop = 245;
 constexpr double kDialRadius = 112;
@@ -220,7 +215,6 @@ static void registerPhase1Frame(PictureRegistry& r) {
     r.add("Shelf.png", drawShelf);
     r.add("Tool_Plate.png", drawToolPlate);
     r.add("Plate.png", drawDish);
-    r.add("Black_Tranceprent_Bg.png", drawVeil);
     r.add("Clock.png", drawClock);
     r.add("Clock_Fork.png", drawClockHand);
     r.add("Indicartor.png", drawPointer);

@@ -1,6 +1,6 @@
 // The first treatment scene's leg and everything on it: the leg itself with its shorts, the
 // dirt, the bruised toes, the rough patch by the knee, the scratches, the injection bumps, the
-// swelling, the cut with its blood, stitches and band-aid, the germs and the remnant of a blast,
+// swelling, the cut with its blood and stitches, the germs and the remnant of a blast,
 // the water drops, the thorns in their skin bumps and the injection's ghost hint.
 //
 // The leg, the dirt and the cut are drawn in canvas units (origin bottom-left, y up), placed
@@ -263,20 +263,6 @@ void drawStitch(Painter& p, const Picture& pic) {
     }
 }
 
-void drawBandAid(Painter& p, const Picture& pic) {
-    const double w = pic.width, h = pic.height;
-    p.roundedRect(6, 4, w - 12, h - 8, (w - 12) / 2);
-    p.fillOutline(hex(0xffc48a), kLine);
-    p.roundedRect(w * 0.2, h * 0.33, w * 0.6, h * 0.34, 8);
-    p.fillOutline(hex(0xfff0dc), 4);
-    for (double y : {h * 0.14, h * 0.22, h * 0.78, h * 0.86})
-        for (double x : {w * 0.38, w * 0.62}) {
-            p.ellipse(x, y, 3, 3);
-            p.fill(hex(0xd98d4f));
-        }
-    p.shine(w * 0.35, h * 0.12, w * 0.12, h * 0.03, 0.5);
-}
-
 // The germs: round blobs with feelers, eyes and a grin, each its own colour.
 void drawGerm(Painter& p, const Picture& pic) {
     const double w = pic.width, h = pic.height, cx = w / 2, cy = h / 2, r = w * 0.3;
@@ -389,7 +375,6 @@ static void registerPhase1Leg(PictureRegistry& r) {
     r.add("Cut.png", drawCut);
     r.add("Blood%d.png", drawBlood);
     r.add("Thread%d.png", drawStitch);
-    r.add("Bandages1_Thumb.png", drawBandAid);
     r.add("Germ%d.png", drawGerm);
     r.add("gems_blast_5.png", drawBlastRemnant);
     r.add("Water_Drop%d_SD.png", drawWaterDrop);
