@@ -69,12 +69,13 @@ inline stagekit::Vec2 canvasOf(const stagekit::Node* node) {
     return {p.x / canvas::sx, p.y / canvas::sy};
 }
 
-// The game's fixture of the shell tests (fresh writable directory, recording audio, Java calls
-// and message boxes recorded, the process-wide state as at launch) with the generated pictures.
-class Phase1Fixture : public title_test::GameFixture<stagekit::harness::GLFixture> {
+// The shell tests' scene fixture (fresh writable directory, recording audio, Java calls and
+// message boxes recorded, the process-wide state as at launch, the running scene's layer) with
+// the generated pictures instead of the shell's small fixture pictures.
+class Phase1Fixture : public title_test::SceneFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        SceneFixture::SetUp();
         const std::filesystem::path assets = MENDORA_ASSET_DIR;
         ASSERT_TRUE(std::filesystem::exists(assets / "Background_Ipad.png"))
             << "the generated pictures are not built (" << assets << ")";
@@ -97,16 +98,6 @@ protected:
     // Runs frames until the scene has run t seconds.
     void until(double t) {
         if (t > sceneTime() + 1e-9) advance(static_cast<float>(t - sceneTime()));
-    }
-
-    // The layer of type T in the running scene, or null (also while a transition runs).
-    template <class T>
-    T* runningLayer() const {
-        stagekit::Scene* scene = runningScene();
-        if (!scene || dynamic_cast<stagekit::TransitionScene*>(scene)) return nullptr;
-        for (const auto& child : scene->getChildren())
-            if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
-        return nullptr;
     }
 
     // The index of the first recorded audio call matching, from `from` on; -1 if none.
