@@ -1,7 +1,7 @@
 #include "salon/NailChooser.hpp"
 
 #include "salon/NailPolish.hpp"
-#include "salon/SalonBridge.hpp"
+#include "shell/BridgeExit.hpp"
 #include "shell/Lvel_screen.hpp"
 #include "shell/demoClass.hpp"
 
@@ -80,7 +80,7 @@ NailChooser::NailChooser(Kind kind)
 bool NailChooser::init() {
     if (!PickerPopup::init()) return false;
     setKeypadEnabled(true);
-    salon::registerChangeLabel(this);
+    bridge_exit::registerChangeLabel(this);
     demoClass::NUVPromotion_ShowHomeScreenPopup(false);
     return true;
 }

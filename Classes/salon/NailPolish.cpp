@@ -14,8 +14,8 @@
 #include "kit/NUVTimer.hpp"
 #include "salon/NailPolishSelection.hpp"
 #include "salon/NailTatooSelection.hpp"
-#include "salon/SalonBridge.hpp"
 #include "salon/SalonState.hpp"
+#include "shell/BridgeExit.hpp"
 #include "shell/Lvel_screen.hpp"
 #include "shell/demoClass.hpp"
 #include "studio/Design.hpp"
@@ -181,7 +181,7 @@ bool NailPolish::init() {
     // popup.
     patientRig()->startRandomExpressionCycle();
     setTouchEnabled(true);
-    salon::registerChangeLabel(this);
+    bridge_exit::registerChangeLabel(this);
     demoClass::NUVPromotion_ShowHomeScreenPopup(false);
     return true;
 }
@@ -251,7 +251,7 @@ void NailPolish::keyBackClicked() {
     // now; left waiting, the next chooser closed without a pick would apply it.
     bandaidSelectionCheck = false;
     // The chooser's bridge registration went with it: the salon answers the message again.
-    salon::registerChangeLabel(this);
+    bridge_exit::registerChangeLabel(this);
 }
 
 void NailPolish::ChangeLabelSelector(Node*, const Value&) {

@@ -33,8 +33,13 @@ constexpr Vec2 kNailAnchors[NailPolish::kNails] = {
     {455, 700}, {320, 650}, {232, 590}, {185, 521}, {155, 445}};
 // The nails lean a little to the left, like the fingers.
 constexpr float kNailRotation = -10;
-// The invisible touch area of each nail: the unit hit box "InjectionTouch.png" stretched
-// (times sx and sy) over the nail, a little off the anchor for the two largest.
+// The invisible touch area of each nail: the hit box "InjectionTouch.png" stretched over the
+// nail, a little off the anchor for the two largest. The factors count in a nail unit of
+// 16 x 8 canvas units (4.2 x 12 of them cover the thumb nail and its rim, 1.3 x 4.2 the little
+// finger's); the treatment scenes size that same picture as a fingertip for their tools, so
+// each area is scaled from the picture's own size to the unit first. Larger areas would
+// reach past the fingertips, where the masked hand is clear and the paint would show.
+constexpr Size kNailUnit{16, 8};
 struct TouchArea {
     Vec2 offset;
     float scaleX;
@@ -129,8 +134,11 @@ void NailPolish::fun_Set_Nail() {
         nailTouchArea[i] =
             addScaled(this, "InjectionTouch.png", nailAnchor[i] + area.offset, kHitBoxZ);
         NUVImage::applyHidden(nailTouchArea[i], true);
-        NUVImage::applyScaleX(nailTouchArea[i], area.scaleX * canvas::sx);
-        NUVImage::applyScaleY(nailTouchArea[i], area.scaleY * canvas::sy);
+        const Size box = nailTouchArea[i]->getContentSize();
+        const float toUnitX = box.width > 0 ? kNailUnit.width / box.width : 1;
+        const float toUnitY = box.height > 0 ? kNailUnit.height / box.height : 1;
+        NUVImage::applyScaleX(nailTouchArea[i], area.scaleX * toUnitX * canvas::sx);
+        NUVImage::applyScaleY(nailTouchArea[i], area.scaleY * toUnitY * canvas::sy);
 
         // asset-range: "NailPolish_Nail%d_2.png" 1-5
         nailOverlay[i] = addScaled(

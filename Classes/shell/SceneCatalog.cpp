@@ -1,5 +1,6 @@
 #include "shell/SceneCatalog.hpp"
 
+#include "phase1/Limbwick_Phase1.hpp"
 #include "salon/NailPolish.hpp"
 #include "shell/HelloWorldScene.hpp"
 #include "shell/Lvel_screen.hpp"
@@ -9,6 +10,7 @@ namespace {
 const SceneEntry kScenes[] = {
     {"HelloWorld", &HelloWorld::scene},
     {"Lvel_screen", &Lvel_screen::scene},
+    {"Limbwick_Phase1", &Limbwick_Phase1::scene},
     {"NailPolish", &NailPolish::scene},
     {"Design", &Design::scene},
 };

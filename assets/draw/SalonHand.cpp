@@ -5,7 +5,7 @@
 // The hand is drawn on the canvas it is shown on: the picture (640 x 800) stands with its
 // centre at canvas (380, 405) at the per-axis scale, so one pixel is one canvas unit and a
 // canvas point (X, Y) is the picture point (X - 60, 805 - Y). Each fingertip reaches well
-// past its nail (26 units beyond the nail's end, and 10 to 20 beside it), because paint that
+// past its nail (26 units beyond the nail's end, and 10 to 30 beside it), because paint that
 // spills over a nail's touch area must land on the finger, where the masked hand hides it.
 #include "PictureRegistry.hpp"
 
@@ -27,7 +27,7 @@ struct Nail {
 };
 // From the thumb (1) to the little finger (5).
 constexpr Nail kNails[] = {
-    {455, 700, 56, 76, 100, 170}, {320, 650, 38, 52, 70, 210}, {232, 590, 32, 44, 64, 215},
+    {455, 700, 56, 76, 116, 170}, {320, 650, 38, 52, 70, 210}, {232, 590, 32, 44, 64, 215},
     {185, 521, 28, 38, 58, 195},  {155, 445, 22, 32, 50, 160},
 };
 // The nails and fingers lean this far to the left (the game turns the nail sprites by it).

@@ -6,6 +6,8 @@
 #include "SalonFixture.hpp"
 #include "salon/NailPolishMask.hpp"
 
+#include "stagekit/FileUtils.hpp"
+#include "stagekit/Image.hpp"
 #include "stagekit/RenderTexture.hpp"
 
 #include <gtest/gtest.h>
@@ -67,6 +69,59 @@ INSTANTIATE_TEST_SUITE_P(
                       StrokeCase{"palm", {420, 300}, false, false},
                       StrokeCase{"betweenTwoFingers", {270, 600}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each nail's touch area (canvas units): its centre and its size, whatever size the shared hit
+// box picture has.
+struct AreaCase {
+    int nail;
+    Vec2 centre;
+    Size size;
+};
+
+TEST_F(OpenSalon, EachNailAreaCoversItsNailAndPaintAtItsEdgesStaysOnTheHand) {
+    static const AreaCase kAreas[] = {{1, {460, 700}, {4.2f * 16, 12 * 8}},
+                                      {2, {321, 650}, {2.5f * 16, 7 * 8}},
+                                      {3, {232, 590}, {2.2f * 16, 5.5f * 8}},
+                                      {4, {185, 521}, {1.8f * 16, 4.5f * 8}},
+                                      {5, {155, 445}, {1.3f * 16, 4.2f * 8}}};
+    std::vector<Vec2> edges;
+    for (const AreaCase& a : kAreas) {
+        const Rect box = salon->getNailTouchArea(a.nail)->boundingBox();
+        EXPECT_NEAR(box.size.width, a.size.width * sx, 0.01) << "nail " << a.nail;
+        EXPECT_NEAR(box.size.height, a.size.height * sy, 0.01) << "nail " << a.nail;
+        EXPECT_NEAR(box.origin.x + box.size.width / 2, a.centre.x * sx, 0.01) << a.nail;
+        EXPECT_NEAR(box.origin.y + box.size.height / 2, a.centre.y * sy, 0.01) << a.nail;
+        // Just inside the box: its corners and the middles of its sides.
+        const float l = a.centre.x - a.size.width / 2 + 1, r = a.centre.x + a.size.width / 2 - 1;
+        const float b = a.centre.y - a.size.height / 2 + 1, t = a.centre.y + a.size.height / 2 - 1;
+        for (Vec2 tip : {Vec2{l, b}, Vec2{r, b}, Vec2{l, t}, Vec2{r, t}, Vec2{a.centre.x, t},
+                         Vec2{a.centre.x, b}, Vec2{l, a.centre.y}, Vec2{r, a.centre.y}})
+            edges.push_back(fingerForTip(tip.x, tip.y));
+    }
+    choosePolish(4);
+    touchDown(onScreen(salon->getHeldBrush()));
+    step();
+    for (Vec2 finger : edges) {
+        touchMove(finger);
+        step();
+    }
+    touchUp(edges.back());
+    advance(0.5f);
+    // Wherever the hand picture is clear, the window must not show the polish.
+    Image* hand = Image::createWithFile(FileUtils::fullPathForFilename("NailPolish_New-Hand.png"));
+    ASSERT_NE(hand, nullptr);
+    int shownOutside = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            const int px = static_cast<int>(x / sx) - 60, py = 805 - static_cast<int>(y / sy);
+            const bool onHand = px >= 0 && py >= 0 && px < hand->getWidth() &&
+                                py < hand->getHeight() && hand->pixel(px, py)[3] > 0;
+            if (!onHand && near(shown({static_cast<float>(x), static_cast<float>(y)}), kBlue, 40))
+                ++shownOutside;
+        }
+    }
+    EXPECT_EQ(shownOutside, 0) << "pixels of polish beside the hand";
+}
 
 TEST_F(OpenSalon, AFastStrokeLeavesOneStampPerMove) {
     choosePolish(4);

@@ -3,9 +3,9 @@
 // platform's "ChangeLabelSelector" message.
 
 #include "TitleFixture.hpp"
+#include "phase1/Limbwick_Phase1.hpp"
 #include "shell/HelloWorldScene.hpp"
 #include "shell/Lvel_screen.hpp"
-#include "shell/PhasePlaceholder.hpp"
 
 #include "stagekit/Director.hpp"
 #include "stagekit/MessageBridge.hpp"
@@ -72,7 +72,7 @@ TEST_P(ReleaseTest, OnlyTheReleasePointChooses) {
     EXPECT_EQ(logged("char2"), c.chosen == 2);
     EXPECT_EQ(audio->playCount("Partical.m4a"), c.chosen ? 1 : 0);
     advance(1.8f);
-    EXPECT_EQ(runningLayer<PhasePlaceholder>() != nullptr, c.chosen.has_value());
+    EXPECT_EQ(runningLayer<Limbwick_Phase1>() != nullptr, c.chosen.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, ReleaseTest,
@@ -100,7 +100,7 @@ TEST_F(LvelScreenTest, OneChoiceOnlyAndThePhaseSceneFollowsAfterOneAndAHalfSecon
     EXPECT_EQ(javaCallCount("Mendora2.hideMore"), 1);
     EXPECT_NE(dynamic_cast<TransitionScene*>(runningScene()), nullptr) << "the wipe runs";
     until(released + 1.7);
-    EXPECT_NE(runningLayer<PhasePlaceholder>(), nullptr);
+    EXPECT_NE(runningLayer<Limbwick_Phase1>(), nullptr);
 }
 
 TEST_F(LvelScreenTest, BackButtonAnswersOnceAndTheTitleFollowsItsSquash) {
@@ -218,10 +218,10 @@ TEST_F(LvelScreenTest, SetUpReplacesEarlierRegistrationsOfTheGroup) {
     EXPECT_NE(runningLayer<HelloWorld>(), nullptr);
 }
 
-TEST_F(LvelScreenTest, PlaceholderReturnsToTheChoiceOnTheBackKey) {
+TEST_F(LvelScreenTest, FirstTreatmentSceneReturnsToTheChoiceOnTheBackKey) {
     tap(kGirl2);
     advance(1.8f);
-    ASSERT_NE(runningLayer<PhasePlaceholder>(), nullptr);
+    ASSERT_NE(runningLayer<Limbwick_Phase1>(), nullptr);
     EXPECT_EQ(Character_Selection, 2);
     backKey();
     frames(2);
