@@ -141,6 +141,10 @@ TEST_F(GeneratedAssets, FramesOfOneFamilyShareOneSize) {
         R"(^(Move_Cotton)(_Red)?\.png$)",
         R"(^(gems_blast)_\d+\.png$)",
         R"(^(Level_Screen)_(Back|Right)\.png$)",
+        // The picker's band-aids (a scene swaps the chosen one onto the cut's band-aid) and
+        // the salon's polish brushes (the held brush takes the chosen one).
+        R"(^(Bandages)\d+_Thumb\.png$)",
+        R"(^(NailPolish_polishBrush)\d+\.png$)",
     };
     std::map<std::string, std::pair<int, int>> size;
     std::vector<std::string> mismatched;

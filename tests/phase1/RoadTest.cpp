@@ -4,63 +4,19 @@
 // answered by the treatment scene ("in keybackclicked"); every picture, sound and particle
 // file the road loads is there.
 
+#include "../shell/LauncherFixture.hpp"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-
-#include "stagekit/Image.hpp"
-#include "stagekit/testing/EngineFixture.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path launcher() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / "mendora";
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class RoadTest : public stagekit::harness::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        if (!fs::exists(launcher())) GTEST_SKIP() << "no launcher at " << launcher();
-        char pattern[] = "/tmp/mendora-road-XXXXXX";
-        dir = mkdtemp(pattern);
-    }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
-        EngineFixture::TearDown();
-    }
-    // Runs the launcher headless at 320 x 480 with these extra arguments; returns its status.
-    int run(const std::string& args) {
-        const std::string command = "\"" + launcher().string() + "\" --headless --size 320x480 " +
-                                    "--assets \"" + std::string(MENDORA_ASSET_DIR) +
-                                    "\" --data \"" + (dir / "data").string() + "\" " + args +
-                                    " 2> \"" + (dir / "log.txt").string() + "\"";
-        fs::create_directories(dir / "data");
-        return std::system(command.c_str());
-    }
-    // The colour at a design point of a saved 320 x 480 frame.
-    static stagekit::Color4B pixel(const fs::path& frame, float x, float y) {
-        stagekit::Image* image = stagekit::Image::createWithFile(frame.string());
-        EXPECT_NE(image, nullptr) << frame;
-        if (!image) return {};
-        const std::uint8_t* p = image->pixel(static_cast<int>(x), 479 - static_cast<int>(y));
-        return {p[0], p[1], p[2], p[3]};
-    }
-    fs::path dir;
-};
+using launcher_test::readFile;
+using RoadTest = launcher_test::LauncherFixture;
 
 TEST_F(RoadTest, TitleChoiceGirlOneThenTheFirstTreatmentScene) {
     // The title's play button answers once its intro is over; the choice takes the girl on
@@ -94,9 +50,7 @@ TEST_F(RoadTest, TitleChoiceGirlOneThenTheFirstTreatmentScene) {
 }
 
 TEST_F(RoadTest, SceneByNameFromTheLauncher) {
-    ASSERT_EQ(run("--help > \"" + (dir / "help.txt").string() + "\""), 0);
-    if (readFile(dir / "help.txt").find("--scene") == std::string::npos)
-        GTEST_SKIP() << "this launcher cannot start a scene by name yet";
+    if (!startsScenesByName()) GTEST_SKIP() << "this launcher cannot start a scene by name yet";
     ASSERT_EQ(run("--scene Limbwick_Phase1 --seconds 3 --input /dev/null --screenshot \"" +
                   (dir / "shot.png").string() + "\""),
               0);
