@@ -19,6 +19,7 @@
 #include "shell/Lvel_screen.hpp"
 #include "shell/demoClass.hpp"
 #include "studio/Design.hpp"
+#include "treatment/BoardPiece.hpp"
 #include "treatment/PickerReport.hpp"
 
 #include "stagekit/Director.hpp"
@@ -85,20 +86,6 @@ Vec2 design(Vec2 canvasPoint) {
     return canvas::toDesign(canvasPoint.x, canvasPoint.y);
 }
 
-// A sprite of the picture at a canvas point, added to parent at z.
-Sprite* addAt(Node* parent, const char* picture, Vec2 canvasPoint, int z) {
-    Sprite* sprite = NUVImage::imageAdd(picture);
-    const Vec2 p = design(canvasPoint);
-    NUVImage::applyPosition(sprite, p.x, p.y);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
-void scalePerAxis(Node* node) {
-    NUVImage::applyScaleX(node, canvas::sx);
-    NUVImage::applyScaleY(node, canvas::sy);
-}
-
 } // namespace
 
 Scene* NailPolish::scene() {
@@ -127,8 +114,7 @@ bool NailPolish::init() {
     tattooChooserOpen = 0;
 
     // 2. to 5. The room, the menu button, the mirror and the tool plate.
-    background_ = addAt(this, "Background_Ipad.png", kCentre, kBackgroundZ);
-    scalePerAxis(background_);
+    background_ = BoardPiece::addAtCanvas(this, "Background_Ipad.png", kCentre, kBackgroundZ);
 
     menuItem_ =
         NUVButtonImage::imageAdd("BTN_Menu.png", "BTN_Menu.png", this, &NailPolish::method_one);
@@ -138,13 +124,12 @@ bool NailPolish::init() {
     const Vec2 menu = design(kMenuButton);
     reorderChild(NUVButton::btnAdd(menuItem_, this, menu.x, menu.y), kMenuButtonZ);
 
-    mirror_ = addAt(this, "Mirror.png", kMirror, kMirrorZ);
-    NUVImage::applyScale(mirror_, canvas::s);
-    mirrorFrame_ = addAt(this, "Mirror_Frame.png", kMirror, kMirrorFrameZ);
-    NUVImage::applyScale(mirrorFrame_, canvas::s);
+    mirror_ = BoardPiece::addAtCanvas(this, "Mirror.png", kMirror, kMirrorZ,
+                                      {.scale = PieceLook::mean()});
+    mirrorFrame_ = BoardPiece::addAtCanvas(this, "Mirror_Frame.png", kMirror, kMirrorFrameZ,
+                                           {.scale = PieceLook::mean()});
 
-    toolPlate_ = addAt(this, "Tool_Plate.png", kToolPlate, kToolZ);
-    scalePerAxis(toolPlate_);
+    toolPlate_ = BoardPiece::addAtCanvas(this, "Tool_Plate.png", kToolPlate, kToolZ);
 
     // 6. and 8. The girl's body and face layers in the mirror, and the girl in them (her
     // set-up places her for the mirror; it needs nothing of the hand layer made between).
@@ -153,10 +138,8 @@ bool NailPolish::init() {
     // 7. The hand layer: the hand and its copy.
     handLayer_ = NUVLayer::layerAdd(this);
     reorderChild(handLayer_, kHandLayerZ);
-    hand_ = addAt(handLayer_, "NailPolish_New-Hand.png", kHand, kHandZ);
-    scalePerAxis(hand_);
-    handCopy_ = addAt(handLayer_, "NailPolish_New-Hand.png", kHand, kHandCopyZ);
-    scalePerAxis(handCopy_);
+    hand_ = BoardPiece::addAtCanvas(handLayer_, "NailPolish_New-Hand.png", kHand, kHandZ);
+    handCopy_ = BoardPiece::addAtCanvas(handLayer_, "NailPolish_New-Hand.png", kHand, kHandCopyZ);
 
     // 9. The nails.
     fun_Set_Nail();
@@ -187,11 +170,9 @@ bool NailPolish::init() {
 }
 
 void NailPolish::fun_Set_Tools() {
-    polishTool = addAt(this, "btn_Nailpolish.png", kPolishToolStart, kToolZ);
-    scalePerAxis(polishTool);
-    NUVImage::applyAnchorPoint(polishTool, kPolishToolAnchor.x, kPolishToolAnchor.y);
-    tattooTool = addAt(this, "btn_Tatto.png", kTattooToolStart, kToolZ);
-    scalePerAxis(tattooTool);
+    polishTool = BoardPiece::addAtCanvas(this, "btn_Nailpolish.png", kPolishToolStart, kToolZ,
+                                         {.anchor = kPolishToolAnchor});
+    tattooTool = BoardPiece::addAtCanvas(this, "btn_Tatto.png", kTattooToolStart, kToolZ);
 
     const Vec2 polishRest = design(kPolishToolRest);
     const Vec2 tattooRest = design(kTattooToolRest);
@@ -217,10 +198,7 @@ void NailPolish::fun_Set_Tools() {
                                        nullptr));
     }
 
-    heldBrush = NUVImage::imageAdd("NailPolish_polishBrush1.png");
-    NUVImage::applyPosition(heldBrush, kParked.x, kParked.y);
-    scalePerAxis(heldBrush);
-    addChild(heldBrush, kHeldBrushZ);
+    heldBrush = BoardPiece::add(this, "NailPolish_polishBrush1.png", kParked, kHeldBrushZ);
 }
 
 void NailPolish::method_one(Object*) {

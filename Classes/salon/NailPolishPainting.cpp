@@ -14,6 +14,7 @@
 #include "salon/NailStickerPinch.hpp"
 #include "salon/NailTatooSelection.hpp"
 #include "salon/SalonState.hpp"
+#include "treatment/BoardPiece.hpp"
 #include "treatment/PickerReport.hpp"
 
 #include "stagekit/Log.hpp"
@@ -107,16 +108,6 @@ Vec2 tipFor(Vec2 p) {
     return {p.x - kBrushTip.x * canvas::sx, p.y - kBrushTip.y * canvas::sy};
 }
 
-Sprite* addScaled(Node* parent, const std::string& picture, Vec2 canvasPoint, int z) {
-    Sprite* sprite = NUVImage::imageAdd(picture);
-    const Vec2 p = design(canvasPoint);
-    NUVImage::applyPosition(sprite, p.x, p.y);
-    NUVImage::applyScaleX(sprite, canvas::sx);
-    NUVImage::applyScaleY(sprite, canvas::sy);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 } // namespace
 
 void NailPolish::fun_Set_Nail() {
@@ -125,15 +116,14 @@ void NailPolish::fun_Set_Nail() {
         // asset-range: "Finger%dNail.png" 1-5
         const std::string nail =
             NUVString::stringWithFormat("Finger%dNail.png", i + 1)->fetchstring();
-        nailMask[i] = addScaled(handLayer_, nail, nailAnchor[i], kNailMaskZ);
-        NUVImage::applyRotation(nailMask[i], kNailRotation);
-        bareNail[i] = addScaled(handLayer_, nail, nailAnchor[i], kBareNailZ);
-        NUVImage::applyRotation(bareNail[i], kNailRotation);
+        nailMask[i] = BoardPiece::addAtCanvas(handLayer_, nail.c_str(), nailAnchor[i], kNailMaskZ,
+                                              {.rotation = kNailRotation});
+        bareNail[i] = BoardPiece::addAtCanvas(handLayer_, nail.c_str(), nailAnchor[i], kBareNailZ,
+                                              {.rotation = kNailRotation});
 
         const TouchArea& area = kTouchAreas[i];
-        nailTouchArea[i] =
-            addScaled(this, "InjectionTouch.png", nailAnchor[i] + area.offset, kHitBoxZ);
-        NUVImage::applyHidden(nailTouchArea[i], true);
+        nailTouchArea[i] = BoardPiece::addAtCanvas(
+            this, "InjectionTouch.png", nailAnchor[i] + area.offset, kHitBoxZ, {.hidden = true});
         const Size box = nailTouchArea[i]->getContentSize();
         const float toUnitX = box.width > 0 ? kNailUnit.width / box.width : 1;
         const float toUnitY = box.height > 0 ? kNailUnit.height / box.height : 1;
@@ -141,16 +131,15 @@ void NailPolish::fun_Set_Nail() {
         NUVImage::applyScaleY(nailTouchArea[i], area.scaleY * toUnitY * canvas::sy);
 
         // asset-range: "NailPolish_Nail%d_2.png" 1-5
-        nailOverlay[i] = addScaled(
-            this, NUVString::stringWithFormat("NailPolish_Nail%d_2.png", i + 1)->fetchstring(),
+        nailOverlay[i] = BoardPiece::addAtCanvas(
+            this,
+            NUVString::stringWithFormat("NailPolish_Nail%d_2.png", i + 1)->fetchstring().c_str(),
             nailAnchor[i], kOverlayZ);
     }
 
-    brushProbe = addScaled(this, "NailPolish_Brush.png", {384, 0}, kHitBoxZ);
-    NUVImage::applyPosition(brushProbe, brushProbe->getPositionX(), kProbeStartY);
-    NUVImage::applyHidden(brushProbe, true);
-    polishStamp = addScaled(this, "NailPolish_Brush2.png", {384, 0}, kStampZ);
-    NUVImage::applyPosition(polishStamp, polishStamp->getPositionX(), kProbeStartY);
+    const Vec2 below{384 * canvas::sx, kProbeStartY};
+    brushProbe = BoardPiece::add(this, "NailPolish_Brush.png", below, kHitBoxZ, {.hidden = true});
+    polishStamp = BoardPiece::add(this, "NailPolish_Brush2.png", below, kStampZ);
     NUVImage::applyColor(polishStamp, stampColour.r, stampColour.g, stampColour.b);
 
     paintCanvas = RenderTexture::create(kCanvasWidth, kCanvasHeight);
@@ -343,12 +332,10 @@ void NailPolish::fun_SelectednailTatoo(float) {
     const int tattoo = Bandaid_Color_Tag - 1000;
     if (tattoo < 1 || tattoo > kTattoos) return;
     // asset-range: "NailTatoo_Big%d.png" 1-12
-    Sprite* sticker = NUVImage::imageAdd(
-        NUVString::stringWithFormat("NailTatoo_Big%d.png", tattoo)->fetchstring());
-    sticker->setPosition(design(kHandCentre));
-    NUVImage::applyScaleX(sticker, kStickerStartScale * canvas::sx);
-    NUVImage::applyScaleY(sticker, kStickerStartScale * canvas::sy);
-    addChild(sticker, kStickerZ, kFirstStickerTag + stickerCount);
+    Sprite* sticker = BoardPiece::addAtCanvas(
+        this, NUVString::stringWithFormat("NailTatoo_Big%d.png", tattoo)->fetchstring().c_str(),
+        kHandCentre, kStickerZ, {.scale = PieceLook::axes(kStickerStartScale)});
+    sticker->setTag(kFirstStickerTag + stickerCount);
     ++stickerCount;
 }
 
