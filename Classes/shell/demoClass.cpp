@@ -12,8 +12,10 @@
 
 #include <jni.h>
 
-#include <charconv>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,24 +69,24 @@ void callActivity(const char* method) {
 
 // --- the banner squeeze ----------------------------------------------------------------------
 
-// The banner's height in percent of the screen: a whole number from 1 to 100, nothing else.
+// The banner's height in percent of the screen, read as a C program reads a decimal integer:
+// leading white space, an optional sign, the digits up to the first other character ("90%"
+// is 90, "50.5" is 50). False when that gives no number, one out of int's range, or one of 0
+// or less, which would squeeze the scene to nothing or turn it upside down.
 bool parseBannerPercent(const std::string& text, int& percent) {
-    int n = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    auto [end, error] = std::from_chars(first, last, n);
-    if (error != std::errc() || end != last || n < 1 || n > 100) return false;
-    percent = n;
+    errno = 0;
+    char* end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || errno == ERANGE || n < 1 || n > INT_MAX) return false;
+    percent = static_cast<int>(n);
     return true;
 }
 
 void applyBannerScale(const std::string& text) {
     int n = 0;
     if (!parseBannerPercent(text, n)) {
-        // Squeezing to a garbage factor would leave the player a scene of height 0 (or one
-        // taller than the screen); the scene keeps its size instead.
         constexpr std::size_t kShown = 32;
-        SKLOG("ScaleMyView: \"%s%s\" is not a whole number from 1 to 100; the scene keeps its size",
+        SKLOG("ScaleMyView: \"%s%s\" gives no banner height above 0; the scene keeps its size",
               text.substr(0, kShown).c_str(), text.size() > kShown ? "..." : "");
         return;
     }

@@ -72,7 +72,11 @@ public final class TitleHarness {
         step(40);
         check(near(sceneScaleY(), 0.9f) && near(storedFloat("Scale_Ratio", 0f), 0.9f),
                 "a banner string that is no number changes nothing");
-        check(loggedCount("is not a whole number from 1 to 100") == 1, "and is logged");
+        check(loggedCount("gives no banner height above 0") == 1, "and is logged");
+
+        bannerFromPlatformThread(" 85%");
+        step(40);
+        check(near(sceneScaleY(), 0.85f), "\" 85%\" reads as 85, as C reads it: " + sceneScaleY());
 
         AndroidJNI.isAdColonyAdAvailable();
         step(1);
