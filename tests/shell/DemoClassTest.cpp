@@ -3,6 +3,7 @@
 
 #include "TitleFixture.hpp"
 
+#include "stagekit/AtomicFile.hpp"
 #include "stagekit/Director.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/UserDefault.hpp"
@@ -20,13 +21,13 @@ class DemoClassTest : public TitleFixture {
 protected:
     void SetUp() override {
         TitleFixture::SetUp();
-        UserDefault::setBeforeRenameHook([this] { ++flushes; });
+        AtomicFile::setBeforeRenameHook([this] { ++flushes; });
         scene = Scene::create();
         runScene(scene);
         step();
     }
     void TearDown() override {
-        UserDefault::setBeforeRenameHook({});
+        AtomicFile::setBeforeRenameHook({});
         TitleFixture::TearDown();
     }
     // The design-space height of a point of the scene after its transform.
