@@ -1,7 +1,7 @@
 #pragma once
 // The fixtures of the title and character-choice tests: a fresh engine per test (frames of a
 // fixed dt, fake clock, captured log lines), a fresh writable directory, the recording audio
-// back end, and recorders for the Java calls the game attempts and the message boxes it shows.
+// back end, and recorders for the Java calls the game makes and the message boxes it shows.
 // The process-wide game state starts as at launch. SceneFixture adds the headless GL context
 // and the fixture pictures, for tests that run the scenes.
 
@@ -11,12 +11,14 @@
 
 #include "stagekit/AudioEngine.hpp"
 #include "stagekit/FileUtils.hpp"
+#include "stagekit/JavaCaller.hpp"
 #include "stagekit/Platform.hpp"
 #include "stagekit/RecordingAudioBackend.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/TransitionScene.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 #include "stagekit/testing/GLFixture.hpp"
+#include "stagekit/testing/RecordingJavaSide.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -39,10 +41,9 @@ protected:
         auto recorder = std::make_unique<stagekit::RecordingAudioBackend>();
         audio = recorder.get();
         stagekit::AudioEngine::getInstance()->setBackend(std::move(recorder));
-        demoClass::setCallObserver([this](const char* cls, const char* method, const char*) {
-            std::string name = cls;
-            javaCalls.push_back(name.substr(name.rfind('/') + 1) + "." + method);
-        });
+        auto side = std::make_unique<stagekit::harness::RecordingJavaSide>();
+        java = side.get();
+        stagekit::JavaCaller::setJavaSide(std::move(side));
         stagekit::Platform::setMessageBoxPresenter(
             [this](const std::string& title, const std::string& text) {
                 messageBoxes.emplace_back(title, text);
@@ -53,21 +54,24 @@ protected:
     }
     void TearDown() override {
         Base::TearDown();
-        demoClass::setCallObserver({});
+        stagekit::JavaCaller::setJavaSide(nullptr);
         stagekit::Platform::setMessageBoxPresenter({});
         stagekit::FileUtils::reset();
         std::filesystem::remove_all(root_);
     }
 
-    // How many times the game attempted the Java call ("Mendora2.showMore", ...).
+    // The Java calls the game made, as "Mendora2.showMore", in order.
+    std::vector<std::string> javaCalls() const { return java->names(); }
+    // How many times the game made the Java call ("Mendora2.showMore", ...).
     int javaCallCount(const std::string& call) const {
-        return static_cast<int>(std::count(javaCalls.begin(), javaCalls.end(), call));
+        const std::vector<std::string> all = javaCalls();
+        return static_cast<int>(std::count(all.begin(), all.end(), call));
     }
     const std::filesystem::path& root() const { return root_; }
     std::string dataPath(const std::string& name) const { return (root_ / "data" / name).string(); }
 
-    stagekit::RecordingAudioBackend* audio = nullptr; // owned by the audio engine
-    std::vector<std::string> javaCalls;
+    stagekit::RecordingAudioBackend* audio = nullptr;     // owned by the audio engine
+    stagekit::harness::RecordingJavaSide* java = nullptr; // owned by the Java-call helper
     std::vector<std::pair<std::string, std::string>> messageBoxes;
 
 private:
