@@ -2,6 +2,7 @@
 // frames. See --help.
 
 #include "AppFactory.hpp"
+#include "AssetCheck.hpp"
 #include "DemoApp.hpp"
 #include "Loops.hpp"
 #include "Options.hpp"
@@ -31,6 +32,16 @@ int main(int argc, char** argv) {
     }
     if (!options->assets.empty()) stagekit::FileUtils::setAssetDirectory(options->assets);
     if (!options->data.empty()) stagekit::FileUtils::setWritablePath(options->data);
+#if MENDORA_LAUNCHES_GAME
+    // A game without its pictures would be a black window: say so before the first frame.
+    if (!options->demo) {
+        if (const std::string problem = checkAssets(stagekit::FileUtils::assetDirectory());
+            !problem.empty()) {
+            std::fprintf(stderr, "mendora: %s\n", problem.c_str());
+            return 1;
+        }
+    }
+#endif
     const AppFactory makeApp =
         options->demo ? AppFactory(mendora::makeDemoApplication) : AppFactory(makeApplication);
     return options->headless ? runHeadless(*options, makeApp) : runWindow(*options, makeApp);

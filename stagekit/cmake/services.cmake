@@ -9,6 +9,8 @@ pkg_check_modules(SK_PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
 pkg_check_modules(SK_JANSSON REQUIRED IMPORTED_TARGET jansson)
 pkg_check_modules(SK_FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswresample libavutil)
 pkg_check_modules(SK_SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# ALSA, only to silence its own error lines while SDL looks for an audio device.
+pkg_check_modules(SK_ALSA REQUIRED IMPORTED_TARGET alsa)
 find_package(ZLIB REQUIRED)
 # Only the JDK's JNI headers: the engine is loaded by a Java VM, it never starts one. The JDK
 # is the one whose javac is on the path (JAVA_HOME when set). Without a JDK the engine still
@@ -37,7 +39,7 @@ else()
 endif()
 target_link_libraries(stagekit_services
   PRIVATE PkgConfig::SK_PLIST PkgConfig::SK_JANSSON PkgConfig::SK_FFMPEG PkgConfig::SK_SDL2
-          ZLIB::ZLIB)
+          PkgConfig::SK_ALSA ZLIB::ZLIB)
 
 if(MENDORA_BUILD_TESTS)
   # The services tests read the game's particle files from the source tree and its generated
