@@ -40,6 +40,13 @@ public:
     static Renderer* create(GLContext* context);
     // Frees the renderer's GL objects (the context must still be current).
     static void destroy();
+    // The GL context was lost and context, a brand-new one, is current (the phone's return
+    // from the background: every GL object is gone). Forgets every old GL name without
+    // deleting it, then makes everything again: the renderer's buffers, every program
+    // (compiled again), every texture (pictures read again from their files, kept pixels
+    // uploaded again) and every render texture (at its size, cleared). The scenes are not
+    // touched. False when the default program cannot be made.
+    bool restoreOnNewContext(GLContext* context);
     // True while a renderer with a live context exists (textures free their GL names then).
     static bool hasContext() { return getInstance() != nullptr; }
 
