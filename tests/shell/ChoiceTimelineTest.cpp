@@ -27,9 +27,8 @@ using timeline::Moment;
 namespace title_test {
 namespace {
 
-constexpr Vec2 c(float x, float y) {
-    return {x * sx, y * sy};
-}
+// A canvas point in design space.
+constexpr auto c = canvas::toDesign;
 // The girls' uniform scale, 0.75 s, and the height of the chosen girl's hops (50 canvas units
 // of width: about 20.8 points).
 constexpr float kGirlScale = (sx + sy) * 0.375f;
@@ -61,13 +60,8 @@ class ChoiceTimelineTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        runScene(Lvel_screen::scene());
-        step();
-        choice = runningLayer<Lvel_screen>();
+        choice = start<Lvel_screen>();
         ASSERT_NE(choice, nullptr);
-    }
-    void until(double t) {
-        if (t > elapsed()) advance(static_cast<float>(t - elapsed()));
     }
     Node* node(const std::string& name) const {
         if (name == "girl1") return choice->girl(1);

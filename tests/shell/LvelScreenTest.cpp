@@ -39,13 +39,8 @@ class LvelScreenTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        runScene(Lvel_screen::scene());
-        step();
-        choice = runningLayer<Lvel_screen>();
+        choice = start<Lvel_screen>();
         ASSERT_NE(choice, nullptr);
-    }
-    void until(double t) {
-        if (t > elapsed()) advance(static_cast<float>(t - elapsed()));
     }
 
     Lvel_screen* choice = nullptr; // held by the running scene

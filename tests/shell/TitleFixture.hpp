@@ -87,6 +87,18 @@ protected:
         stagekit::FileUtils::setAssetDirectory(fixtureAssetDirectory());
     }
 
+    // Runs T's scene as the first scene and its first frame; its layer, or null.
+    template <class T>
+    T* start() {
+        runScene(T::scene());
+        step();
+        return runningLayer<T>();
+    }
+    // Runs frames until the scene has run for t seconds.
+    void until(double t) {
+        if (t > elapsed()) advance(static_cast<float>(t - elapsed()));
+    }
+
     // The layer of type T in the running scene, or null (also while a transition runs).
     template <class T>
     T* runningLayer() const {

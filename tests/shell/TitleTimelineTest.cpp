@@ -26,9 +26,7 @@ namespace title_test {
 namespace {
 
 // A canvas point in design space.
-constexpr Vec2 c(float x, float y) {
-    return {x * sx, y * sy};
-}
+constexpr auto c = canvas::toDesign;
 
 using timeline::is;
 using timeline::Moment;
@@ -92,13 +90,8 @@ class TitleTimelineTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        runScene(HelloWorld::scene());
-        step();
-        title = runningLayer<HelloWorld>();
+        title = start<HelloWorld>();
         ASSERT_NE(title, nullptr);
-    }
-    void until(double t) {
-        if (t > elapsed()) advance(static_cast<float>(t - elapsed()));
     }
     // The title's node of a name: the sprite showing the picture ("picture#2": the second
     // one in drawing order), "fire" (the first particle system) or "settings" (the menu).

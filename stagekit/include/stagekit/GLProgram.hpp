@@ -18,6 +18,9 @@ public:
     static GLProgram* create(const std::string& vertexSource, const std::string& fragmentSource);
     // The renderer's default program: texture times vertex colour.
     static GLProgram* defaultProgram();
+    // The default program's vertex stage, for a program of one's own that only changes the
+    // fragment stage.
+    static const char* defaultVertexSource();
     GLProgram();
     ~GLProgram() override;
 

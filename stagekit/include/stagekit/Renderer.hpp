@@ -117,6 +117,10 @@ private:
     Renderer() = default;
     bool setUp(GLContext* context);
     void applyTarget(const Target& t);
+    // The context's default framebuffer, showing the design size.
+    Target frameTarget() const;
+    // Forgets everything queued since the last flush.
+    void dropQueued();
     // Opens a command for the key unless the last one has it, making room for vertexCount
     // more vertices in the current chunk; returns the base index of the new vertices.
     std::uint16_t reserve(Texture2D* texture, BlendFunc blend, GLProgram* program,

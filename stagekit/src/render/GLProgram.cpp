@@ -64,6 +64,10 @@ GLProgram* GLProgram::create(const std::string& vertexSource, const std::string&
     return createAutoreleased<GLProgram>(vertexSource, fragmentSource);
 }
 
+const char* GLProgram::defaultVertexSource() {
+    return kVertexSource;
+}
+
 GLProgram* GLProgram::defaultProgram() {
     return create(kVertexSource, kFragmentSource);
 }

@@ -36,19 +36,6 @@ void main() {
     gl_FragColor = (texture2D(u_texture, v_texCoord) * v_color).bgra;
 }
 )";
-constexpr const char* kVertex = R"(
-attribute vec2 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_color;
-uniform vec4 u_projection;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-void main() {
-    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
-    v_texCoord = a_texCoord;
-    v_color = a_color;
-}
-)";
 
 class ContextRestoreTest : public harness::GLFixture {
 protected:
@@ -100,7 +87,7 @@ TEST_F(ContextRestoreTest, EveryKindOfTextureAndProgramComesBack) {
         place(Sprite::createWithTexture(TextureCache::getInstance()->addImage(keyed, "Image_Key")),
               120, 0);
     swapped->setScale(20);
-    swapped->setShaderProgram(GLProgram::create(kVertex, kSwapFragment));
+    swapped->setShaderProgram(GLProgram::create(GLProgram::defaultVertexSource(), kSwapFragment));
     scene->addChild(swapped);
     // Solid colour goes through the renderer's own white texture.
     LayerColor* solid = LayerColor::create({40, 80, 120, 255}, 20, 20);
