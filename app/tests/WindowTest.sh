@@ -50,7 +50,12 @@ xvfb_pid=$!
 within 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -1 "$work/display")"
 
-"$mendora" --data "$work/data" >"$log" 2>&1 &
+# In the sanitizer build: no leak report for this process. The X11, D-Bus and GL driver
+# libraries that SDL loads for a window keep allocations that the leak checker reports, some
+# in modules already unloaded at exit, which no suppression can name; the game's own code
+# runs leak-checked in the headless tests.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$mendora" --data "$work/data" >"$log" 2>&1 &
 game_pid=$!
 wid=$(timeout 20 xdotool search --sync --name '^Mendora$' | head -1) || fail "no window"
 [ -n "$wid" ] || fail "no window"
@@ -58,14 +63,24 @@ xdotool windowsize "$wid" 480 720
 resized() { xdotool getwindowgeometry "$wid" | grep -q "Geometry: 480x720"; }
 within 10 resized || fail "the window was not resized"
 
-# Window pixels of a design point (320 x 480, y up) in the 480 x 720 window.
-click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
-# The play button (design 160, 170) answers from about 6 s into the title's intro.
-play() { click 240 465; sleep 0.3; logged "i5 : 0"; }
-within 30 play || fail "the play button never led to the character choice"
+# Clicks the window pixel (x, y) until the log shows the pattern, for up to $4 seconds; after
+# each click it waits up to 3 s for the game to answer, so that a slow build is not clicked
+# again once the next scene is up.
+click_until() {
+    local x=$1 y=$2 pattern=$3 deadline=$((SECONDS + $4))
+    while ((SECONDS < deadline)); do
+        xdotool mousemove --window "$wid" "$x" "$y" click 1
+        if within 3 logged "$pattern"; then return 0; fi
+    done
+    return 1
+}
+# Window pixels of design points (320 x 480, y up) in the 480 x 720 window. The play button
+# (centred at design 160, 170) answers from about 6 s into the title's intro; it is clicked at
+# x 162.7, in the gap between the two girls, so that a click that comes once the choice is up
+# chooses nobody.
+click_until 244 465 "i5 : 0" 45 || fail "the play button never led to the character choice"
 # Girl 2 at design (200, 213); the start size's mapping would put this pixel on girl 1.
-girl() { click 300 400; sleep 0.2; logged "char"; }
-within 10 girl || fail "no girl was chosen"
+click_until 300 400 "char" 10 || fail "no girl was chosen"
 logged "char2" || fail "the click chose another girl than girl 2"
 xdotool key --window "$wid" Escape
 # Escape right after the choice returns to the title; once the next scene is up it returns to
