@@ -151,7 +151,7 @@ TEST_F(DemoClassTest, JavaCallsWithoutAVmAreAttemptedAndDoNothing) {
     demoClass::ShowFullScreenAd();
     demoClass::Open_Share_Sheet();
     demoClass::getInstance();
-    EXPECT_EQ(javaCalls(),
+    EXPECT_EQ(javaCalls,
               (std::vector<std::string>{"Mendora2.mainScreenTrue", "Mendora2.mainScreenFalse",
                                         "Mendora2.showMore", "Mendora2.hideMore",
                                         "StagekitActivity.showInterstitialAd",

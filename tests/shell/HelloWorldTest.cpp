@@ -201,7 +201,7 @@ protected:
         advance(1.1f);
         shareAt = onScreen(item(HelloWorld::kTagShare));
         soundAt = onScreen(item(HelloWorld::kTagSound));
-        java->calls.clear();
+        javaCalls.clear();
         clearLog();
         tap(shareAt);
     }
@@ -240,7 +240,7 @@ TEST_F(HelloWorldShareTest, CaptureIsTheSceneWithoutPlayButtonOrSettings) {
 
     EXPECT_TRUE(logged("Image Captured Successfully"));
     EXPECT_EQ(strayFiles(), std::vector<std::string>{});
-    EXPECT_EQ(javaCalls(),
+    EXPECT_EQ(javaCalls,
               (std::vector<std::string>{"Mendora2.hideMore", "AndroidJNI.SaveImageAndroidJNI"}));
     // Everything is back on screen at once; touch and the items come back later.
     EXPECT_TRUE(item(HelloWorld::kTagGear)->isVisible());
@@ -268,7 +268,7 @@ TEST_F(HelloWorldShareTest, FailedSaveOpensNoShareSheet) {
 }
 
 TEST_F(HelloWorldTest, BackKeyCallsThePlatformAndSetUpAsksForTheButtons) {
-    EXPECT_EQ(javaCalls(),
+    EXPECT_EQ(javaCalls,
               (std::vector<std::string>{"Mendora2.mainScreenTrue", "Mendora2.showMore"}));
     EXPECT_TRUE(logged("showMore_called.........."));
     backKey();

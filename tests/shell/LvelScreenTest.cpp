@@ -179,7 +179,7 @@ TEST_F(LvelScreenTest, BackKeyStopsTheEffectsAndShowsTheTitleAtOnce) {
 }
 
 TEST_F(LvelScreenTest, ChangeLabelSelectorReturnsToTheTitleWhereItIsIgnored) {
-    EXPECT_EQ(javaCalls(),
+    EXPECT_EQ(javaCalls,
               (std::vector<std::string>{"StagekitActivity.showInterstitialAd",
                                         "Mendora2.mainScreenFalse", "Mendora2.showMore"}));
     EXPECT_EQ(audio->playCount("Choose Your character.m4a"), 1);

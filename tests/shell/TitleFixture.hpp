@@ -41,9 +41,8 @@ protected:
         auto recorder = std::make_unique<stagekit::RecordingAudioBackend>();
         audio = recorder.get();
         stagekit::AudioEngine::getInstance()->setBackend(std::move(recorder));
-        auto side = std::make_unique<stagekit::harness::RecordingJavaSide>();
-        java = side.get();
-        stagekit::JavaCaller::setJavaSide(std::move(side));
+        stagekit::JavaCaller::setJavaSide(
+            std::make_unique<stagekit::harness::RecordingJavaSide>(&javaCalls));
         stagekit::Platform::setMessageBoxPresenter(
             [this](const std::string& title, const std::string& text) {
                 messageBoxes.emplace_back(title, text);
@@ -60,18 +59,16 @@ protected:
         std::filesystem::remove_all(root_);
     }
 
-    // The Java calls the game made, as "Mendora2.showMore", in order.
-    std::vector<std::string> javaCalls() const { return java->names(); }
     // How many times the game made the Java call ("Mendora2.showMore", ...).
     int javaCallCount(const std::string& call) const {
-        const std::vector<std::string> all = javaCalls();
-        return static_cast<int>(std::count(all.begin(), all.end(), call));
+        return static_cast<int>(std::count(javaCalls.begin(), javaCalls.end(), call));
     }
     const std::filesystem::path& root() const { return root_; }
     std::string dataPath(const std::string& name) const { return (root_ / "data" / name).string(); }
 
-    stagekit::RecordingAudioBackend* audio = nullptr;     // owned by the audio engine
-    stagekit::harness::RecordingJavaSide* java = nullptr; // owned by the Java-call helper
+    stagekit::RecordingAudioBackend* audio = nullptr; // owned by the audio engine
+    // The Java calls the game made, as "Mendora2.showMore", in order.
+    std::vector<std::string> javaCalls;
     std::vector<std::pair<std::string, std::string>> messageBoxes;
 
 private:
