@@ -1,7 +1,6 @@
 #include "InputScript.hpp"
 
 #include "stagekit/Director.hpp"
-#include "stagekit/FileUtils.hpp"
 #include "stagekit/KeypadDispatcher.hpp"
 #include "stagekit/MessageBridge.hpp"
 #include "stagekit/TouchDispatcher.hpp"
@@ -10,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 namespace mendora::launcher {
@@ -102,13 +102,24 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string* error) {
-    auto bytes = stagekit::FileUtils::readFile(path, kMaxScriptBytes);
-    if (!bytes) {
+    // Read as a stream, so that /dev/null (no input) and a pipe (--input <(...)) work too.
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    char chunk[1 << 16];
+    while (in && text.size() <= kMaxScriptBytes) {
+        in.read(chunk, sizeof chunk);
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    if (!in.is_open() || (!in && !in.eof())) {
         if (error) *error = "cannot read " + path;
         return std::nullopt;
     }
+    if (text.size() > kMaxScriptBytes) {
+        if (error) *error = path + " is larger than an input script can be";
+        return std::nullopt;
+    }
     std::string e;
-    auto script = parse(std::string(bytes->begin(), bytes->end()), &e);
+    auto script = parse(text, &e);
     if (!script && error) *error = path + ": " + e;
     return script;
 }

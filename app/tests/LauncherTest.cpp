@@ -99,6 +99,16 @@ TEST(InputScriptTest, ParsesEventsInTimeOrder) {
     EXPECT_EQ(e[5].line, 8);
 }
 
+TEST(InputScriptTest, LoadsFromFilesAndStreamsAndSaysWhatItCannotRead) {
+    std::string error;
+    const auto none = InputScript::load("/dev/null", &error);
+    ASSERT_TRUE(none) << error;
+    EXPECT_TRUE(none->events().empty());
+    EXPECT_FALSE(InputScript::load("/no/such/script.txt", &error));
+    EXPECT_EQ(error, "cannot read /no/such/script.txt");
+    EXPECT_FALSE(InputScript::load("/tmp", &error)) << "a directory is no script";
+}
+
 TEST(InputScriptTest, EventsAfterTheLastFrameAreErrorsWithTheirLine) {
     const auto script = InputScript::parse("0 down 0 1 1\n"
                                            "# the run's last frame begins at 2.95 s\n"
