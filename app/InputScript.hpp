@@ -1,7 +1,9 @@
 #pragma once
 // A script of timed input for reproducible sessions: one event a line,
 //   seconds kind id x y      kind: down, move, up, cancel, back; x, y in design points
-// (cancel needs only the id, back nothing after the kind); '#' starts a comment.
+//   seconds message NAME     a platform message, as the Java side sends it
+// (cancel needs only the id, back nothing after the kind); '#' starts a comment. Points must be
+// finite and within a million points of the window.
 
 #include "stagekit/Geometry.hpp"
 
@@ -12,11 +14,13 @@
 namespace mendora::launcher {
 
 struct InputEvent {
-    enum class Kind { Down, Move, Up, Cancel, Back };
+    enum class Kind { Down, Move, Up, Cancel, Back, Message };
     double seconds = 0;
     Kind kind = Kind::Down;
     int id = 0;
     stagekit::Vec2 point; // design points
+    std::string text;     // Message: the method name
+    int line = 0;         // where the event stands in the script
 };
 
 class InputScript {
@@ -26,8 +30,12 @@ public:
     static std::optional<InputScript> parse(const std::string& text, std::string* error);
     // Reads and parses a file.
     static std::optional<InputScript> load(const std::string& path, std::string* error);
+    // Empty when every event comes at or before lastSeconds (when the run's last frame
+    // begins); else "line N: ..." for the first that comes later and would never be played.
+    std::string checkWithin(double lastSeconds) const;
 
-    // Delivers every event due at or before seconds to the director's dispatchers.
+    // Delivers every event due at or before seconds to the director's dispatchers (messages
+    // to the platform message bridge's entry).
     void playUntil(double seconds);
     bool finished() const { return next_ >= events_.size(); }
     const std::vector<InputEvent>& events() const { return events_; }

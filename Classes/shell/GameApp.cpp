@@ -16,6 +16,7 @@ constexpr float kVolumeOn = 10.0f;
 } // namespace
 
 GameApp::GameApp() = default;
+GameApp::GameApp(SceneFactory start, int girl) : start_(start), girl_(girl) {}
 GameApp::~GameApp() = default;
 
 Scene* GameApp::firstScene() {
@@ -33,7 +34,8 @@ bool GameApp::applicationDidFinishLaunching() {
     settings->flush();
     settings->setBoolForKey("Ad_Gravity_Bottom", true);
     settings->flush();
-    director->runWithScene(firstScene());
+    if (girl_ == 1 || girl_ == 2) Character_Selection = girl_;
+    director->runWithScene(start_ ? start_() : firstScene());
     return true;
 }
 

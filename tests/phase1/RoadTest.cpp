@@ -50,7 +50,6 @@ TEST_F(RoadTest, TitleChoiceGirlOneThenTheFirstTreatmentScene) {
 }
 
 TEST_F(RoadTest, SceneByNameFromTheLauncher) {
-    if (!startsScenesByName()) GTEST_SKIP() << "this launcher cannot start a scene by name yet";
     ASSERT_EQ(run("--scene Limbwick_Phase1 --seconds 3 --input /dev/null --screenshot \"" +
                   (dir / "shot.png").string() + "\""),
               0);

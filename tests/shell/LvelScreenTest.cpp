@@ -39,19 +39,15 @@ class LvelScreenTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        runScene(Lvel_screen::scene());
-        step();
-        choice = runningLayer<Lvel_screen>();
+        choice = start<Lvel_screen>();
         ASSERT_NE(choice, nullptr);
-    }
-    void until(double t) {
-        if (t > elapsed()) advance(static_cast<float>(t - elapsed()));
     }
 
     Lvel_screen* choice = nullptr; // held by the running scene
 };
 
 struct ReleaseCase {
+    const char* name;
     Vec2 begin;
     Vec2 end;
     std::optional<int> chosen;
@@ -76,11 +72,13 @@ TEST_P(ReleaseTest, OnlyTheReleasePointChooses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, ReleaseTest,
-                         ::testing::Values(ReleaseCase{kGirl2, kGirl1, 1},
-                                           ReleaseCase{kGirl1, kGirl2, 2},
-                                           ReleaseCase{kGirl1, kNowhere, std::nullopt},
-                                           ReleaseCase{kNowhere, kGirl2, 2},
-                                           ReleaseCase{kGirl1, kGirl1, 1}));
+                         ::testing::Values(ReleaseCase{"FromGirl2ToGirl1", kGirl2, kGirl1, 1},
+                                           ReleaseCase{"FromGirl1ToGirl2", kGirl1, kGirl2, 2},
+                                           ReleaseCase{"FromGirl1ToNowhere", kGirl1, kNowhere,
+                                                       std::nullopt},
+                                           ReleaseCase{"FromNowhereToGirl2", kNowhere, kGirl2, 2},
+                                           ReleaseCase{"OnGirl1", kGirl1, kGirl1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LvelScreenTest, OneChoiceOnlyAndThePhaseSceneFollowsAfterOneAndAHalfSeconds) {
     tap(kGirl1);

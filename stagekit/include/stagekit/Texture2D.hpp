@@ -1,5 +1,8 @@
 #pragma once
-// A GL texture holding a picture (RGBA 8888). One texel is one point.
+// A GL texture holding a picture (RGBA 8888). One texel is one point. Every texture knows where
+// its texels come from (a picture file, pixels it keeps, or a render target), so that on a
+// brand-new GL context (the phone's return from the background) the renderer can make it
+// again: files are read again, kept pixels uploaded again, render targets come back cleared.
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/Object.hpp"
@@ -7,6 +10,8 @@
 #include <GLES2/gl2.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace stagekit {
 
@@ -14,14 +19,17 @@ class Image;
 
 class Texture2D : public Object {
 public:
-    // A new auto-released texture of the image; null when the GL upload fails.
-    static Texture2D* createWithImage(const Image* image);
-    // A texture from RGBA pixels (rows top-down).
+    // A new auto-released texture of the image; null when the GL upload fails. With a file,
+    // a new GL context reads the picture from it again; without one the texture keeps a copy
+    // of the image's pixels for that.
+    static Texture2D* createWithImage(const Image* image, const std::string& file = {});
+    // A texture from RGBA pixels (rows top-down); it keeps a copy of them.
     static Texture2D* createWithRGBA(int width, int height, const std::uint8_t* pixels,
                                      bool premultiplied);
     // Takes over an existing GL texture of width x height texels (render textures); rows are
-    // stored bottom-up.
+    // stored bottom-up. A new GL context gives it new, cleared storage of that size.
     static Texture2D* createWithName(GLuint name, int width, int height, bool premultiplied);
+    Texture2D();
     ~Texture2D() override;
 
     bool init() { return true; }
@@ -39,7 +47,21 @@ public:
     bool isAntiAliased() const { return linear_; }
 
 private:
+    friend class Renderer;
+    // Where the texels come from on a new GL context.
+    enum class Source { Pixels, File, RenderTarget };
+    // The GL context is gone: every texture's name is dropped, never deleted (the new
+    // context may hand out the same numbers for its own objects).
+    static void forgetAllNames();
+    // A new GL context is current: every texture is made again from its source.
+    static void remakeAll();
+    void remake();
+    // A new GL name with the texels (null: cleared to transparent), clamped, filter as set.
+    void upload(const std::uint8_t* pixels);
     void setFilter(bool linear);
+    Source source_ = Source::Pixels;
+    std::string file_;                 // Source::File
+    std::vector<std::uint8_t> pixels_; // Source::Pixels: the texels as uploaded, rows top-down
     GLuint name_ = 0;
     int width_ = 0;
     int height_ = 0;

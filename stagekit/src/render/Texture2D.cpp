@@ -4,42 +4,76 @@
 #include "stagekit/Log.hpp"
 #include "stagekit/Renderer.hpp"
 
+#include <set>
+
 namespace stagekit {
 
-Texture2D* Texture2D::createWithImage(const Image* image) {
-    if (!image) return nullptr;
-    return createWithRGBA(image->getWidth(), image->getHeight(), image->getData().data(),
-                          image->isPremultiplied());
+namespace {
+// Every live texture, so that a new GL context can make them all again. Never destroyed:
+// textures held by static objects may go after it at exit.
+std::set<Texture2D*>& liveTextures() {
+    static auto* textures = new std::set<Texture2D*>();
+    return *textures;
 }
 
-Texture2D* Texture2D::createWithRGBA(int width, int height, const std::uint8_t* pixels,
-                                     bool premultiplied) {
-    if (width <= 0 || height <= 0 || !Renderer::hasContext()) return nullptr;
+bool fitsTheGLLimit(int width, int height) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (width > maxSize || height > maxSize) {
         SKLOG("picture of %d x %d is larger than the GL limit %d", width, height, maxSize);
-        return nullptr;
+        return false;
     }
+    return true;
+}
+} // namespace
+
+Texture2D::Texture2D() {
+    liveTextures().insert(this);
+}
+
+Texture2D::~Texture2D() {
+    liveTextures().erase(this);
+    // Without a renderer the context is gone and so is the name.
+    if (name_ && Renderer::hasContext()) glDeleteTextures(1, &name_);
+}
+
+Texture2D* Texture2D::createWithImage(const Image* image, const std::string& file) {
+    if (!image) return nullptr;
+    if (file.empty())
+        return createWithRGBA(image->getWidth(), image->getHeight(), image->getData().data(),
+                              image->isPremultiplied());
+    const int width = image->getWidth();
+    const int height = image->getHeight();
+    if (width <= 0 || height <= 0 || !Renderer::hasContext() || !fitsTheGLLimit(width, height))
+        return nullptr;
     auto* texture = createAutoreleased<Texture2D>();
-    glGenTextures(1, &texture->name_);
-    glBindTexture(GL_TEXTURE_2D, texture->name_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Rows go up top-down as they are: texture coordinate v = 0 is the picture's top.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    // Clamp: ES 2.0 allows no other wrap for sizes that are not powers of two.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture->source_ = Source::File;
+    texture->file_ = file;
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->premultiplied_ = image->isPremultiplied();
+    texture->upload(image->getData().data());
+    return texture;
+}
+
+Texture2D* Texture2D::createWithRGBA(int width, int height, const std::uint8_t* pixels,
+                                     bool premultiplied) {
+    if (width <= 0 || height <= 0 || !Renderer::hasContext() || !fitsTheGLLimit(width, height))
+        return nullptr;
+    auto* texture = createAutoreleased<Texture2D>();
+    texture->source_ = Source::Pixels;
+    if (pixels)
+        texture->pixels_.assign(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
     texture->width_ = width;
     texture->height_ = height;
     texture->premultiplied_ = premultiplied;
-    texture->setFilter(true);
-    Renderer::getInstance()->invalidateState();
+    texture->upload(pixels);
     return texture;
 }
 
 Texture2D* Texture2D::createWithName(GLuint name, int width, int height, bool premultiplied) {
     auto* texture = createAutoreleased<Texture2D>();
+    texture->source_ = Source::RenderTarget;
     texture->name_ = name;
     texture->width_ = width;
     texture->height_ = height;
@@ -51,9 +85,55 @@ Texture2D* Texture2D::createWithName(GLuint name, int width, int height, bool pr
     return texture;
 }
 
-Texture2D::~Texture2D() {
-    // Without a renderer the context is gone and so is the name.
-    if (name_ && Renderer::hasContext()) glDeleteTextures(1, &name_);
+void Texture2D::upload(const std::uint8_t* pixels) {
+    // GL leaves storage without texels undefined: a texture made without them is cleared.
+    std::vector<std::uint8_t> clear;
+    if (!pixels) {
+        clear.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+        pixels = clear.data();
+    }
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows go up as they are: texture coordinate v = 0 is the first row.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    // Clamp: ES 2.0 allows no other wrap for sizes that are not powers of two.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setFilter(linear_);
+    if (Renderer* r = Renderer::getInstance()) r->invalidateState();
+}
+
+void Texture2D::forgetAllNames() {
+    for (Texture2D* texture : liveTextures()) texture->name_ = 0;
+}
+
+void Texture2D::remakeAll() {
+    for (Texture2D* texture : liveTextures()) texture->remake();
+}
+
+void Texture2D::remake() {
+    switch (source_) {
+    case Source::Pixels:
+        upload(pixels_.empty() ? nullptr : pixels_.data());
+        return;
+    case Source::RenderTarget:
+        // As a phone engine does: the storage comes back at its size, cleared; the owner
+        // draws into it again.
+        upload(nullptr);
+        return;
+    case Source::File:
+        if (Image* image = Image::createWithFile(file_)) {
+            if (image->getWidth() == width_ && image->getHeight() == height_) {
+                premultiplied_ = image->isPremultiplied();
+                upload(image->getData().data());
+                return;
+            }
+            SKLOG("%s changed its size; its texture comes back cleared", file_.c_str());
+        }
+        upload(nullptr); // the file is gone or changed: a gap, not a crash
+        return;
+    }
 }
 
 void Texture2D::setFilter(bool linear) {

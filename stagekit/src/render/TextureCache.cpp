@@ -41,7 +41,8 @@ std::string TextureCache::keyFor(const std::string& fileOrPath) {
 Texture2D* TextureCache::load(const std::string& path) {
     Image* image = Image::createWithFile(path); // logs the file when it fails
     if (!image) return nullptr;
-    Texture2D* texture = Texture2D::createWithImage(image);
+    // From the file: a new GL context reads it again instead of keeping the pixels.
+    Texture2D* texture = Texture2D::createWithImage(image, path);
     if (!texture) {
         SKLOG("cannot make a texture of %s", path.c_str());
         return nullptr;

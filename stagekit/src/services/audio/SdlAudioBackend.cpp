@@ -4,6 +4,7 @@
 #include "stagekit/Log.hpp"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 namespace stagekit::audio {
 
@@ -23,9 +24,15 @@ public:
 private:
     SDL_AudioDeviceID device_;
 };
+
+// ALSA writes its own error lines to the standard error stream while SDL looks for a device
+// (eight of them on a machine without a sound card) before our one "no audio device" line.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 } // namespace
 
 SdlAudioBackend::SdlAudioBackend() {
+    // SDL loads the same libasound, so the handler set here is the one it sees.
+    snd_lib_error_set_handler(&ignoreAlsaError);
     // Only the audio part of SDL: the renderer starts and stops video on its own.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         SKLOG("audio: no audio device (%s); sound effects are silent", SDL_GetError());
