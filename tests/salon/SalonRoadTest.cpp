@@ -1,7 +1,8 @@
 // The salon played through the real launcher from `--scene NailPolish`: the polish tool, the
 // red bottle, a stroke over the thumb nail, the tattoo tool, a tattoo, the paint button; the
-// studio then shows the saved picture with the red nail. Checked by the salon's log lines (the
-// two picks), the saved "Image_Save.png" and the last frame.
+// studio then shows the saved picture with the red nail and the tattoo under its own home
+// button. Checked by the salon's log lines (the two picks), the saved "Image_Save.png" and the
+// last frame.
 
 #include "../shell/LauncherFixture.hpp"
 
@@ -54,7 +55,6 @@ bool red(stagekit::Color4B c) {
 }
 
 TEST_F(SalonRoad, PaintANailRedPlaceATattooAndOpenTheStudioOnThePicture) {
-    if (!startsScenesByName()) GTEST_SKIP() << "this launcher cannot start a scene by name yet";
     std::ofstream(dir / "salon.txt") << kScript;
     ASSERT_EQ(run("--scene NailPolish --seconds 8 --input \"" + (dir / "salon.txt").string() +
                   "\" --screenshot \"" + (dir / "last.png").string() + "\""),
@@ -72,6 +72,24 @@ TEST_F(SalonRoad, PaintANailRedPlaceATattooAndOpenTheStudioOnThePicture) {
     EXPECT_TRUE(red(pixel(saved, 455 * kSx, 700 * kSy)));
     EXPECT_TRUE(red(pixel(dir / "last.png", 455 * kSx, 700 * kSy)));
     EXPECT_GT(pixel(dir / "last.png", 470 * kSx, 850 * kSy).g, 195) << "no mirror frame";
+    // The rainbow sticker lies in the middle of the hand, canvas (384, 512): a run up its
+    // middle crosses its green and blue bands, colours neither the hand nor the room has.
+    const auto rainbowAt = [this](const fs::path& picture) {
+        bool green = false;
+        bool blue = false;
+        for (float y = 225; y <= 265; ++y) {
+            const stagekit::Color4B c = pixel(picture, 384 * kSx, y);
+            green = green || (c.g > 180 && c.r < 120 && c.b < 140);
+            blue = blue || (c.b > 200 && c.r < 100 && c.g < 200);
+        }
+        return green && blue;
+    };
+    EXPECT_TRUE(rainbowAt(saved)) << "the tattoo in the saved picture";
+    EXPECT_TRUE(rainbowAt(dir / "last.png")) << "the tattoo in the studio";
+    // The studio's own home button (orange round a white house, canvas (630, 750)) stands
+    // over the picture, where the saved picture has the room.
+    const stagekit::Color4B home = pixel(dir / "last.png", 630 * kSx, 790 * kSy);
+    EXPECT_TRUE(home.r > 200 && home.g < 200 && home.b < 140) << "the home button";
 }
 
 } // namespace

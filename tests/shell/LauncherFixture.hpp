@@ -50,11 +50,6 @@ protected:
         fs::create_directories(dir / "data");
         return std::system(command.c_str());
     }
-    // True when the launcher can start on a scene given by name (--scene).
-    bool startsScenesByName() {
-        return run("--help > \"" + (dir / "help.txt").string() + "\"") == 0 &&
-               readFile(dir / "help.txt").find("--scene") != std::string::npos;
-    }
     // The colour at a design point of a saved 320 x 480 picture (its first row is the top).
     static stagekit::Color4B pixel(const fs::path& frame, float x, float y) {
         stagekit::Image* image = stagekit::Image::createWithFile(frame.string());
