@@ -1,9 +1,11 @@
 // The nail salon's two choosers, one table of their differences: their items (tags, pictures,
 // places, rotation), what a pick applies, a close without a pick, the items staying enabled
 // while the chooser shrinks, the hide and the apply at the next frame, the touch shield, and
-// what their set-up tells the platform.
+// what their set-up tells the platform; the girl's laugh at a pick.
 
 #include "SalonFixture.hpp"
+#include "patient/PatientRig.hpp"
+#include "shell/GameState.hpp"
 
 #include "stagekit/MenuItem.hpp"
 #include "stagekit/MessageBridge.hpp"
@@ -269,6 +271,39 @@ TEST_P(TattooPick, ATattooBecomesAStickerInTheMiddleOfTheHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SomeTattoos, TattooPick, ::testing::Values(1, 7, 12));
+
+// Both applies make the girl laugh and look neutral again a second later.
+class PickLaugh : public OpenSalon, public ::testing::WithParamInterface<bool> {
+protected:
+    bool lipsAre(int k) const {
+        return salon->patientRig()->part(PatientPart::Lips)->getTexture() ==
+               TextureCache::getInstance()->textureForKey("char" +
+                                                          std::to_string(Character_Selection) +
+                                                          "_lips_" + std::to_string(k) + ".png");
+    }
+};
+
+TEST_P(PickLaugh, TheGirlLaughsForASecond) {
+    constexpr int kLaughing = 17; // the laugh's last frame
+    constexpr int kNeutral = 14;
+    ASSERT_TRUE(lipsAre(kNeutral));
+    // The apply runs in the frame after the hide, 1.3 s after the pick; finishClose ends
+    // a tenth of a second later.
+    if (GetParam())
+        choosePolish(3);
+    else
+        chooseTattoo(3);
+    EXPECT_FALSE(lipsAre(kNeutral)) << "the laugh's lips are on their way";
+    advance(0.8f);
+    EXPECT_TRUE(lipsAre(kLaughing)) << "still laughing 0.9 s after the apply";
+    advance(0.2f);
+    EXPECT_TRUE(lipsAre(kNeutral)) << "neutral a second after the apply";
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, PickLaugh, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "polish" : "tattoo";
+                         });
 
 } // namespace
 } // namespace salon_test
