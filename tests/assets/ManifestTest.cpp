@@ -141,6 +141,10 @@ TEST_F(GeneratedAssets, FramesOfOneFamilyShareOneSize) {
         R"(^(Move_Cotton)(_Red)?\.png$)",
         R"(^(gems_blast)_\d+\.png$)",
         R"(^(Level_Screen)_(Back|Right)\.png$)",
+        // The later treatment scenes: the injection button takes the first scene's picture
+        // once the injection is given; the mirror's glass and its frame are one object.
+        R"(^(BTN_Injection)2?\.png$)",
+        R"(^(Mirror)(_Frame)?\.png$)",
     };
     std::map<std::string, std::pair<int, int>> size;
     std::vector<std::string> mismatched;
