@@ -2,11 +2,11 @@
 
 #include "phase2/Limbwick_Phase2.hpp"
 #include "shell/demoClass.hpp"
+#include "treatment/DoneFlags.hpp"
 
 #include "stagekit/Scene.hpp"
 
 #include <array>
-#include <span>
 
 using namespace stagekit;
 
@@ -46,12 +46,6 @@ constexpr std::array<DoneFlag, 5> kPage1Done = {
 constexpr std::array<DoneFlag, 5> kPage2Done = {&Phase1Tools::iceDone, &Phase1Tools::sprayDone,
                                                 &Phase1Tools::germKillerDone,
                                                 &Phase1Tools::needleDone, &Phase1Tools::cottonDone};
-
-bool allSet(const Phase1Tools& tools, std::span<const DoneFlag> flags) {
-    for (DoneFlag flag : flags)
-        if (!(tools.*flag)) return false;
-    return true;
-}
 
 // The first scene's frame starts frozen (the tray rises in its first second) and keeps the
 // arrows disabled while frozen.
@@ -130,11 +124,6 @@ void Limbwick_Phase1::lightTrayButtons() {
 
 Scene* Limbwick_Phase1::nextScene() {
     return Limbwick_Phase2::scene();
-}
-
-void Limbwick_Phase1::closePicker() {
-    // GAP: the band-aid picker closes here (its bandAidCloseAction) once the picker and this
-    // scene's band-aid flow exist; until then nothing can open it, so there is nothing to close.
 }
 
 bool Limbwick_Phase1::toolHeld() const {

@@ -81,9 +81,10 @@ protected:
     bool pageGateMet(int page) const override;
     void lightTrayButtons() override;
     stagekit::Scene* nextScene() override;
-    void closePicker() override;
     bool toolHeld() const override;
     bool closeUpOpen() const override;
+    // GAP: pickerHeld() is not overridden: it returns the picker held in BandagesView once this
+    // scene's band-aid flow opens one; until then nothing opens a picker here.
 
     // The happy face laughs out loud once the injection is done, unless the germ killer, the
     // ice, the cotton or the spray is in the finger.

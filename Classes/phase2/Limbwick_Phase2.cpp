@@ -1,53 +1,193 @@
 #include "phase2/Limbwick_Phase2.hpp"
 
-#include "kit/Canvas.hpp"
-#include "kit/NUVImage.hpp"
-#include "kit/NUVSound.hpp"
-#include "kit/NUVString.hpp"
-#include "shell/GameState.hpp"
-#include "shell/Lvel_screen.hpp"
+#include "phase3/Limbwick_Phase3.hpp"
+#include "shell/demoClass.hpp"
+#include "treatment/BandAidGlobalView.hpp"
+#include "treatment/DoneFlags.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/Scene.hpp"
+#include "kit/NUVButtonImage.hpp"
+
+#include "stagekit/Menu.hpp"
+#include "stagekit/MenuItem.hpp"
+
+#include <array>
 
 using namespace stagekit;
 
-Scene* Limbwick_Phase2::scene() {
-    Scene* scene = Scene::create();
-    if (Limbwick_Phase2* layer = Limbwick_Phase2::create()) scene->addChild(layer);
-    return scene;
-}
+namespace {
+
+using Row = TrayRow<Limbwick_Phase2>;
+using P2 = Limbwick_Phase2;
+constexpr auto axes = &TrayScale::axes;
+constexpr auto mean = &TrayScale::mean;
+constexpr TraySlot kTubeOnPage3{3, 225, 80};
+
+// The tray, in creation (and draw) order; the enum Limbwick_Phase2::Button follows it. Three
+// buttons start below the window away from their slots; the tube serves pages 1 and 3; the belt
+// and the x-ray start dim.
+const Row kTray[] = {
+    {"BTN_Ice.png",
+     {1, 100, 50},
+     mean(0.9f),
+     255,
+     &P2::BTN_IceAction,
+     {},
+     TrayStart::At,
+     {130, -50}},
+    {"BTN_Sisscer.png", {1, 230, 80}, mean(0.9f), 255, &P2::BTN_SisscerAction},
+    {"BTN_Tube.png", {1, 360, 80}, axes(0.9f), 255, &P2::BTN_TubeAction, kTubeOnPage3},
+    {"BTN_Spray.png", {1, 490, 80}, axes(0.9f), 255, &P2::BTN_SprayAction},
+    {"BTN_Cotton.png", {1, 630, 50}, mean(0.9f), 255, &P2::BTN_CottonAction},
+    {"BTN_Shower.png", {2, 100, 80}, axes(0.9f), 255, &P2::BTN_ShowerAction},
+    {"BTN_Vaccume.png",
+     {2, 250, 75},
+     axes(1),
+     255,
+     &P2::BTN_VaccumAction,
+     {},
+     TrayStart::At,
+     {250, -80}},
+    {"BTN_Bandaid.png",
+     {2, 400, 80},
+     mean(1),
+     255,
+     &P2::BTN_BandageAction,
+     {},
+     TrayStart::At,
+     {400, -75}},
+    {"BTN_Injection2.png", {2, 525, 90}, mean(1), 255, &P2::BTN_InjectionAction},
+    {"BTN_GermKiller.png", {2, 650, 80}, mean(1), 255, &P2::BTN_GermKillerAction},
+    {"BTN_Knife.png", {3, 100, 80}, axes(1), 255, &P2::BTN_PluckerAction},
+    {"BTN_Belt.png", {3, 400, 70}, axes(1), 100, &P2::BTN_BeltAction},
+    {"BTN_Xray.png", {3, 625, 70}, mean(1), 100, &P2::BTN_XrayAction},
+};
+
+// The tube waits below the window at y -80. The tray sends it below its slot on the other page
+// it serves once it has gone down with page 1 or page 3; page 1 comes back with it a little to
+// the right of its slot, from where it rises. The held tube returns to x 375 while the tube was
+// last on page 1, to x 225 once it has been on page 3.
+constexpr float kTubeWaitY = -80;
+constexpr float kTubeBackToPage1X = 375;
+constexpr float kTubeHomeOnPage1 = 375;
+constexpr float kTubeHomeOnPage3 = 225;
+
+constexpr int kDim = 100;
+constexpr int kLit = 255;
+
+// The tools each page's gate waits for (page 2 also waits for the three cuts to be hidden).
+using DoneFlag = Phase2Tools::Flag Phase2Tools::*;
+constexpr std::array<DoneFlag, 5> kPage1Done = {&Phase2Tools::iceDone, &Phase2Tools::scissorsDone,
+                                                &Phase2Tools::legMarksDone, &Phase2Tools::sprayDone,
+                                                &Phase2Tools::cottonDone};
+constexpr std::array<DoneFlag, 4> kPage2Done = {&Phase2Tools::showerDone, &Phase2Tools::vacuumDone,
+                                                &Phase2Tools::injectionDone,
+                                                &Phase2Tools::germKillerDone};
+
+// The second scene's frame starts frozen (the tray rises in its first second) and only hides
+// its arrows while frozen: they stay enabled, and a hidden menu takes no touch.
+constexpr FrameRules kRules{
+    .arrowsDisabledWhileFrozen = false, .moodBeforeShowing = false, .nextShownAtStart = false};
+
+} // namespace
+
+Limbwick_Phase2::Limbwick_Phase2() : TreatmentScene(kRules) {}
 
 Limbwick_Phase2* Limbwick_Phase2::create() {
-    auto* layer = new Limbwick_Phase2();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createAutoreleased<Limbwick_Phase2>();
+}
+
+Scene* Limbwick_Phase2::scene() {
+    return sceneHolding<Limbwick_Phase2>();
 }
 
 bool Limbwick_Phase2::init() {
-    if (!Layer::init()) return false;
+    if (!XTLayer::init()) return false;
+    return Scene_Setup();
+}
+
+bool Limbwick_Phase2::Scene_Setup() {
     setKeypadEnabled(true);
-    // The chosen girl waits in the room of the character choice, so the stand-in reads as
-    // part of the game rather than as a blank screen.
-    using canvas::sx;
-    using canvas::sy;
-    const stagekit::Vec2 centre = canvas::toDesign(384, 512);
-    stagekit::Sprite* room = NUVImage::imageAdd(this, "level_bg.png", centre.x, centre.y);
-    NUVImage::applyScaleX(room, sx);
-    NUVImage::applyScaleY(room, sy);
-    // asset-range: "char_%d_1.png" 1-2
-    NUVString* girlPicture = NUVString::stringWithFormat("char_%d_1.png", Character_Selection);
-    const stagekit::Vec2 spot = canvas::toDesign(384, 412);
-    stagekit::Sprite* girl = NUVImage::imageAdd(this, girlPicture->fetchstring(), spot.x, spot.y);
-    NUVImage::applyScale(girl, (sx + sy) * 0.5f);
+    setTouchEnabled(true);
+    storeWindowSize();
+    toolPage = 1;
+    popupOpen = 0;
+    addBackground();
+    addMenuButton();
+    addMirror();
+    addPatientLayers(2);
+    addLegLayer();
+    addNextButton();
+    setUpPatient(
+        PatientRigSettings::forScene(PatientScene::Phase2, [this] { return laughAllowed(); }));
+    Injury_Create();
+    Create_Plaster_View_Init();
+    registerBridgeExit();
+    demoClass::NUVPromotion_ShowHomeScreenPopup(false);
     return true;
 }
 
-void Limbwick_Phase2::keyBackClicked() {
-    NUVSound::stopAllEffects();
-    Director::getInstance()->replaceScene(Lvel_screen::scene());
+bool Limbwick_Phase2::laughAllowed() const {
+    return tools.injectionDone && !tools.germKillerHeld && !tools.cottonHeld;
+}
+
+// --- the frame's hooks ------------------------------------------------------------------------
+
+bool Limbwick_Phase2::pageGateMet(int page) const {
+    if (page == 1) return allSet(tools, kPage1Done);
+    if (page == 2) return allSet(tools, kPage2Done) && board.cutsHidden();
+    return false;
+}
+
+void Limbwick_Phase2::lightTrayButtons() {
+    // The tube is dimmed on its way to page 3 until the knife has opened the thumb.
+    if (tools.knifeDone) tray.light(Tube);
+    if (tools.beltDone) tray.light(Xray);
+}
+
+Scene* Limbwick_Phase2::nextScene() {
+    return Limbwick_Phase3::scene();
+}
+
+BandAidGlobalView* Limbwick_Phase2::pickerHeld() const {
+    return BandagesView_phase2;
+}
+
+void Limbwick_Phase2::trayPageEntering(int page) {
+    const ItemMenu& tube = tray.at(Tube).button;
+    if (page == 3) {
+        // On the thumb the tube waits for the knife; BTN_ENABLE lights it once the knife is done.
+        NUVButtonImage::applyAlpha(tube.item, tools.thumbCreamed ? kLit : kDim);
+        tube.menu->setPosition(canvas::toDesign(kTubeOnPage3.x, kTubeWaitY));
+        tubeHomeX = kTubeHomeOnPage3;
+    } else if (page == 1) {
+        tube.menu->setPosition(canvas::toDesign(kTubeBackToPage1X, kTubeWaitY));
+        tubeHomeX = kTubeHomeOnPage1;
+        NUVButtonImage::applyAlpha(tube.item, kLit);
+    }
+}
+
+bool Limbwick_Phase2::toolHeld() const {
+    const Phase2Tools& t = tools;
+    return t.iceHeld || t.scissorsHeld || t.tubeHeld || t.sprayHeld || t.cottonHeld ||
+           t.showerHeld || t.vacuumHeld || t.bandAidHeld || t.injectionHeld || t.germKillerHeld ||
+           t.knifeHeld || t.beltHeld || t.rollHeld || t.syringeDocked;
+}
+
+bool Limbwick_Phase2::closeUpOpen() const {
+    // A band-aid's flow keeps the frame frozen from its drop on a cut to its own BTN_ENABLE; the
+    // plaster designer and the x-ray viewer give the tray back when they close.
+    const Phase2Tools& t = tools;
+    const bool cutPending = t.cutPending[0] || t.cutPending[1] || t.cutPending[2];
+    return TreatmentScene::closeUpOpen() || cutPending || t.designerOpen || t.xrayShown;
+}
+
+// --- the set-up's tray ------------------------------------------------------------------------
+
+void Limbwick_Phase2::addToolTray() {
+    addTray<Limbwick_Phase2>(kTray);
+}
+
+void Limbwick_Phase2::riseFirstPage() {
+    tubeHomeX = kTubeHomeOnPage1;
+    Button_Action_Move();
 }

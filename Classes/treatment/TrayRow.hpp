@@ -13,7 +13,8 @@ class Object;
 }
 
 // A button's place on one tray page: the page (1 to 3; 0 for none) and the slot (canvas). Off
-// its page the button waits straight below the slot, at (x, -y), where no part of it shows.
+// its page the button waits straight below the slot, at (x, -y), where no part of it shows (a
+// button serving two pages: below the slot it left, then below its slot on the other page).
 struct TraySlot {
     int page = 0;
     float x = 0;

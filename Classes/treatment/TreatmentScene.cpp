@@ -7,6 +7,7 @@
 #include "kit/NUVSound.hpp"
 #include "shell/BridgeExit.hpp"
 #include "shell/Lvel_screen.hpp"
+#include "treatment/BandAidGlobalView.hpp"
 
 #include "stagekit/Director.hpp"
 #include "stagekit/Layer.hpp"
@@ -30,6 +31,11 @@ constexpr int kHeadsUpZ = 100;
 constexpr int kMenuButtonTag = 1001;
 // Where a frozen frame keeps the menu button: far outside the window, so no finger finds it.
 constexpr float kFarAway = 1e8f;
+
+// The mirror of the later scenes: the glass behind the girl's layers (z 2), its frame over them.
+constexpr Vec2 kMirrorPlace{615, 753};
+constexpr int kMirrorZ = 1;
+constexpr int kMirrorFrameZ = 5;
 
 // The tray, its arrows and the leg layer share one z; among them creation order decides.
 constexpr int kTrayZ = 20;
@@ -77,6 +83,16 @@ void TreatmentScene::addLegLayer() {
     legLayer = Layer::create();
     legLayer->setAnchorPoint({0.5f, 0});
     addChild(legLayer, kLegLayerZ);
+}
+
+void TreatmentScene::addMirror() {
+    const Vec2 p = canvas::toDesign(kMirrorPlace.x, kMirrorPlace.y);
+    mirror = NUVImage::imageAdd(this, "Mirror.png", p.x, p.y);
+    NUVImage::applyScale(mirror, canvas::s);
+    reorderChild(mirror, kMirrorZ);
+    mirrorFrame = NUVImage::imageAdd(this, "Mirror_Frame.png", p.x, p.y);
+    NUVImage::applyScale(mirrorFrame, canvas::s);
+    reorderChild(mirrorFrame, kMirrorFrameZ);
 }
 
 void TreatmentScene::addNextButton() {
@@ -254,7 +270,7 @@ void TreatmentScene::method_one(Object*) {
 
 void TreatmentScene::keyBackClicked() {
     if (popupOpen == 1) {
-        closePicker();
+        if (BandAidGlobalView* picker = pickerHeld()) picker->bandAidCloseAction();
         popupOpen = 0;
         return;
     }

@@ -25,6 +25,7 @@
 #include "kit/NUVButtonImage.hpp"
 
 #include "stagekit/Geometry.hpp"
+#include "stagekit/Scene.hpp"
 
 #include <span>
 #include <string>
@@ -36,6 +37,8 @@ class Scene;
 class Sprite;
 class Value;
 } // namespace stagekit
+
+class BandAidGlobalView;
 
 class TreatmentScene : public PatientRigHost<XTLayer>, public SceneSelfCheck {
 public:
@@ -79,6 +82,10 @@ public:
 protected:
     explicit TreatmentScene(FrameRules rules) : rules_(rules) {}
 
+    // A new scene holding a new Layer made by its create() (a scene's static scene()).
+    template <class Layer>
+    static stagekit::Scene* sceneHolding();
+
     // --- building blocks of the set-up, in the order each scene calls them -------------------
     // The window size (the 320 x 480 design space).
     void storeWindowSize();
@@ -88,6 +95,9 @@ protected:
     void addMenuButton();
     // The window-size leg layer at z 20 (anchored at the middle of its bottom edge).
     void addLegLayer();
+    // The mirror the girl is seen in (the later scenes): the glass at z 1, then its frame at
+    // z 5, both at (615, 753) and scale s; the girl's layers at z 2 lie between the two.
+    void addMirror();
     // The Next button at (250, 850), z 100, with its pulse; hidden and deaf unless the rules
     // show it from the start.
     void addNextButton();
@@ -106,10 +116,12 @@ protected:
     virtual void settleMood();
     // The scene the Next button opens.
     virtual stagekit::Scene* nextScene() = 0;
-    // What the back key does while popupOpen is 1: the open band-aid picker closes.
-    virtual void closePicker() {}
+    // The band-aid picker the scene opened last, which the back key closes while popupOpen is
+    // 1 (null: none yet).
+    virtual BandAidGlobalView* pickerHeld() const { return nullptr; }
     // Called by the paging after the page being left started down, and before the page being
-    // shown starts up (a button that serves two pages is placed here).
+    // shown starts up (what a scene does to a button that serves two pages beyond the tray's
+    // own rule, such as its opacity there).
     virtual void trayPageLeft(int page) { (void)page; }
     virtual void trayPageEntering(int page) { (void)page; }
     // A tool is in the finger or parked on the board waiting for the next touch (a gripped
@@ -122,6 +134,10 @@ protected:
     // --- the frame's members ----------------------------------------------------------------
     stagekit::Size winSize;
     stagekit::Sprite* background = nullptr;
+    // The mirror's glass and frame (null in a scene without the mirror). Not owning: children
+    // of the scene.
+    stagekit::Sprite* mirror = nullptr;
+    stagekit::Sprite* mirrorFrame = nullptr;
     ItemMenu menuButton;
     ItemMenu nextButton;
     // Not owning: a child of the scene.
@@ -152,6 +168,13 @@ private:
     // A paging (or the set-up's rise) is on its way to its BTN_ENABLE.
     bool trayMoving_ = false;
 };
+
+template <class Layer>
+stagekit::Scene* TreatmentScene::sceneHolding() {
+    stagekit::Scene* scene = stagekit::Scene::create();
+    if (Layer* layer = Layer::create()) scene->addChild(layer);
+    return scene;
+}
 
 template <class Scene>
 void TreatmentScene::addTray(std::span<const TrayRow<Scene>> rows) {

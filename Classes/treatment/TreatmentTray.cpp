@@ -5,6 +5,7 @@
 
 #include "stagekit/Menu.hpp"
 #include "stagekit/MenuItem.hpp"
+#include "stagekit/actions/InstantActions.hpp"
 
 using namespace stagekit;
 
@@ -28,13 +29,28 @@ const TraySlot* TreatmentTray::slotOn(std::size_t index, int page) const {
     return nullptr;
 }
 
+const TraySlot* TreatmentTray::otherSlot(std::size_t index, int page) const {
+    for (const TraySlot& slot : buttons_.at(index).slots)
+        if (slot.page != 0 && slot.page != page) return &slot;
+    return nullptr;
+}
+
 void TreatmentTray::sendDown(int page) const {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const TraySlot* slot = slotOn(i, page);
         if (!slot) continue;
         Menu* menu = buttons_[i].button.menu;
         menu->stopAllActions();
-        menu->runAction(moveTo(slot->x, -slot->y));
+        const TraySlot* other = otherSlot(i, page);
+        if (!other) {
+            menu->runAction(moveTo(slot->x, -slot->y));
+            continue;
+        }
+        // A button serving two pages goes down with its page and then waits below its slot on
+        // the other one, from where that page brings it up.
+        const Vec2 below = canvas::toDesign(other->x, -other->y);
+        menu->runAction(
+            NUVSequence::applySequence(moveTo(slot->x, -slot->y), Place::create(below), nullptr));
     }
 }
 

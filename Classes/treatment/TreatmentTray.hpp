@@ -36,7 +36,8 @@ public:
     // The button's slot on page, or null when it does not serve that page.
     const TraySlot* slotOn(std::size_t index, int page) const;
 
-    // Every button of page stops its actions and moves straight down below its slot.
+    // Every button of page stops its actions and moves straight down below its slot; one that
+    // serves two pages then waits below its slot on the other page.
     void sendDown(int page) const;
     // Every button of page stops its actions, waits and moves up to its slot; the last of them
     // in table order then runs then (null: nothing).
@@ -53,5 +54,8 @@ public:
     ItemMenu prevArrow;
 
 private:
+    // The slot of a two-page button on its page other than page (null: it serves one page).
+    const TraySlot* otherSlot(std::size_t index, int page) const;
+
     std::vector<Button> buttons_;
 };

@@ -4,49 +4,15 @@
 // where the scene's hit boxes and particles expect it (the tweezers' tip at the lower left,
 // the shower's head and the spray's nozzle at the upper right, the syringe's needle at the
 // top), and the syringe comes apart into barrel, plunger and needle for the injection.
-#include "PictureRegistry.hpp"
+#include "ToolDrawing.hpp"
 
 #include <cmath>
-#include <functional>
 
 namespace mendora::art {
 
 namespace {
 
 constexpr double kLine = 5;
-
-// A tool drawn around its origin in its own units, upright, within half-extents (hw, hh).
-struct Tool {
-    std::function<void(Painter&)> draw;
-    double hw, hh;
-};
-
-// Draws the tool centred at (cx, cy), turned by degrees (clockwise) and scaled by k.
-void place(Painter& p, const Tool& tool, double cx, double cy, double k, double degrees = 0) {
-    cairo_save(p.cr());
-    cairo_translate(p.cr(), cx, cy);
-    cairo_rotate(p.cr(), degrees * M_PI / 180);
-    cairo_scale(p.cr(), k, k);
-    tool.draw(p);
-    cairo_restore(p.cr());
-}
-
-// Fits the upright tool into the picture, with a little margin.
-double fit(const Picture& pic, const Tool& tool, double margin = 0.88) {
-    return std::min(pic.width * margin / (2 * tool.hw), pic.height * margin / (2 * tool.hh));
-}
-
-// Outlines stay about 4 px wide whatever the scale the tool is drawn at.
-double line(Painter& p) {
-    double dx = 1, dy = 0;
-    cairo_user_to_device_distance(p.cr(), &dx, &dy);
-    return 4.0 / std::max(0.2, std::hypot(dx, dy));
-}
-
-void outlined(Painter& p, Rgb fill) {
-    p.fillKeep(fill);
-    p.stroke(hex(kOutline), line(p) * kLine / 4);
-}
 
 // --- the tools, upright --------------------------------------------------------------------
 
@@ -103,31 +69,6 @@ void vacuum(Painter& p) {
     p.roundedRect(-12, 80, 24, 40, 10);
     outlined(p, hex(0x6c7a89));
     p.shine(-24, 8, 12, 7, 0.7);
-}
-
-// The syringe, needle up: tip at (0, -150).
-void syringe(Painter& p) {
-    p.roundedRect(-3, -150, 6, 60, 3);
-    outlined(p, hex(0xcfd8e0));
-    p.polygon({{-16, -84}, {16, -84}, {7, -96}, {-7, -96}});
-    outlined(p, hex(0x3fb8ff));
-    p.roundedRect(-28, -86, 56, 150, 12);
-    outlined(p, hex(0xeaf6ff));
-    p.roundedRect(-22, -70, 44, 90, 8);
-    p.fill(hex(0xff6f91));
-    for (int i = 1; i < 5; ++i) {
-        cairo_new_path(p.cr());
-        cairo_move_to(p.cr(), -26, -86 + i * 30);
-        cairo_line_to(p.cr(), -8, -86 + i * 30);
-        p.stroke(hex(kOutline, 0.7), line(p) * 0.75);
-    }
-    p.roundedRect(-36, 60, 72, 12, 6);
-    outlined(p, hex(0x3fb8ff));
-    p.roundedRect(-7, 70, 14, 60, 5);
-    outlined(p, hex(0xd6e6f2));
-    p.roundedRect(-30, 128, 60, 18, 8);
-    outlined(p, hex(0x3fb8ff));
-    p.shine(14, -50, 5, 22, 0.8);
 }
 
 void pumice(Painter& p) {
@@ -264,7 +205,7 @@ const Tool kTweezers{[](Painter& p) { tweezers(p, true, true); }, 40, 104};
 const Tool kTweezersFront{[](Painter& p) { tweezers(p, false, true); }, 40, 104};
 const Tool kShower{showerHead, 56, 112};
 const Tool kVacuum{vacuum, 58, 124};
-const Tool kSyringe{syringe, 38, 152};
+const Tool kSyringe{[](Painter& p) { syringe(p, hex(0xff6f91)); }, 38, 152};
 const Tool kPumice{pumice, 84, 58};
 const Tool kIce{iceCube, 70, 70};
 const Tool kSpray{sprayBottle, 76, 122};
@@ -274,20 +215,6 @@ const Tool kCotton{[](Painter& p) { cottonBall(p, hex(0xffffff), hex(0xd6e6f2));
 const Tool kCottonRed{[](Painter& p) { cottonBall(p, hex(0xe8324a), hex(0xa8122e)); }, 64, 56};
 const Tool kBandAid{bandAid, 98, 36};
 const Tool kScissors{scissors, 40, 116};
-
-// --- tray buttons ----------------------------------------------------------------------------
-
-// A tray button: a soft light on the plate and the tool upright on it (the band-aid lies
-// slanted, which fits it better).
-void trayButton(Painter& p, const Picture& pic, const Tool& tool, double degrees = 0) {
-    p.ellipse(pic.width / 2.0, pic.height / 2.0, pic.width * 0.47, pic.height * 0.47);
-    p.fill(hex(0xffffff, 0.5));
-    place(p, tool, pic.width / 2.0, pic.height / 2.0, fit(pic, tool), degrees);
-}
-
-DrawFn button(const Tool& tool, double degrees = 0) {
-    return [&tool, degrees](Painter& p, const Picture& pic) { trayButton(p, pic, tool, degrees); };
-}
 
 // --- held tools ----------------------------------------------------------------------------
 

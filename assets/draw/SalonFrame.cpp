@@ -1,9 +1,5 @@
-// The nail salon's frame: the mirror the girl sits in, its frame, and the paint and clear
-// buttons.
-//
-// The mirror and its frame (300 x 680 at the mean scale) stand at canvas (615, 753): they run
-// from canvas y 432 to above the window, and the frame's bottom bar (from y 432 to 500) hides
-// the lower edge of the girl's layers in the mirror layout (at canvas y 438).
+// The nail salon's paint and clear buttons. The mirror the girl sits in and its frame are the
+// treatment scenes' (assets/draw/Phase2Frame.cpp), at the same place.
 #include "PictureRegistry.hpp"
 
 #include <cmath>
@@ -13,41 +9,6 @@ namespace mendora::art {
 namespace {
 
 constexpr double kLine = 5;
-// The frame's bars (picture pixels).
-constexpr double kSide = 26, kTop = 30, kBottom = 72;
-
-// "Mirror.png": the glass, pale blue with two slanting gleams.
-void drawMirror(Painter& p, const Picture& pic) {
-    const double w = pic.width, h = pic.height;
-    p.roundedRect(4, 4, w - 8, h - 8, 40);
-    p.fillVertical(hex(0xe8f6ff), hex(0xb9e2f7), 0, h, false);
-    for (double x0 : {w * 0.15, w * 0.42}) {
-        p.polygon({{x0, h * 0.55},
-                   {x0 + w * 0.12, h * 0.55},
-                   {x0 + w * 0.42, h * 0.15},
-                   {x0 + w * 0.3, h * 0.15}});
-        p.fill(hex(0xffffff, 0.35));
-    }
-}
-
-// "Mirror_Frame.png": a pink frame with a bow on top, open in the middle where the girl is.
-void drawMirrorFrame(Painter& p, const Picture& pic) {
-    const double w = pic.width, h = pic.height;
-    cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_EVEN_ODD);
-    p.roundedRect(3, 3, w - 6, h - 6, 46);
-    p.roundedRect(kSide, kTop, w - 2 * kSide, h - kTop - kBottom, 28);
-    p.fillVertical(hex(0xffb8d9), hex(0xf27db3), 0, h, true);
-    p.stroke(hex(kOutline), kLine);
-    cairo_set_fill_rule(p.cr(), CAIRO_FILL_RULE_WINDING);
-    for (int i = 0; i < 9; ++i) {
-        p.ellipse(kSide / 2, 70 + i * (h - 180) / 8, 5, 5);
-        p.fill(hex(0xfff6fb));
-        p.ellipse(w - kSide / 2, 70 + i * (h - 180) / 8, 5, 5);
-        p.fill(hex(0xfff6fb));
-    }
-    p.roundedRect(w * 0.25, h - kBottom + 16, w * 0.5, kBottom - 32, 12);
-    p.fillOutline(hex(0xfff6fb), 3);
-}
 
 // A square button with rounded corners and a shine; the origin ends at its centre.
 void tile(Painter& p, const Picture& pic, std::uint32_t colour) {
@@ -101,8 +62,6 @@ void drawClear(Painter& p, const Picture& pic) {
 } // namespace
 
 static void registerSalonFrame(PictureRegistry& r) {
-    r.add("Mirror.png", drawMirror);
-    r.add("Mirror_Frame.png", drawMirrorFrame);
     r.add("paint.png", drawPaint);
     r.add("Nail_Delete.png", drawClear);
 }

@@ -145,6 +145,10 @@ TEST_F(GeneratedAssets, FramesOfOneFamilyShareOneSize) {
         // the salon's polish brushes (the held brush takes the chosen one).
         R"(^(Bandages)\d+_Thumb\.png$)",
         R"(^(NailPolish_polishBrush)\d+\.png$)",
+        // The later treatment scenes: the injection button takes the first scene's picture
+        // once the injection is given; the mirror's glass and its frame are one object.
+        R"(^(BTN_Injection)2?\.png$)",
+        R"(^(Mirror)(_Frame)?\.png$)",
     };
     std::map<std::string, std::pair<int, int>> size;
     std::vector<std::string> mismatched;

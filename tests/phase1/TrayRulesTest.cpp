@@ -13,16 +13,7 @@ namespace {
 TEST_F(Phase1Fixture, WaitingButtonsStayBelowTheWindowAndPagesDoNotOverlap) {
     start();
     until(1.1);
-    for (std::size_t i = 0; i < phase->tray.size(); ++i) {
-        const TreatmentTray::Button& b = phase->tray.at(i);
-        SCOPED_TRACE("button " + std::to_string(i));
-        const Size picture = b.button.item->getContentSize();
-        EXPECT_LE(picture.width, 100);
-        // Below its slot, the item's top edge (design points) stays under the window's bottom.
-        const TraySlot& slot = b.slots[0];
-        const float top = -slot.y * canvas::sy + picture.height * b.button.item->getScaleY() / 2;
-        EXPECT_LT(top, 0);
-    }
+    treatment_test::expectWaitingButtonsBelowTheWindow(phase->tray);
     for (int page = 1; page <= 3; ++page) {
         std::vector<std::pair<float, float>> spans; // canvas x extents on the page
         for (std::size_t i = 0; i < phase->tray.size(); ++i) {

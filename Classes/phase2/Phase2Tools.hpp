@@ -1,0 +1,38 @@
+#pragma once
+// Phase2Tools: the state of the second treatment scene's tools, one-byte flags that the frame
+// reads (the page gates, the lights, the laugh rule, the self-check) and the tools write. A
+// held flag is set while the tool is in the finger; a done flag is set when its task is
+// complete and is never cleared.
+
+#include <cstdint>
+
+struct Phase2Tools {
+    using Flag = std::uint8_t;
+
+    // Page 1. The tube serves pages 1 and 3: the leg's three marks, then the thumb.
+    Flag iceHeld = 0, iceDone = 0;
+    Flag scissorsHeld = 0, scissorsDone = 0;
+    Flag tubeHeld = 0, legMarksDone = 0, thumbCreamed = 0;
+    Flag sprayHeld = 0, sprayDone = 0;
+    Flag cottonHeld = 0, cottonDone = 0;
+    // Page 2: the band-aid has no done flag; a cut is done when it is hidden (Phase2Board).
+    Flag showerHeld = 0, showerDone = 0;
+    Flag vacuumHeld = 0, vacuumDone = 0;
+    Flag bandAidHeld = 0;
+    Flag injectionHeld = 0, injectionDone = 0;
+    Flag germKillerHeld = 0, germKillerDone = 0;
+    // Page 3: the knife (the tray's plucker button), the belt and the x-ray.
+    Flag knifeHeld = 0, knifeDone = 0;
+    Flag beltHeld = 0, beltDone = 0;
+    // Picked from the board rather than the tray.
+    Flag stitchesHeld = 0, stitchesPlaced = 0;
+    Flag rollHeld = 0, rollDone = 0;
+
+    // The syringe sits at the wound waiting for the plunger to be pushed.
+    Flag syringeDocked = 0;
+    // Per cut: a band-aid was dropped on it and the picker's choice is not applied yet.
+    Flag cutPending[3] = {0, 0, 0};
+    // The plaster designer's board is up; the x-ray viewer is up.
+    Flag designerOpen = 0;
+    Flag xrayShown = 0;
+};
