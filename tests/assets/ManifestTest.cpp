@@ -141,6 +141,9 @@ TEST_F(GeneratedAssets, FramesOfOneFamilyShareOneSize) {
         R"(^(Move_Cotton)(_Red)?\.png$)",
         R"(^(gems_blast)_\d+\.png$)",
         R"(^(Level_Screen)_(Back|Right)\.png$)",
+        // The x-ray plate's frame and its window; the leg's bone before and after the tap.
+        R"(^(Move_Xray)[12]\.png$)",
+        R"(^(Char_Xray)2?\.png$)",
     };
     std::map<std::string, std::pair<int, int>> size;
     std::vector<std::string> mismatched;
