@@ -44,11 +44,17 @@ public:
         viewer.addSprites(this);
         const stagekit::Vec2 shelfAt = canvas::toDesign(384, 150);
         shelf = NUVImage::imageAdd(this, "Shelf.png", shelfAt.x, shelfAt.y);
+        shelf->setScaleX(canvas::sx);
+        shelf->setScaleY(canvas::sy);
         reorderChild(shelf, 14);
         const stagekit::Vec2 legAt = canvas::toDesign(275, 460);
         leg = NUVImage::imageAdd(legLayer, "smallLeg.png", legAt.x, legAt.y);
+        leg->setScaleX(canvas::sx);
+        leg->setScaleY(canvas::sy);
         const stagekit::Vec2 spotPoint = canvas::toDesign(spotAt_.x, spotAt_.y);
         spot = NUVImage::imageAdd(this, "Icon-Small.png", spotPoint.x, spotPoint.y);
+        spot->setScaleX(canvas::sx);
+        spot->setScaleY(canvas::sy);
         spot->setVisible(false);
         reorderChild(spot, 25);
         hint = NUVImage::imageAdd(this, "Indicartor.png", 0, 0);
