@@ -27,6 +27,8 @@ public:
     static constexpr unsigned kRepeatForever = 0xFFFFFFFEu;
 
     Node();
+    // Nodes alive now (on stage or not), for the leak checks of long runs.
+    static std::size_t liveCount();
     // A new auto-released empty node.
     static Node* create();
     // Sets the node up; derived classes call it first. Returns false when set-up fails.

@@ -22,7 +22,12 @@ public:
     // Takes over an existing GL texture of width x height texels (render textures); rows are
     // stored bottom-up.
     static Texture2D* createWithName(GLuint name, int width, int height, bool premultiplied);
+    Texture2D();
     ~Texture2D() override;
+    // Textures alive now and the bytes of their pixels (4 a texel), for the leak checks of
+    // long runs.
+    static std::size_t liveCount();
+    static std::size_t liveBytes();
 
     bool init() { return true; }
     GLuint getName() const { return name_; }
@@ -39,6 +44,8 @@ public:
     bool isAntiAliased() const { return linear_; }
 
 private:
+    // Sets the size and counts the pixels among the live bytes.
+    void setSize(int width, int height);
     void setFilter(bool linear);
     GLuint name_ = 0;
     int width_ = 0;

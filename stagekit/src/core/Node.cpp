@@ -25,9 +25,17 @@ ActionManager& actions() {
 Scheduler& scheduler() {
     return *Director::getInstance()->getScheduler();
 }
+// Nodes live on the main thread only.
+std::size_t liveNodes = 0;
 } // namespace
 
-Node::Node() = default;
+Node::Node() {
+    ++liveNodes;
+}
+
+std::size_t Node::liveCount() {
+    return liveNodes;
+}
 
 Node* Node::create() {
     return createAutoreleased<Node>();
@@ -39,6 +47,7 @@ bool Node::init() {
 
 Node::~Node() {
     for (Ref<Node>& child : children_) child->parent_ = nullptr;
+    --liveNodes;
 }
 
 // --- transform ---------------------------------------------------------------------------

@@ -6,6 +6,34 @@
 
 namespace stagekit {
 
+namespace {
+// Textures live on the main thread, where the GL context is current.
+std::size_t liveTextures = 0;
+std::size_t liveTextureBytes = 0;
+std::size_t bytesOf(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+} // namespace
+
+std::size_t Texture2D::liveCount() {
+    return liveTextures;
+}
+
+std::size_t Texture2D::liveBytes() {
+    return liveTextureBytes;
+}
+
+Texture2D::Texture2D() {
+    ++liveTextures;
+}
+
+void Texture2D::setSize(int width, int height) {
+    liveTextureBytes -= bytesOf(width_, height_);
+    width_ = width;
+    height_ = height;
+    liveTextureBytes += bytesOf(width_, height_);
+}
+
 Texture2D* Texture2D::createWithImage(const Image* image) {
     if (!image) return nullptr;
     return createWithRGBA(image->getWidth(), image->getHeight(), image->getData().data(),
@@ -30,8 +58,7 @@ Texture2D* Texture2D::createWithRGBA(int width, int height, const std::uint8_t* 
     // Clamp: ES 2.0 allows no other wrap for sizes that are not powers of two.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    texture->width_ = width;
-    texture->height_ = height;
+    texture->setSize(width, height);
     texture->premultiplied_ = premultiplied;
     texture->setFilter(true);
     Renderer::getInstance()->invalidateState();
@@ -41,8 +68,7 @@ Texture2D* Texture2D::createWithRGBA(int width, int height, const std::uint8_t* 
 Texture2D* Texture2D::createWithName(GLuint name, int width, int height, bool premultiplied) {
     auto* texture = createAutoreleased<Texture2D>();
     texture->name_ = name;
-    texture->width_ = width;
-    texture->height_ = height;
+    texture->setSize(width, height);
     texture->premultiplied_ = premultiplied;
     texture->flipped_ = true;
     glBindTexture(GL_TEXTURE_2D, name);
@@ -52,6 +78,8 @@ Texture2D* Texture2D::createWithName(GLuint name, int width, int height, bool pr
 }
 
 Texture2D::~Texture2D() {
+    --liveTextures;
+    liveTextureBytes -= bytesOf(width_, height_);
     // Without a renderer the context is gone and so is the name.
     if (name_ && Renderer::hasContext()) glDeleteTextures(1, &name_);
 }

@@ -5,6 +5,7 @@
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Image.hpp"
 #include "stagekit/MenuItem.hpp"
+#include "stagekit/RenderTexture.hpp"
 #include "stagekit/TextureCache.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
@@ -122,6 +123,23 @@ TEST_F(TextureCacheTest, KeyedImagesAndRemoval) {
     EXPECT_EQ(cache->size(), 0u);
     ASSERT_NE(holder->getTexture(), nullptr); // the live sprite keeps its texture
     EXPECT_EQ(holder->getTexture()->getPixelsWide(), 1);
+}
+
+TEST_F(TextureCacheTest, LiveCountsCoverPicturesAndRenderTextures) {
+    step();
+    const std::size_t textures = Texture2D::liveCount();
+    const std::size_t bytes = Texture2D::liveBytes();
+    writePng("a.png", 3, 2, {255, 0, 0, 255});
+    TextureCache::getInstance()->addImage("a.png");
+    Ref<RenderTexture> target = RenderTexture::create(4, 5);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(Texture2D::liveCount(), textures + 2);
+    EXPECT_EQ(Texture2D::liveBytes(), bytes + 3 * 2 * 4 + 4 * 5 * 4);
+    TextureCache::getInstance()->removeAllTextures();
+    target = nullptr;
+    step();
+    EXPECT_EQ(Texture2D::liveCount(), textures);
+    EXPECT_EQ(Texture2D::liveBytes(), bytes);
 }
 
 TEST_F(TextureCacheTest, ReloadSeesThePictureSavedAMomentAgo) {
