@@ -59,6 +59,8 @@ int runHeadless(const Options& options, const AppFactory& makeApp) {
         if (script) script->playUntil(double(i - 1) * kFrame);
         now += static_cast<std::int64_t>(std::llround(kFrame * 1e6));
         director->mainLoop(static_cast<float>(kFrame));
+        // As a window's swap would: without it the driver queues every frame unfinished.
+        context->present();
         if (!options.framesDir.empty() && i % every == 0) {
             char name[32];
             std::snprintf(name, sizeof name, "frame-%06ld.png", i);
