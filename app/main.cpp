@@ -3,6 +3,7 @@
 
 #include "AppFactory.hpp"
 #include "DemoApp.hpp"
+#include "InputScript.hpp"
 #include "Loops.hpp"
 #include "Options.hpp"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     }
     if (!options->assets.empty()) stagekit::FileUtils::setAssetDirectory(options->assets);
     if (!options->data.empty()) stagekit::FileUtils::setWritablePath(options->data);
+    InputScript::setBannerNative(bannerNative);
     const AppFactory makeApp =
         options->demo ? AppFactory(mendora::makeDemoApplication) : AppFactory(makeApplication);
     return options->headless ? runHeadless(*options, makeApp) : runWindow(*options, makeApp);

@@ -3,6 +3,7 @@
 #include "kit/Canvas.hpp"
 #include "shell/GameState.hpp"
 #include "shell/HelloWorldScene.hpp"
+#include "shell/demoClass.hpp"
 
 #include "stagekit/AudioEngine.hpp"
 #include "stagekit/Director.hpp"
@@ -56,4 +57,8 @@ void GameApp::applicationWillEnterForeground() {
 
 std::unique_ptr<Application> makeApplication() {
     return std::make_unique<GameApp>();
+}
+
+void bannerNative(const std::string& percent) {
+    demoClass::ScaleMyView(percent);
 }
