@@ -16,9 +16,7 @@
 namespace mendora::launcher {
 
 namespace {
-// Headless time starts at a fixed date so that runs are reproducible.
-constexpr std::int64_t kStartMicros = 1767225600LL * 1000000; // 2026-01-01 00:00 UTC
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFrame = kHeadlessFrame;
 } // namespace
 
 int runHeadless(const Options& options, const AppFactory& makeApp) {
@@ -46,7 +44,7 @@ int runHeadless(const Options& options, const AppFactory& makeApp) {
         std::fprintf(stderr, "mendora: no headless OpenGL ES 2.0 context: %s\n", error.c_str());
         return 1;
     }
-    std::int64_t now = kStartMicros;
+    std::int64_t now = kHeadlessStartMicros;
     stagekit::Clock::setSource([&now] { return now; });
     stagekit::Director* director = stagekit::Director::getInstance();
     std::unique_ptr<stagekit::Application> app =

@@ -162,16 +162,23 @@ public:
     std::vector<stagekit::Vec2> began;
 };
 
-class InputPlaybackTest : public stagekit::harness::EngineFixture {};
+class InputPlaybackTest : public stagekit::harness::EngineFixture {
+protected:
+    // A running scene of one touch-enabled recording layer.
+    RecordingLayer* runRecordingLayer() {
+        auto* layer = stagekit::createAutoreleased<RecordingLayer>();
+        layer->setTouchEnabled(true);
+        stagekit::Scene* scene = stagekit::Scene::create();
+        scene->addChild(layer);
+        runScene(scene);
+        step();
+        return layer;
+    }
+};
 
 TEST_F(InputPlaybackTest, DeliversDueEventsInDesignPoints) {
     stagekit::Director::getInstance()->setFrameSize({640, 960});
-    auto* layer = stagekit::createAutoreleased<RecordingLayer>();
-    layer->setTouchEnabled(true);
-    stagekit::Scene* scene = stagekit::Scene::create();
-    scene->addChild(layer);
-    runScene(scene);
-    step();
+    RecordingLayer* layer = runRecordingLayer();
     auto script =
         InputScript::parse("0.1 down 0 40 50\n0.2 up 0 40 50\n1 down 1 300 400\n", nullptr);
     ASSERT_TRUE(script);
@@ -196,12 +203,7 @@ public:
 };
 
 TEST_F(InputPlaybackTest, PlatformEventsReachTheApplicationAndTheBannerNative) {
-    auto* layer = stagekit::createAutoreleased<RecordingLayer>();
-    layer->setTouchEnabled(true);
-    stagekit::Scene* scene = stagekit::Scene::create();
-    scene->addChild(layer);
-    runScene(scene);
-    step();
+    runRecordingLayer();
     RecordingApp app;
     std::vector<std::string> banners;
     InputScript::setBannerNative([&](const std::string& text) { banners.push_back(text); });
