@@ -1,6 +1,7 @@
 #include "stagekit/Image.hpp"
 
 #include "stagekit/FileUtils.hpp"
+#include "stagekit/LoadStats.hpp"
 #include "stagekit/Log.hpp"
 
 #include <png.h>
@@ -78,6 +79,7 @@ bool writePng(std::FILE* file, int width, int height, int channels, const std::u
 } // namespace
 
 Image* Image::createWithFile(const std::string& path) {
+    LoadStats::Scope timing(LoadStats::Kind::Picture);
     auto bytes = FileUtils::readFile(path, kMaxFileBytes);
     if (!bytes) {
         SKLOG("cannot read picture %s", path.c_str());

@@ -99,6 +99,8 @@ void Renderer::drawFrame(Scene* scene) {
     flush();
     lastFrameDrawCalls_ = drawCalls_;
     drawCalls_ = 0;
+    lastFrameTextures_ = textures_.size();
+    textures_.clear();
 }
 
 // --- model-view ----------------------------------------------------------------------------
@@ -296,6 +298,9 @@ void Renderer::flush() {
         if (c.texture.get() != texture) {
             texture = c.texture.get();
             glBindTexture(GL_TEXTURE_2D, texture->getName());
+            if (std::find(textures_.begin(), textures_.end(), texture->getName()) ==
+                textures_.end())
+                textures_.push_back(texture->getName());
         }
         if (!blendSet || !(c.blend == blend)) {
             blendSet = true;

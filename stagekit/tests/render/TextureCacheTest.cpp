@@ -4,6 +4,7 @@
 
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Image.hpp"
+#include "stagekit/LoadStats.hpp"
 #include "stagekit/MenuItem.hpp"
 #include "stagekit/RenderTexture.hpp"
 #include "stagekit/TextureCache.hpp"
@@ -45,12 +46,14 @@ protected:
 
 TEST_F(TextureCacheTest, LoadsByNameOnceAndByFullPath) {
     const std::string path = writePng("a.png", 3, 2, {255, 0, 0, 255});
+    const int decoded = LoadStats::count(LoadStats::Kind::Picture);
     Texture2D* byName = TextureCache::getInstance()->addImage("a.png");
     ASSERT_NE(byName, nullptr);
     EXPECT_EQ(byName->getPixelsWide(), 3);
     EXPECT_EQ(byName->getPixelsHigh(), 2);
     EXPECT_EQ(TextureCache::getInstance()->addImage(path), byName);
     EXPECT_EQ(TextureCache::getInstance()->textureForKey("a.png"), byName);
+    EXPECT_EQ(LoadStats::count(LoadStats::Kind::Picture), decoded + 1); // decoded once
 }
 
 TEST_F(TextureCacheTest, PicturesArePremultipliedOnLoad) {

@@ -1,6 +1,7 @@
 #include "services/audio/SdlAudioBackend.hpp"
 
 #include "services/audio/AudioDecoder.hpp"
+#include "stagekit/LoadStats.hpp"
 #include "stagekit/Log.hpp"
 
 #include <SDL.h>
@@ -26,6 +27,7 @@ private:
 } // namespace
 
 SdlAudioBackend::SdlAudioBackend() {
+    LoadStats::Scope timing(LoadStats::Kind::AudioStart);
     // Only the audio part of SDL: the renderer starts and stops video on its own.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         SKLOG("audio: no audio device (%s); sound effects are silent", SDL_GetError());
@@ -63,6 +65,7 @@ void SdlAudioBackend::callback(void* self, std::uint8_t* stream, int bytes) {
 std::shared_ptr<const Pcm> SdlAudioBackend::load(const std::string& path) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second;
     std::string error;
+    LoadStats::Scope timing(LoadStats::Kind::Sound);
     auto pcm = decodeFile(path, error);
     if (!pcm) {
         SKLOG("audio: cannot decode %s: %s", path.c_str(), error.c_str());
