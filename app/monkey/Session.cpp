@@ -65,6 +65,16 @@ std::string inspect(const stagekit::Node& node) {
         if (std::string problem = inspect(*child); !problem.empty()) return problem;
     return {};
 }
+// The nodes on the stage under node: its tree, and a transition's two scenes.
+std::size_t onStage(const stagekit::Node& node) {
+    std::size_t count = node.isRunning() ? 1 : 0;
+    for (const stagekit::Ref<stagekit::Node>& child : node.getChildren()) count += onStage(*child);
+    if (const auto* t = dynamic_cast<const stagekit::TransitionScene*>(&node)) {
+        if (t->getInScene()) count += onStage(*t->getInScene());
+        if (t->getOutScene()) count += onStage(*t->getOutScene());
+    }
+    return count;
+}
 } // namespace
 
 std::unique_ptr<Session> Session::start(const SceneEntry& scene, stagekit::Size frame,
@@ -140,8 +150,13 @@ std::string Session::checkFrame() {
 std::string Session::checkpoint() {
     stagekit::Director* director = stagekit::Director::getInstance();
     if (director->isPaused()) return "paused: the game stays paused in the foreground";
-    if (std::string problem = inspect(*director->getRunningScene()); !problem.empty())
-        return problem;
+    stagekit::Scene* scene = director->getRunningScene();
+    if (std::string problem = inspect(*scene); !problem.empty()) return problem;
+    // A node on the stage that the running scene does not hold still gets touches and timers
+    // without being seen: a scene that was dropped without leaving the stage.
+    if (const std::size_t all = stagekit::Node::runningCount(), seen = onStage(*scene); all != seen)
+        return "stage: " + std::to_string(all - seen) +
+               " nodes are on the stage outside the running scene";
     growth_.add(LiveCounts::now());
     return {};
 }

@@ -4,8 +4,9 @@
 // checks around every frame:
 // - after every frame: a scene is running, the frame drew and GL reports no error;
 // - at every checkpoint (no finger down, not in the background, two seconds without input):
-//   the game runs (not paused), no node has a transform that is not finite, and no scene
-//   reports itself stuck (SceneSelfCheck); the engine's live counts are sampled;
+//   the game runs (not paused), every node on the stage belongs to the running scene, no
+//   node has a transform that is not finite, and no scene reports itself stuck
+//   (SceneSelfCheck); the engine's live counts are sampled;
 // - at the end: the live counts do not grow without bound (GrowthWatch).
 
 #include "GrowthWatch.hpp"

@@ -24,7 +24,7 @@ namespace {
 using Kind = launcher::InputEvent::Kind;
 
 // What the test layer gets wrong.
-enum class Fault { None, Stuck, NotFinite, DrawsNothing, Paused, Grows };
+enum class Fault { None, Stuck, NotFinite, DrawsNothing, Paused, Grows, OffStage };
 Fault fault = Fault::None;
 
 class FaultyLayer : public stagekit::LayerColor, public SceneSelfCheck {
@@ -38,6 +38,15 @@ public:
     void onEnter() override {
         LayerColor::onEnter();
         if (fault == Fault::Paused) stagekit::Director::getInstance()->pause();
+        if (fault == Fault::OffStage) {
+            // On the stage without being in the tree: what a dropped scene's layer was.
+            lost_ = stagekit::Node::create();
+            lost_->onEnter();
+        }
+    }
+    void onExit() override {
+        if (lost_) lost_->onExit();
+        LayerColor::onExit();
     }
     void update(float) override {
         if (fault == Fault::NotFinite && ++frames_ == 30) setPositionX(std::nanf(""));
@@ -49,6 +58,7 @@ public:
 
 private:
     int frames_ = 0;
+    stagekit::Ref<stagekit::Node> lost_;
 };
 
 stagekit::Scene* faultyScene() {
@@ -93,6 +103,7 @@ TEST(SessionTest, EachCheckCatchesItsFault) {
         {Fault::NotFinite, 300, "transform: a mendora::monkey::"},
         {Fault::DrawsNothing, 10, "frame: nothing was drawn"},
         {Fault::Paused, 300, "paused: "},
+        {Fault::OffStage, 300, "stage: 1 nodes are on the stage outside the running scene"},
         // Sampled at each of the checkpoints (one every 200 frames) and judged at the end.
         {Fault::Grows, 1900, "growth: live nodes keep rising"},
     };

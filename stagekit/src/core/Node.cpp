@@ -27,6 +27,7 @@ Scheduler& scheduler() {
 }
 // Nodes live on the main thread only.
 std::size_t liveNodes = 0;
+std::size_t runningNodes = 0;
 } // namespace
 
 Node::Node() {
@@ -35,6 +36,10 @@ Node::Node() {
 
 std::size_t Node::liveCount() {
     return liveNodes;
+}
+
+std::size_t Node::runningCount() {
+    return runningNodes;
 }
 
 Node* Node::create() {
@@ -48,6 +53,7 @@ bool Node::init() {
 Node::~Node() {
     for (Ref<Node>& child : children_) child->parent_ = nullptr;
     --liveNodes;
+    if (running_) --runningNodes;
 }
 
 // --- transform ---------------------------------------------------------------------------
@@ -213,6 +219,7 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 // --- life cycle ----------------------------------------------------------------------------
 
 void Node::onEnter() {
+    if (!running_) ++runningNodes;
     running_ = true;
     resumeSchedulerAndActions();
     // Copy: a child's onEnter may add or remove siblings.
@@ -236,6 +243,7 @@ void Node::onExit() {
     for (const Ref<Node>& child : snapshot)
         if (child->running_) child->onExit();
     pauseSchedulerAndActions();
+    if (running_) --runningNodes;
     running_ = false;
 }
 

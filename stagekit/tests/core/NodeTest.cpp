@@ -188,6 +188,18 @@ TEST_F(NodeTest, LiveCountsFollowCreationAndTheLastRelease) {
     EXPECT_EQ(Object::liveCount(), objects);
 }
 
+TEST_F(NodeTest, RunningCountIsTheNodesOnTheStage) {
+    const std::size_t before = Node::runningCount();
+    Scene* scene = Scene::create();
+    Node* child = Node::create();
+    scene->addChild(child);
+    child->addChild(Node::create());
+    runScene(scene);
+    EXPECT_EQ(Node::runningCount(), before + 3);
+    child->removeFromParent();
+    EXPECT_EQ(Node::runningCount(), before + 1);
+}
+
 TEST_F(NodeTest, LayerAndSceneFillTheWindow) {
     Layer* layer = Layer::create();
     EXPECT_EQ(layer->getContentSize(), Size(320, 480));
