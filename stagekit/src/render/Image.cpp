@@ -142,6 +142,9 @@ bool Image::decodePng(const std::uint8_t* data, std::size_t size, std::string& e
         return false;
     }
     png_set_read_fn(png, &cursor, readFromMemory);
+    // Every chunk's CRC is still checked, which covers the compressed data too; the zlib
+    // stream's own Adler-32 over the inflated bytes costs a tenth of the decoding on top.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     // Bounded dimensions: a damaged or hostile header cannot ask for gigabytes.
     png_set_user_limits(png, kMaxDimension, kMaxDimension);
     png_read_info(png, info);
@@ -182,9 +185,17 @@ std::uint32_t Image::pixelAt(int x, int y) const {
 
 void Image::premultiply() {
     if (premultiplied_) return;
+    std::uint8_t* p = pixels_.data();
     for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-        const unsigned a = pixels_[i + 3];
-        for (int c = 0; c < 3; ++c) pixels_[i + c] = mul255(pixels_[i + c], a);
+        const unsigned a = p[i + 3];
+        // Most texels of the game's pictures are opaque or clear: both have a short way
+        // (with the same result as the product).
+        if (a == 255) continue;
+        if (a == 0) {
+            p[i] = p[i + 1] = p[i + 2] = 0;
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) p[i + c] = mul255(p[i + c], a);
     }
     premultiplied_ = true;
 }

@@ -66,6 +66,16 @@ TEST_F(TextureCacheTest, PicturesArePremultipliedOnLoad) {
     EXPECT_EQ(image->pixel(0, 0)[3], 128);
 }
 
+TEST_F(TextureCacheTest, PremultiplyingKeepsOpaqueAndClearsTransparentTexels) {
+    Image* image =
+        Image::createWithRGBA(3, 1, {200, 100, 50, 255, 200, 100, 50, 0, 200, 100, 50, 128}, false);
+    ASSERT_NE(image, nullptr);
+    image->premultiply();
+    const std::uint8_t* p = image->pixel(0, 0);
+    EXPECT_EQ(std::vector<int>(p, p + 12),
+              (std::vector<int>{200, 100, 50, 255, 0, 0, 0, 0, 100, 50, 25, 128}));
+}
+
 struct BadFileCase {
     const char* name;
     std::vector<std::uint8_t> bytes; // empty: the file does not exist
