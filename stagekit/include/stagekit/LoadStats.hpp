@@ -9,7 +9,11 @@ namespace stagekit {
 
 class LoadStats {
 public:
-    enum class Kind { Picture, Sound, AudioStart };
+    // Picture: decoding one on the caller's thread (Image::createWithFile); PictureDecode: on
+    // a decoding thread (the texture cache's pictures); PictureWait: the main thread waiting
+    // at a texture's first use for its picture to be decoded; Sound: decoding a sound;
+    // AudioStart: the audio back end's start (its own thread: decoder module and device).
+    enum class Kind { Picture, PictureDecode, PictureWait, Sound, AudioStart };
 
     // Adds one load of the kind that took micros microseconds.
     static void add(Kind kind, std::int64_t micros);

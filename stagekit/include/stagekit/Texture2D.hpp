@@ -7,10 +7,13 @@
 #include <GLES2/gl2.h>
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 namespace stagekit {
 
 class Image;
+struct PendingPicture;
 
 class Texture2D : public Object {
 public:
@@ -22,6 +25,11 @@ public:
     // Takes over an existing GL texture of width x height texels (render textures); rows are
     // stored bottom-up.
     static Texture2D* createWithName(GLuint name, int width, int height, bool premultiplied);
+    // A texture of width x height texels whose (premultiplied) pixels a decoding thread is
+    // still making; they go up at its first use, which waits for them if need be. Should the
+    // data turn out damaged, it shows nothing and source names it in the log line.
+    static Texture2D* createPending(int width, int height, std::shared_ptr<PendingPicture> pixels,
+                                    std::string source);
     Texture2D();
     ~Texture2D() override;
     // Textures alive now and the bytes of their pixels (4 a texel), for the leak checks of
@@ -30,7 +38,8 @@ public:
     static std::size_t liveBytes();
 
     bool init() { return true; }
-    GLuint getName() const { return name_; }
+    // The GL name; a texture still waiting for its pixels gets them first.
+    GLuint getName() const;
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return {float(width_), float(height_)}; }
@@ -47,7 +56,13 @@ private:
     // Sets the size and counts the pixels among the live bytes.
     void setSize(int width, int height);
     void setFilter(bool linear);
-    GLuint name_ = 0;
+    // Waits for the pending pixels and uploads them (once).
+    void upload() const;
+    // Set while the pixels are on their way; name_ is made when they arrive. Both change
+    // in the const getName(): the texture is the same picture before and after.
+    mutable std::shared_ptr<PendingPicture> pending_;
+    mutable GLuint name_ = 0;
+    std::string source_;
     int width_ = 0;
     int height_ = 0;
     bool premultiplied_ = true;

@@ -6,7 +6,7 @@
 namespace stagekit {
 
 namespace {
-constexpr int kKinds = 3;
+constexpr int kKinds = 5;
 std::atomic<std::int64_t> totals[kKinds];
 std::atomic<int> counts[kKinds];
 
