@@ -7,6 +7,7 @@
 
 #include "stagekit/AudioEngine.hpp"
 #include "stagekit/Director.hpp"
+#include "stagekit/MainThread.hpp"
 #include "stagekit/UserDefault.hpp"
 
 using namespace stagekit;
@@ -35,6 +36,10 @@ bool GameApp::applicationDidFinishLaunching() {
     settings->setBoolForKey("Ad_Gravity_Bottom", true);
     settings->flush();
     director->runWithScene(firstScene());
+    // The sound system starts in the background once the first frame is drawn (a job posted
+    // by a job runs a frame later), so the first sound (the title's, four seconds in) does
+    // not wait for it and the launch does not share the dynamic loader with it.
+    MainThread::post([] { MainThread::post([] { AudioEngine::getInstance()->backend(); }); });
     return true;
 }
 

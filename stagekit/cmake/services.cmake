@@ -23,8 +23,21 @@ find_path(STAGEKIT_JNI_MD_INCLUDE jni_md.h HINTS ${STAGEKIT_JNI_INCLUDE}/linux R
 
 target_include_directories(stagekit_services PUBLIC ${STAGEKIT_JNI_INCLUDE} ${STAGEKIT_JNI_MD_INCLUDE})
 target_link_libraries(stagekit_services
-  PRIVATE PkgConfig::SK_PLIST PkgConfig::SK_JANSSON PkgConfig::SK_FFMPEG PkgConfig::SK_SDL2
-          ZLIB::ZLIB)
+  PRIVATE PkgConfig::SK_PLIST PkgConfig::SK_JANSSON PkgConfig::SK_SDL2 ZLIB::ZLIB
+          ${CMAKE_DL_LIBS})
+
+# The audio decoder is a module of its own, loaded when the first sound needs it: FFmpeg brings
+# about a hundred shared libraries, and loading them at every start took a third of the launch.
+add_library(stagekit_audio_decoder MODULE
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/audio_decoder/FfmpegDecoder.cpp)
+target_include_directories(stagekit_audio_decoder PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+target_link_libraries(stagekit_audio_decoder PRIVATE PkgConfig::SK_FFMPEG)
+set_target_properties(stagekit_audio_decoder PROPERTIES
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib
+  CXX_VISIBILITY_PRESET hidden)
+add_dependencies(stagekit_services stagekit_audio_decoder)
+target_compile_definitions(stagekit_services
+  PRIVATE STAGEKIT_AUDIO_DECODER_PATH="$<TARGET_FILE:stagekit_audio_decoder>")
 
 if(MENDORA_BUILD_TESTS)
   include(${CMAKE_CURRENT_LIST_DIR}/services/jvm-harness.cmake)

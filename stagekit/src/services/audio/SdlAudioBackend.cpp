@@ -26,11 +26,16 @@ private:
 };
 } // namespace
 
-SdlAudioBackend::SdlAudioBackend() {
+SdlAudioBackend::SdlAudioBackend() : starter_([this] { start(); }) {}
+
+void SdlAudioBackend::start() {
     LoadStats::Scope timing(LoadStats::Kind::AudioStart);
+    std::string error;
+    if (!loadDecoder(error)) startErrors_ = "audio: " + error + "; sound effects are silent\n";
     // Only the audio part of SDL: the renderer starts and stops video on its own.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SKLOG("audio: no audio device (%s); sound effects are silent", SDL_GetError());
+        startErrors_ += std::string("audio: no audio device (") + SDL_GetError() +
+                        "); sound effects are silent";
         return;
     }
     sdlAudioStarted_ = true;
@@ -45,13 +50,32 @@ SdlAudioBackend::SdlAudioBackend() {
     // No allowed changes: SDL converts to whatever the hardware wants behind our back.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        SKLOG("audio: no audio device (%s); sound effects are silent", SDL_GetError());
+        startErrors_ += std::string("audio: no audio device (") + SDL_GetError() +
+                        "); sound effects are silent";
         return;
     }
     SDL_PauseAudioDevice(device_, 0);
 }
 
+void SdlAudioBackend::waitStarted() {
+    if (started_) return;
+    starter_.join();
+    started_ = true;
+    if (pendingVolume_) {
+        DeviceLock lock(device_);
+        mixer_.setVolume(*pendingVolume_);
+        pendingVolume_.reset();
+    }
+    std::size_t begin = 0;
+    while (begin < startErrors_.size()) {
+        const std::size_t end = startErrors_.find('\n', begin);
+        SKLOG("%s", startErrors_.substr(begin, end - begin).c_str());
+        begin = end == std::string::npos ? startErrors_.size() : end + 1;
+    }
+}
+
 SdlAudioBackend::~SdlAudioBackend() {
+    waitStarted();
     if (device_) SDL_CloseAudioDevice(device_);
     if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -77,14 +101,16 @@ std::shared_ptr<const Pcm> SdlAudioBackend::load(const std::string& path) {
 }
 
 bool SdlAudioBackend::preload(const std::string& path) {
+    waitStarted();
     return load(path) != nullptr;
 }
 
 void SdlAudioBackend::unload(const std::string& path) {
-    cache_.erase(path);
+    cache_.erase(path); // the cache is the main thread's alone
 }
 
 bool SdlAudioBackend::play(unsigned id, const std::string& path, bool loop) {
+    waitStarted();
     auto sound = load(path);
     if (!sound) return false;
     if (!device_) return true; // silent: the effect "plays" without being heard
@@ -94,16 +120,24 @@ bool SdlAudioBackend::play(unsigned id, const std::string& path, bool loop) {
 }
 
 void SdlAudioBackend::stop(unsigned id) {
+    if (!started_) return; // nothing plays before the first play, which waits for the start
     DeviceLock lock(device_);
     mixer_.stop(id);
 }
 
 void SdlAudioBackend::stopAll() {
+    if (!started_) return;
     DeviceLock lock(device_);
     mixer_.stopAll();
 }
 
 void SdlAudioBackend::setEffectsVolume(float volume) {
+    // The volume waits for the start, not its caller (the engine sets it as it makes the back
+    // end, which would otherwise wait for the whole start at once).
+    if (!started_) {
+        pendingVolume_ = volume;
+        return;
+    }
     DeviceLock lock(device_);
     mixer_.setVolume(volume);
 }
