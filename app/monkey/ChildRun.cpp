@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +48,8 @@ ChildOutcome runInChild(const std::function<int(Journal&)>& body, bool quiet, st
         return outcome;
     }
     if (pid == 0) {
+        // The child does not outlive its supervisor (a stopped storm stops its replays).
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         close(fds[0]);
         if (quiet) {
             const int null = open("/dev/null", O_WRONLY);

@@ -72,22 +72,30 @@ std::optional<LaunchFigures> probeOnce() {
     long long value = 0;
     while (lines >> name >> value) {
         int count = 0;
-        if (name == "pictures" || name == "sounds" || name == "audio") lines >> count;
+        if (name != "main" && name != "context" && name != "renderer" && name != "launched" &&
+            name != "frame")
+            lines >> count;
         values[name] = {value, count};
     }
-    for (const char* needed : {"main", "context", "renderer", "launched", "frame", "pictures"})
+    for (const char* needed :
+         {"main", "context", "renderer", "launched", "frame", "pictures", "decodes", "waits"})
         if (!values.count(needed)) return std::nullopt;
     auto at = [&](const char* step) { return double(values[step].first - started) / 1000; };
     LaunchFigures f;
     f.total = at("frame");
     f.libraries = at("main");
     f.gl = at("renderer") - at("main");
-    f.pictures = double(values["pictures"].first) / 1000;
+    f.pictures = double(values["pictures"].first + values["waits"].first) / 1000;
+    f.decoding = double(values["decodes"].first) / 1000;
     f.sounds = double(values["sounds"].first) / 1000;
     f.audio = double(values["audio"].first) / 1000;
-    f.pictureCount = values["pictures"].second;
+    f.pictureCount = values["pictures"].second + values["decodes"].second;
     f.soundCount = values["sounds"].second;
-    f.rest = f.total - f.libraries - f.gl - f.pictures - f.sounds - f.audio;
+    // The decoding threads and the audio thread work beside the main thread: only what the
+    // main thread spent on pictures and sounds is part of the path.
+    f.rest = f.total - f.libraries - f.gl - f.pictures - f.sounds;
+    f.nextSlowest = double(values["next"].first) / 1000;
+    f.nextSlowestFrame = values["next"].second;
     return f;
 }
 
@@ -131,6 +139,9 @@ std::optional<LaunchResult> measureLaunch(int rounds) {
     r.launch.libraries = part(&LaunchFigures::libraries);
     r.launch.gl = part(&LaunchFigures::gl);
     r.launch.pictures = part(&LaunchFigures::pictures);
+    r.launch.decoding = part(&LaunchFigures::decoding);
+    r.launch.nextSlowest = part(&LaunchFigures::nextSlowest);
+    r.launch.nextSlowestFrame = probes.front().nextSlowestFrame;
     r.launch.sounds = part(&LaunchFigures::sounds);
     r.launch.audio = part(&LaunchFigures::audio);
     r.launch.rest = part(&LaunchFigures::rest);
@@ -145,10 +156,18 @@ void printLaunch(const LaunchResult& r) {
     std::printf("  total                                   %7.1f ms\n", f.total);
     std::printf("  program and shared libraries loaded     %7.1f ms\n", f.libraries);
     std::printf("  GL start (EGL, context, renderer)       %7.1f ms\n", f.gl);
-    std::printf("  picture decoding (%3d pictures)         %7.1f ms\n", f.pictureCount, f.pictures);
-    std::printf("  sound decoding (%3d sounds)             %7.1f ms\n", f.soundCount, f.sounds);
-    std::printf("  audio device start                      %7.1f ms\n", f.audio);
+    std::printf("  picture decoding                        %7.1f ms  main thread: decoding or\n"
+                "                                                     waiting for %d pictures\n"
+                "                                                     (%.1f ms on the decoding"
+                " threads)\n",
+                f.pictures, f.pictureCount, f.decoding);
+    std::printf("  sound decoding (%d sounds)               %7.1f ms\n", f.soundCount, f.sounds);
     std::printf("  the rest (set-up, uploads, first frame) %7.1f ms\n", f.rest);
+    std::printf("  audio back end start                    %7.1f ms  its own thread, after the"
+                " first frame\n",
+                f.audio);
+    std::printf("  slowest of the next 59 frames           %7.1f ms  (frame %d)\n", f.nextSlowest,
+                f.nextSlowestFrame);
     std::printf("  bare program: EGL start and one clear   %7.1f ms\n", r.bare);
     const double ratio = r.bare > 0 ? f.total / r.bare : 0;
     std::printf("  goal: launch within 2 x bare: %.1f ms / %.1f ms = %.2f x: %s\n", f.total, r.bare,

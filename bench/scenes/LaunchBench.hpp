@@ -10,14 +10,17 @@
 namespace mendora::bench {
 
 struct LaunchFigures {
-    double total = 0;     // ms from just before the process start to the first frame drawn
-    double libraries = 0; // to main: loading the program and its shared libraries
-    double gl = 0;        // EGL display, context and frame, and the renderer's start
-    double pictures = 0;  // decoding pictures (within the game's launch and first frame)
-    double sounds = 0;    // decoding sounds
-    double audio = 0;     // starting the audio device
-    double rest = 0;      // everything else: the scene's set-up, uploads, the first frame
-    int pictureCount = 0;
+    double total = 0;       // ms from just before the process start to the first frame drawn
+    double libraries = 0;   // to main: loading the program and its shared libraries
+    double gl = 0;          // EGL display, context and frame, and the renderer's start
+    double pictures = 0;    // the main thread decoding pictures or waiting for them
+    double decoding = 0;    // decoding pictures on the decoding threads, all together
+    double sounds = 0;      // decoding sounds on the main thread
+    double audio = 0;       // the audio back end's start (its own thread)
+    double rest = 0;        // everything else on the main thread: set-up, uploads, the frame
+    double nextSlowest = 0; // the slowest of the 59 frames after the first
+    int nextSlowestFrame = 0;
+    int pictureCount = 0; // decoded, on either thread
     int soundCount = 0;
 };
 

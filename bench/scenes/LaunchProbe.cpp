@@ -42,7 +42,20 @@ int runLaunchProbe() {
     stagekit::Director::getInstance()->mainLoop(1.0f / 60);
     glFinish();
     stamp("frame");
+    // The frames after it: the first second of the title, as the player sees it next.
+    double slowest = 0;
+    int slowestFrame = 0;
+    for (int i = 2; i <= 60; ++i) {
+        const long long start = monotonicMicros();
+        stagekit::Director::getInstance()->mainLoop(1.0f / 60);
+        glFinish();
+        const double ms = double(monotonicMicros() - start) / 1000;
+        if (ms > slowest) slowest = ms, slowestFrame = i;
+    }
+    std::printf("next %lld %d\n", static_cast<long long>(slowest * 1000), slowestFrame);
     total("pictures", stagekit::LoadStats::Kind::Picture);
+    total("decodes", stagekit::LoadStats::Kind::PictureDecode);
+    total("waits", stagekit::LoadStats::Kind::PictureWait);
     total("sounds", stagekit::LoadStats::Kind::Sound);
     total("audio", stagekit::LoadStats::Kind::AudioStart);
     std::fflush(stdout);

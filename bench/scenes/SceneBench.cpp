@@ -38,20 +38,32 @@ constexpr std::size_t kWorstShown = 5;
 SceneFigures::Loads loadsNow() {
     using K = stagekit::LoadStats::Kind;
     using stagekit::LoadStats;
-    return {double(LoadStats::micros(K::Picture)) / 1000,
-            double(LoadStats::micros(K::Sound)) / 1000,
-            double(LoadStats::micros(K::AudioStart)) / 1000,
-            LoadStats::count(K::Picture),
-            LoadStats::count(K::Sound),
-            LoadStats::count(K::AudioStart)};
+    SceneFigures::Loads l;
+    l.pictureMs = double(LoadStats::micros(K::Picture) + LoadStats::micros(K::PictureWait)) / 1000;
+    l.decodeMs = double(LoadStats::micros(K::PictureDecode)) / 1000;
+    l.soundMs = double(LoadStats::micros(K::Sound)) / 1000;
+    l.audioMs = double(LoadStats::micros(K::AudioStart)) / 1000;
+    l.pictures = LoadStats::count(K::Picture) + LoadStats::count(K::PictureDecode);
+    l.sounds = LoadStats::count(K::Sound);
+    l.audioStarts = LoadStats::count(K::AudioStart);
+    return l;
 }
 SceneFigures::Loads since(const SceneFigures::Loads& a, const SceneFigures::Loads& b) {
-    return {b.pictureMs - a.pictureMs, b.soundMs - a.soundMs, b.audioMs - a.audioMs,
-            b.pictures - a.pictures,   b.sounds - a.sounds,   b.audioStarts - a.audioStarts};
+    SceneFigures::Loads d;
+    d.pictureMs = b.pictureMs - a.pictureMs;
+    d.decodeMs = b.decodeMs - a.decodeMs;
+    d.soundMs = b.soundMs - a.soundMs;
+    d.audioMs = b.audioMs - a.audioMs;
+    d.pictures = b.pictures - a.pictures;
+    d.sounds = b.sounds - a.sounds;
+    d.audioStarts = b.audioStarts - a.audioStarts;
+    return d;
 }
 void printLoads(const char* when, const SceneFigures::Loads& l) {
-    std::printf("  loading %-16s %d pictures %.1f ms, %d sounds %.1f ms, %d audio starts %.1f ms\n",
-                when, l.pictures, l.pictureMs, l.sounds, l.soundMs, l.audioStarts, l.audioMs);
+    std::printf("  loading %-17s %d pictures (main thread %.1f ms, decoding threads %.1f ms), "
+                "%d sounds %.1f ms, %d audio starts %.1f ms (own thread)\n",
+                when, l.pictures, l.pictureMs, l.decodeMs, l.sounds, l.soundMs, l.audioStarts,
+                l.audioMs);
 }
 
 double threadMs() {

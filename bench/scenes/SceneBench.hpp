@@ -30,9 +30,10 @@ struct SceneFigures {
     FrameTimes drawCalls, textures;
     double worstRatio = 0; // the highest draw calls / textures of a frame
     // The engine's loading within the set-up (its scene() call) and within the whole run:
-    // ms and count of picture decodes, sound decodes, audio device starts.
+    // pictures (the main thread decoding or waiting, the decoding threads' total), sound
+    // decodes, audio back end starts; ms and counts.
     struct Loads {
-        double pictureMs = 0, soundMs = 0, audioMs = 0;
+        double pictureMs = 0, decodeMs = 0, soundMs = 0, audioMs = 0;
         int pictures = 0, sounds = 0, audioStarts = 0;
     };
     Loads setupLoads, runLoads;
