@@ -20,12 +20,16 @@ constexpr double kFrame = kHeadlessFrame;
 } // namespace
 
 int runHeadless(const Options& options, const AppFactory& makeApp) {
+    const long frames = std::max(1L, std::lround(options.seconds / kFrame));
     std::optional<InputScript> script;
     if (!options.input.empty()) {
         std::string error;
         script = InputScript::load(options.input, &error);
-        if (!script) {
-            std::fprintf(stderr, "mendora: %s\n", error.c_str());
+        // Frame i plays the events due by (i - 1) frames: later ones would never be played.
+        if (script) error = script->checkWithin(double(frames - 1) * kFrame);
+        if (!error.empty()) {
+            std::fprintf(stderr, "mendora: %s%s\n", script ? (options.input + ": ").c_str() : "",
+                         error.c_str());
             return 2;
         }
     }
@@ -50,7 +54,6 @@ int runHeadless(const Options& options, const AppFactory& makeApp) {
     std::unique_ptr<stagekit::Application> app =
         startApplication(context.get(), {float(options.width), float(options.height)}, makeApp);
     if (!app) return 1;
-    const long frames = std::max(1L, std::lround(options.seconds / kFrame));
     const long every = std::max(1L, std::lround(options.every / kFrame));
     int status = 0;
     for (long i = 1; i <= frames; ++i) {

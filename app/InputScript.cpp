@@ -2,13 +2,16 @@
 
 #include "stagekit/Application.hpp"
 #include "stagekit/Director.hpp"
-#include "stagekit/FileUtils.hpp"
 #include "stagekit/KeypadDispatcher.hpp"
+#include "stagekit/MessageBridge.hpp"
 #include "stagekit/TouchDispatcher.hpp"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 namespace mendora::launcher {
@@ -27,6 +30,7 @@ constexpr KindName kKinds[] = {
     {InputEvent::Kind::Up, "up"},
     {InputEvent::Kind::Cancel, "cancel"},
     {InputEvent::Kind::Back, "back"},
+    {InputEvent::Kind::Message, "message"},
     {InputEvent::Kind::Background, "background"},
     {InputEvent::Kind::Foreground, "foreground"},
     {InputEvent::Kind::Banner, "banner"},
@@ -104,6 +108,27 @@ std::string shortest(T value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
+
+// Points further out than this are typing errors; much larger ones (3.4e38) would turn into
+// infinities on their way to the view.
+constexpr double kMaxCoordinate = 1e6;
+
+// A whole token as a number; "inf" and "nan" read too, so that they can be refused by name.
+bool readNumber(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0';
+}
+
+// The message text the platform side sends for a method name, as JSON.
+std::string messageJson(const std::string& name) {
+    std::string quoted;
+    for (char c : name) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return "{\"calling_method_name\": \"" + quoted + "\"}";
+}
 } // namespace
 
 std::optional<InputScript> InputScript::parse(const std::string& text, std::string* error) {
@@ -126,18 +151,28 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
             return fail("expected the time in seconds first");
         }
         if (!std::isfinite(e.seconds) || e.seconds < 0) return fail("the time must be 0 or more");
+        e.line = number;
         if (!(fields >> kind))
-            return fail("expected a kind (down, move, up, cancel, back, background, foreground, "
-                        "banner)");
+            return fail("expected a kind (down, move, up, cancel, back, message, background, "
+                        "foreground, banner)");
         const auto known = std::find_if(std::begin(kKinds), std::end(kKinds),
                                         [&](const KindName& k) { return kind == k.name; });
         if (known == std::end(kKinds)) return fail("unknown kind '" + kind + "'");
         e.kind = known->kind;
         if (hasId(e.kind) && (!(fields >> e.id) || e.id < 0))
             return fail("expected a touch id (0 or more)");
-        if (hasPoint(e.kind) && (!(fields >> e.point.x >> e.point.y) || !std::isfinite(e.point.x) ||
-                                 !std::isfinite(e.point.y)))
-            return fail("expected x and y in design points");
+        if (hasPoint(e.kind)) {
+            std::string xText, yText;
+            double x = 0, y = 0;
+            if (!(fields >> xText >> yText) || !readNumber(xText, x) || !readNumber(yText, y))
+                return fail("expected x and y in design points");
+            if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > kMaxCoordinate ||
+                std::fabs(y) > kMaxCoordinate)
+                return fail("x and y must be finite and within a million points");
+            e.point = {static_cast<float>(x), static_cast<float>(y)};
+        }
+        if (e.kind == InputEvent::Kind::Message && !(fields >> e.text))
+            return fail("expected the message's method name");
         if (e.kind == InputEvent::Kind::Banner) {
             auto text = readQuoted(fields);
             if (!text) return fail("expected the banner text in double quotes");
@@ -154,13 +189,24 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string* error) {
-    auto bytes = stagekit::FileUtils::readFile(path, kMaxScriptBytes);
-    if (!bytes) {
+    // Read as a stream, so that /dev/null (no input) and a pipe (--input <(...)) work too.
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    char chunk[1 << 16];
+    while (in && text.size() <= kMaxScriptBytes) {
+        in.read(chunk, sizeof chunk);
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    if (!in.is_open() || (!in && !in.eof())) {
         if (error) *error = "cannot read " + path;
         return std::nullopt;
     }
+    if (text.size() > kMaxScriptBytes) {
+        if (error) *error = path + " is larger than an input script can be";
+        return std::nullopt;
+    }
     std::string e;
-    auto script = parse(std::string(bytes->begin(), bytes->end()), &e);
+    auto script = parse(text, &e);
     if (!script && error) *error = path + ": " + e;
     return script;
 }
@@ -171,8 +217,24 @@ std::string InputScript::format(const InputEvent& e) {
         if (k.kind == e.kind) line += k.name;
     if (hasId(e.kind)) line += ' ' + std::to_string(e.id);
     if (hasPoint(e.kind)) line += ' ' + shortest(e.point.x) + ' ' + shortest(e.point.y);
+    if (e.kind == InputEvent::Kind::Message) line += ' ' + e.text;
     if (e.kind == InputEvent::Kind::Banner) line += ' ' + quoted(e.text);
     return line;
+}
+
+std::string InputScript::checkWithin(double lastSeconds) const {
+    // A tolerance for the frame clock's rounding: an event at the last frame's time counts.
+    constexpr double kSlack = 1e-9;
+    for (const InputEvent& e : events_) {
+        if (e.seconds > lastSeconds + kSlack) {
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          "line %d: the event at %g s comes after the run's last frame (%g s)",
+                          e.line, e.seconds, lastSeconds);
+            return text;
+        }
+    }
+    return {};
 }
 
 void InputScript::playUntil(double seconds) {
@@ -203,6 +265,10 @@ void InputScript::deliver(const InputEvent& e) {
         break;
     case InputEvent::Kind::Back:
         director->getKeypadDispatcher()->dispatchBack();
+        break;
+    case InputEvent::Kind::Message:
+        // The bridge's entry, as the platform's native calls it.
+        stagekit::MessageBridge::getInstance()->receive(messageJson(e.text));
         break;
     case InputEvent::Kind::Background:
         // As the window does: the fingers on the screen are cancelled, then the hook runs.

@@ -21,12 +21,16 @@ std::string usage() {
            "  --screenshot FILE     headless: save the last frame as PNG\n"
            "  --frames-dir DIR      headless: save a frame every S seconds into DIR\n"
            "  --every S             the interval for --frames-dir (default 1)\n"
-           "  --input FILE          play timed input from FILE: one event a line,\n"
+           "  --input FILE          headless: play timed input from FILE, one event a line:\n"
            "                        'seconds kind id x y' with kind down, move, up, cancel\n"
-           "                        or back, x and y in design points; # starts a comment\n"
+           "                        or back, x and y in design points, or\n"
+           "                        'seconds message NAME' (a platform message); # comments\n"
            "  --size WxH            window or frame size in pixels (default 640x960)\n"
            "  --assets DIR          read pictures, sounds and particle files from DIR\n"
            "  --data DIR            keep settings and the saved picture in DIR\n"
+           "  --scene NAME          developer start: begin on the scene NAME (its class name,\n"
+           "                        e.g. Lvel_screen) instead of the title\n"
+           "  --girl 1|2            developer start: the girl chosen before the first scene\n"
            "  --demo                run the demo scene\n"
            "  --help                this text\n";
 }
@@ -67,6 +71,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.assets) || o.assets.empty()) return fail("--assets needs a directory");
         } else if (a == "--data") {
             if (!value(o.data) || o.data.empty()) return fail("--data needs a directory");
+        } else if (a == "--scene") {
+            if (!value(o.scene) || o.scene.empty()) return fail("--scene needs a scene's name");
+        } else if (a == "--girl") {
+            if (!value(v) || (v != "1" && v != "2")) return fail("--girl needs 1 or 2");
+            o.girl = v == "1" ? 1 : 2;
         } else if (a == "--size") {
             int w = 0, h = 0;
             char x = 0, extra = 0;
@@ -79,8 +88,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return fail("unknown option '" + a + "'");
         }
     }
-    if (!o.headless && (!o.screenshot.empty() || !o.framesDir.empty() || o.seconds > 0))
-        return fail("--seconds, --screenshot and --frames-dir go with --headless");
+    if (!o.headless &&
+        (!o.screenshot.empty() || !o.framesDir.empty() || o.seconds > 0 || !o.input.empty()))
+        return fail("--seconds, --screenshot, --frames-dir and --input go with --headless");
+    if (o.demo && (!o.scene.empty() || o.girl != 0))
+        return fail("--scene and --girl start the game, not the demo");
     return o;
 }
 

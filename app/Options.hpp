@@ -20,6 +20,8 @@ struct Options {
     int height = 960;
     std::string assets; // the asset directory, instead of the one beside the executable
     std::string data;   // the writable directory, instead of the user's data directory
+    std::string scene;  // developer start: the scene (its class name) to start on
+    int girl = 0;       // developer start: the chosen girl (1 or 2; 0 leaves the default)
 };
 
 // Parses argv; nothing and a message in *error when the line is wrong.

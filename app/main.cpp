@@ -2,8 +2,12 @@
 // frames. See --help.
 
 #include "AppFactory.hpp"
+#include "AssetCheck.hpp"
 #include "DemoApp.hpp"
 #include "InputScript.hpp"
+#if MENDORA_LAUNCHES_GAME
+#include "GameStart.hpp"
+#endif
 #include "Loops.hpp"
 #include "Options.hpp"
 
@@ -33,7 +37,29 @@ int main(int argc, char** argv) {
     if (!options->assets.empty()) stagekit::FileUtils::setAssetDirectory(options->assets);
     if (!options->data.empty()) stagekit::FileUtils::setWritablePath(options->data);
     InputScript::setBannerNative(bannerNative);
-    const AppFactory makeApp =
+    AppFactory makeApp =
         options->demo ? AppFactory(mendora::makeDemoApplication) : AppFactory(makeApplication);
+#if MENDORA_LAUNCHES_GAME
+    if (!options->demo) {
+        // An unknown --scene lists the scenes there are.
+        std::optional<AppFactory> game = gameFactory(*options, &error);
+        if (!game) {
+            std::fprintf(stderr, "mendora: %s\n", error.c_str());
+            return 2;
+        }
+        makeApp = *game;
+        // A game without its pictures would be a black window: say so before the first frame.
+        if (const std::string problem = checkAssets(stagekit::FileUtils::assetDirectory());
+            !problem.empty()) {
+            std::fprintf(stderr, "mendora: %s\n", problem.c_str());
+            return 1;
+        }
+    }
+#else
+    if (!options->scene.empty() || options->girl != 0) {
+        std::fprintf(stderr, "mendora: --scene and --girl need the game, which is not linked\n");
+        return 2;
+    }
+#endif
     return options->headless ? runHeadless(*options, makeApp) : runWindow(*options, makeApp);
 }

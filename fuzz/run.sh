@@ -6,6 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 cd "$root"
+"$root/scripts/install-deps" fuzz
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j"$(( $(nproc) < 6 ? $(nproc) : 6 ))"
 status=0

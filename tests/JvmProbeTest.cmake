@@ -1,14 +1,16 @@
 # mendora_add_jvm_probe_test(NAME <ctest name> AREA <tests/ folder> DIR <folder below tests/>
-#                            MAIN <Java class>)
+#                            MAIN <Java class> [SURFACE])
 #
 # A JVM check of the game's natives: the engine's Java harness compiles DIR's java/ sources
 # and runs MAIN against a probe library built from DIR's *.cpp. AREA is the tests/ folder
 # whose test executable is built after the probe. The
 # probe links only the game library's file, not its link interface: linking the engine's
 # static libraries again would give the probe a second director. The test keeps its stored
-# settings in the build tree and reads the build's pictures.
+# settings in the build tree and reads the build's pictures. With SURFACE the probe also gets
+# the engine's headless GL context (only its own objects from the render library, which hold
+# no engine state), to stand in for the platform's drawing surface.
 function(mendora_add_jvm_probe_test)
-  cmake_parse_arguments(ARG "" "NAME;AREA;DIR;MAIN" "" ${ARGN})
+  cmake_parse_arguments(ARG "SURFACE" "NAME;AREA;DIR;MAIN" "" ${ARGN})
   set(_dir ${CMAKE_SOURCE_DIR}/tests/${ARG_DIR})
   string(MAKE_C_IDENTIFIER "${ARG_DIR}" _id)
   set(_probe mendora_${_id}_probe)
@@ -16,6 +18,12 @@ function(mendora_add_jvm_probe_test)
   add_library(${_probe} MODULE ${_probe_sources})
   add_dependencies(${_probe} mendora_game)
   target_link_libraries(${_probe} PRIVATE $<TARGET_FILE:mendora_game>)
+  if(ARG_SURFACE)
+    # After the game library: only what it lacks (the headless context) comes from here.
+    target_link_libraries(${_probe} PRIVATE $<TARGET_FILE:stagekit_render> EGL GLESv2)
+    target_include_directories(${_probe} PRIVATE
+      $<TARGET_PROPERTY:stagekit_render,INTERFACE_INCLUDE_DIRECTORIES>)
+  endif()
   target_include_directories(${_probe} PRIVATE
     $<TARGET_PROPERTY:mendora_game,INTERFACE_INCLUDE_DIRECTORIES>
     $<TARGET_PROPERTY:stagekit_core,INTERFACE_INCLUDE_DIRECTORIES>

@@ -199,7 +199,16 @@ void NUVScroll::touchMoved(Touch* touch, Event*) {
 }
 
 void NUVScroll::touchEnded(Touch* touch, Event*) {
-    const Vec2 p = touch->getLocation();
+    endTouch(touch->getLocation());
+}
+
+void NUVScroll::touchCancelled(Touch* touch, Event*) {
+    // Without this the touch would stay "began in band", and the next touch that begins
+    // outside the band and slides into it would drag the row.
+    endTouch(touch->getLocation());
+}
+
+void NUVScroll::endTouch(Vec2 p) {
     const float w = Director::getInstance()->getWinSize().width;
     const float x = menu_->getPositionX();
     if (x > halfLength_) {

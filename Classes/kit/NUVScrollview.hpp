@@ -82,6 +82,8 @@ public:
     bool touchBegan(stagekit::Touch* touch, stagekit::Event* event) override;
     void touchMoved(stagekit::Touch* touch, stagekit::Event* event) override;
     void touchEnded(stagekit::Touch* touch, stagekit::Event* event) override;
+    // A cancelled touch ends like a release (snap or fling); the strip itself never fires.
+    void touchCancelled(stagekit::Touch* touch, stagekit::Event* event) override;
 
 private:
     bool initWithItems(const NUVArray* items, int padding, stagekit::Vec2 position,
@@ -91,6 +93,8 @@ private:
     void moveRow(stagekit::ActionInterval* motion);
     // True when y lies strictly within half of range below and above the row's centre line.
     bool inBand(float y, float range);
+    // The end of the current touch at p: the snap or fling, then the touch's state is cleared.
+    void endTouch(stagekit::Vec2 p);
 
     stagekit::Vec2 position_;
     SlideDirection direction_ = SlideDirectionHorizontal;

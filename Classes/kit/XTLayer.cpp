@@ -65,6 +65,10 @@ void XTLayer::touchesEnded(const TouchSet& touches, Event* event) {
     } else if (static_cast<double>(elapsed) >= xtLongTapTime) {
         xtLongTapGesture(xtGestureEndPoint);
     } else {
+        // A scene that cancels all its timers (the treatment tools do on release) can drop a
+        // pending tap timer; the releases it counted then start over instead of blocking
+        // every later tap.
+        if (xtNumberOfTaps != 0 && !isScheduled(&XTLayer::tapHandler)) xtNumberOfTaps = 0;
         if (xtNumberOfTaps == 0) scheduleOnce(&XTLayer::tapHandler, xtDoubleTapTime / 1000);
         ++xtNumberOfTaps;
     }

@@ -38,13 +38,23 @@ protected:
     // bottom edge, both at z so the face layer draws above), then the girl: her parts, her
     // placement and the idle blink.
     PatientRig* createPatient(PatientRigSettings settings, int z) {
-        stagekit::Layer* body = stagekit::Layer::create();
-        body->setAnchorPoint({0.5f, 0});
-        this->addChild(body, z);
-        stagekit::Layer* face = stagekit::Layer::create();
-        face->setAnchorPoint({0.5f, 0});
-        this->addChild(face, z);
-        rig_ = std::make_unique<PatientRig>(*this, body, face, std::move(settings));
+        addPatientLayers(z);
+        return setUpPatient(std::move(settings));
+    }
+    // The two layers alone, body first, for a scene whose set-up creates other nodes between
+    // the layers and the girl (the treatment scenes add their leg layer and Next button first).
+    void addPatientLayers(int z) {
+        body_ = stagekit::Layer::create();
+        body_->setAnchorPoint({0.5f, 0});
+        this->addChild(body_, z);
+        face_ = stagekit::Layer::create();
+        face_->setAnchorPoint({0.5f, 0});
+        this->addChild(face_, z);
+    }
+    // The girl in the layers addPatientLayers made: her parts, her placement and the idle
+    // blink.
+    PatientRig* setUpPatient(PatientRigSettings settings) {
+        rig_ = std::make_unique<PatientRig>(*this, body_, face_, std::move(settings));
         rig_->fun_setCharacter();
         rig_->fun_setCharacterPosition();
         return rig_.get();
@@ -70,4 +80,7 @@ private:
     // The rig holds plain pointers into the layers this scene owns, so it must not outlive the
     // scene: the scene node owns it.
     std::unique_ptr<PatientRig> rig_;
+    // Not owning: children of this scene, which outlive the rig that draws into them.
+    stagekit::Layer* body_ = nullptr;
+    stagekit::Layer* face_ = nullptr;
 };

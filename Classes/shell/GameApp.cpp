@@ -18,6 +18,7 @@ constexpr float kVolumeOn = 10.0f;
 } // namespace
 
 GameApp::GameApp() = default;
+GameApp::GameApp(SceneFactory start, int girl) : start_(start), girl_(girl) {}
 GameApp::~GameApp() = default;
 
 Scene* GameApp::firstScene() {
@@ -35,7 +36,8 @@ bool GameApp::applicationDidFinishLaunching() {
     settings->flush();
     settings->setBoolForKey("Ad_Gravity_Bottom", true);
     settings->flush();
-    director->runWithScene(firstScene());
+    if (girl_ == 1 || girl_ == 2) Character_Selection = girl_;
+    director->runWithScene(start_ ? start_() : firstScene());
     // The sound system starts in the background once the first frame is drawn (a job posted
     // by a job runs a frame later), so the first sound (the title's, four seconds in) does
     // not wait for it and the launch does not share the dynamic loader with it.

@@ -14,7 +14,14 @@ class Scene;
 
 class GameApp : public stagekit::Application {
 public:
+    // A scene's static scene(): a new scene holding a new layer.
+    using SceneFactory = stagekit::Scene* (*)();
+
     GameApp();
+    // A developer start (the launcher's --scene and --girl): the launch runs start's scene
+    // instead of the title (the title when null) and, with girl 1 or 2, sets
+    // Character_Selection first.
+    GameApp(SceneFactory start, int girl);
     ~GameApp() override;
 
     // Sets up the design space and the stored settings and runs the first scene; true.
@@ -26,6 +33,10 @@ public:
 
     // The scene the launch runs first.
     static stagekit::Scene* firstScene();
+
+private:
+    SceneFactory start_ = nullptr;
+    int girl_ = 0;
 };
 
 // The launcher's factory: a new application object (not launched yet).

@@ -7,9 +7,10 @@
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
+#include "phase1/Limbwick_Phase1.hpp"
+#include "shell/BridgeExit.hpp"
 #include "shell/GameState.hpp"
 #include "shell/HelloWorldScene.hpp"
-#include "shell/PhasePlaceholder.hpp"
 #include "shell/demoClass.hpp"
 
 #include "stagekit/Director.hpp"
@@ -44,9 +45,6 @@ constexpr float kSquashStep = 0.1f;
 // From the release on a girl to the treatment scene.
 constexpr float kPhaseDelay = 1.5f;
 constexpr float kPhaseWipe = 0.1f;
-
-constexpr const char* kBridgeGroup = "HelloWorldSelectors";
-constexpr const char* kBridgeMethod = "ChangeLabelSelector";
 
 } // namespace
 
@@ -102,15 +100,7 @@ bool Lvel_screen::init() {
     NUVTimer::NUVSchedule(this, &Lvel_screen::idle_effect, kIdleInterval);
     stopAction();
 
-    MessageBridge* bridge = MessageBridge::getInstance();
-    bridge->removeGroup(kBridgeGroup);
-    // The bridge holds the layer while it is registered and hands it back as the target; the
-    // registration ends when the layer leaves the stage.
-    bridge->registerHandler(kBridgeGroup, kBridgeMethod, this,
-                            [](Node* target, const Value& params) {
-                                if (auto* self = dynamic_cast<Lvel_screen*>(target))
-                                    self->ChangeLabelSelector(target, params);
-                            });
+    bridge_exit::registerChangeLabel(this);
 
     demoClass::NUVPromotion_ShowHomeScreenPopup(false);
     demoClass::NUVPromotion_ShowMoreButton();
@@ -204,9 +194,8 @@ void Lvel_screen::choose(int n) {
 
 void Lvel_screen::Phase_Area() {
     demoClass::NUVPromotion_HideMoreButton();
-    // The first treatment scene is not there yet; its placeholder stands in.
     Director::getInstance()->replaceScene(TransitionProgress::create(
-        kPhaseWipe, PhasePlaceholder::scene(), TransitionProgress::Kind::RadialCW));
+        kPhaseWipe, Limbwick_Phase1::scene(), TransitionProgress::Kind::RadialCW));
 }
 
 void Lvel_screen::Replace_scene() {

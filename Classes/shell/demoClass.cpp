@@ -10,13 +10,12 @@
 #include "stagekit/Scene.hpp"
 #include "stagekit/UserDefault.hpp"
 
-#include <jni.h>
-
-#include <charconv>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
-#include <vector>
 
 using namespace stagekit;
 
@@ -28,77 +27,42 @@ namespace {
 constexpr const char* kActivityClass = "com/fernquill/mendora2/Mendora2";
 constexpr const char* kActivitySignature = "()Lcom/fernquill/mendora2/Mendora2;";
 constexpr const char* kBridgeClass = "com/owlbranch/stagekit/jni/AndroidJNI";
-constexpr const char* kEngineActivityClass = "com/owlbranch/stagekit/StagekitActivity";
+constexpr const char* kEngineActivityClass = JavaCaller::kEngineActivityClass;
 // The share sheet is given the bare file name: the Java side finds it in the writable directory.
 // written-file: "Image_Save.png"
 constexpr const char* kShareFileName = "Image_Save.png";
 
-demoClass::CallObserver& callObserver() {
-    static demoClass::CallObserver observer;
-    return observer;
-}
-
-// --- calls into Java -------------------------------------------------------------------------
-
-// Looks the static method up; false (nothing to call) when the VM, class or method is missing.
-bool findMethod(JniMethodInfo& info, const char* classPath, const char* method,
-                const char* signature) {
-    if (callObserver()) callObserver()(classPath, method, signature);
-    return JavaCaller::getStaticMethodInfo(info, classPath, method, signature);
-}
-
-// A Java exception thrown by the platform side must not stay pending on the game's thread.
-void finishCall(JniMethodInfo& info, const char* method) {
-    if (info.env->ExceptionCheck()) {
-        info.env->ExceptionClear();
-        SKLOG("demoClass: the Java method %s threw; ignored", method);
-    }
-    info.env->DeleteLocalRef(info.classID);
-}
-
 // Calls a static method of the main activity; the activity it returns is dropped.
 void callActivity(const char* method) {
-    JniMethodInfo info;
-    if (!findMethod(info, kActivityClass, method, kActivitySignature)) return;
-    jobject result = info.env->CallStaticObjectMethod(info.classID, info.methodID);
-    if (result) info.env->DeleteLocalRef(result);
-    finishCall(info, method);
+    JavaCaller::callStaticMethod(kActivityClass, method, kActivitySignature);
 }
 
 // --- the banner squeeze ----------------------------------------------------------------------
 
-// The banner's height in percent of the screen: a whole number from 1 to 100, nothing else.
+// The banner's height in percent of the screen, read as a C program reads a decimal integer:
+// leading white space, an optional sign, the digits up to the first other character ("90%"
+// is 90, "50.5" is 50). False when that gives no number, one out of int's range, or one of 0
+// or less, which would squeeze the scene to nothing or turn it upside down.
 bool parseBannerPercent(const std::string& text, int& percent) {
-    int n = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    auto [end, error] = std::from_chars(first, last, n);
-    if (error != std::errc() || end != last || n < 1 || n > 100) return false;
-    percent = n;
+    errno = 0;
+    char* end = nullptr;
+    const long n = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || errno == ERANGE || n < 1 || n > INT_MAX) return false;
+    percent = static_cast<int>(n);
     return true;
 }
 
 void applyBannerScale(const std::string& text) {
     int n = 0;
     if (!parseBannerPercent(text, n)) {
-        // Squeezing to a garbage factor would leave the player a scene of height 0 (or one
-        // taller than the screen); the scene keeps its size instead.
         constexpr std::size_t kShown = 32;
-        SKLOG("ScaleMyView: \"%s%s\" is not a whole number from 1 to 100; the scene keeps its size",
+        SKLOG("ScaleMyView: \"%s%s\" gives no banner height above 0; the scene keeps its size",
               text.substr(0, kShown).c_str(), text.size() > kShown ? "..." : "");
         return;
     }
     ScalePixels = static_cast<float>(n - 1);
     demoClass::ScaleMyView_Global();
     SKLOG("%d View Scale", n);
-}
-
-std::string javaString(JNIEnv* env, jstring s) {
-    if (!env || !s) return {};
-    const char* chars = env->GetStringUTFChars(s, nullptr);
-    std::string out = chars ? chars : "";
-    if (chars) env->ReleaseStringUTFChars(s, chars);
-    return out;
 }
 
 void setAdAvailable(const char* notice, bool available) {
@@ -125,19 +89,13 @@ void demoClass::NUVPromotion_HideMoreButton() {
 }
 
 void demoClass::ShowFullScreenAd() {
-    JniMethodInfo info;
-    if (!findMethod(info, kEngineActivityClass, "showInterstitialAd", "()V")) return;
-    info.env->CallStaticVoidMethod(info.classID, info.methodID);
-    finishCall(info, "showInterstitialAd");
+    JavaCaller::callStaticMethod(kEngineActivityClass, "showInterstitialAd", "()V");
 }
 
 void demoClass::Open_Share_Sheet() {
-    JniMethodInfo info;
-    if (!findMethod(info, kBridgeClass, "SaveImageAndroidJNI", "(Ljava/lang/String;)V")) return;
-    jstring name = JavaCaller::newStringUTF(info.env, kShareFileName);
-    info.env->CallStaticVoidMethod(info.classID, info.methodID, name);
-    if (name) info.env->DeleteLocalRef(name);
-    finishCall(info, "SaveImageAndroidJNI");
+    // The Java side gets a new string of the bare name; JavaCaller releases it after the call.
+    JavaCaller::callStaticMethod(kBridgeClass, "SaveImageAndroidJNI", "(Ljava/lang/String;)V",
+                                 {kShareFileName});
 }
 
 void demoClass::getInstance() {
@@ -185,37 +143,3 @@ void demoClass::isAdColonyAdAvailable() {
 void demoClass::AdColonyVideoShown() {
     MainThread::post([] { setAdAvailable("AdColony Video Compelte", false); });
 }
-
-void demoClass::setCallObserver(CallObserver observer) {
-    callObserver() = std::move(observer);
-}
-
-// --- natives of the bridge class -------------------------------------------------------------
-
-extern "C" {
-
-// The banner's height as a percentage string: squeezes the running scene to make room for it.
-JNIEXPORT void JNICALL Java_com_owlbranch_stagekit_jni_AndroidJNI_ScaleMyView(JNIEnv* env, jclass,
-                                                                              jstring percent) {
-    demoClass::ScaleMyView(javaString(env, percent));
-}
-
-// The share sheet has closed.
-JNIEXPORT void JNICALL Java_com_owlbranch_stagekit_jni_AndroidJNI_saveShareCallback(JNIEnv*,
-                                                                                    jclass) {
-    demoClass::saveShareCallback();
-}
-
-// A rewarded video can be shown now.
-JNIEXPORT void JNICALL Java_com_owlbranch_stagekit_jni_AndroidJNI_isAdColonyAdAvailable(JNIEnv*,
-                                                                                        jclass) {
-    demoClass::isAdColonyAdAvailable();
-}
-
-// The rewarded video has been watched.
-JNIEXPORT void JNICALL Java_com_owlbranch_stagekit_jni_AndroidJNI_AdColonyVideoShown(JNIEnv*,
-                                                                                     jclass) {
-    demoClass::AdColonyVideoShown();
-}
-
-} // extern "C"

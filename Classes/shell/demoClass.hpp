@@ -5,11 +5,11 @@
 // is missing, a call does nothing and the game goes on.
 //
 // The Java side calls back into the game through the natives of the bridge class
-// "com/owlbranch/stagekit/jni/AndroidJNI" (defined in demoClass.cpp): the banner squeeze, share
-// done and the two video notices. They may arrive on any thread; their work is posted to the
-// engine's main thread and runs at the next frame. See docs/platform-bridge.md.
+// "com/owlbranch/stagekit/jni/AndroidJNI" (jni/AndroidJNI.cpp), which call the functions
+// below: the banner squeeze, share done and the two video notices. They may arrive on any thread;
+// their work is posted to the engine's main thread and runs at the next frame. See
+// docs/platform-bridge.md.
 
-#include <functional>
 #include <string>
 
 // The banner percentage last given by the Java side, minus one (100 until the first banner).
@@ -34,7 +34,8 @@ public:
 
     // What the natives of the bridge class do; callable from any thread, the work runs on the
     // main thread at the next frame.
-    // The banner's height in percent ("1" to "100"): ScalePixels and the squeeze.
+    // The banner's height in percent, read as a C program reads a decimal integer (" 90",
+    // "90%" give 90): ScalePixels and the squeeze; no number or one of 0 or less is ignored.
     static void ScaleMyView(std::string percent);
     // The share sheet has closed: a log line.
     static void saveShareCallback();
@@ -42,10 +43,4 @@ public:
     static void isAdColonyAdAvailable();
     // The rewarded video was shown: a message box, "isAdColonyAdAvailable" = false.
     static void AdColonyVideoShown();
-
-    // Test hook: sees every Java call the game attempts (class path, method, signature),
-    // whether or not the Java side has it. An empty function removes it.
-    using CallObserver =
-        std::function<void(const char* classPath, const char* method, const char* signature)>;
-    static void setCallObserver(CallObserver observer);
 };

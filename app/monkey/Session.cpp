@@ -39,7 +39,6 @@ std::string className(const stagekit::Node& node) {
 
 // The event's kind as its script line names it.
 std::string kindName(const StormEvent& e) {
-    if (!e.message.empty()) return "message";
     launcher::InputEvent bare;
     bare.kind = e.input.kind;
     const std::string line = launcher::InputScript::format(bare);
@@ -113,10 +112,8 @@ double Session::nextEventTime() const {
 
 std::string Session::frame(const std::vector<StormEvent>& events) {
     for (const StormEvent& e : events) {
-        if (e.message.empty() && e.input.kind == launcher::InputEvent::Kind::Background)
-            background_ = true;
-        if (e.message.empty() && e.input.kind == launcher::InputEvent::Kind::Foreground)
-            background_ = false;
+        if (e.input.kind == launcher::InputEvent::Kind::Background) background_ = true;
+        if (e.input.kind == launcher::InputEvent::Kind::Foreground) background_ = false;
         ++kinds_[kindName(e)];
         deliver(e);
     }

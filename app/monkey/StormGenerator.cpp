@@ -221,7 +221,8 @@ void StormGenerator::startGesture(const TargetSource& targets, std::vector<Storm
         break;
     case Message:
         // The platform's one message; rarely a name nobody registered.
-        single.message = rng_.chance(0.9) ? "ChangeLabelSelector" : "NoSuchMethod";
+        single.input.kind = Kind::Message;
+        single.input.text = rng_.chance(0.9) ? "ChangeLabelSelector" : "NoSuchMethod";
         break;
     case Background:
         if (budget_ < 2) return; // the foreground that ends it must fit

@@ -9,6 +9,7 @@
 #include "stagekit/Director.hpp"
 #include "stagekit/Image.hpp"
 #include "stagekit/Layer.hpp"
+#include "stagekit/MessageBridge.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/Touch.hpp"
 #include "stagekit/TouchDispatcher.hpp"
@@ -51,13 +52,20 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"ScreenshotNeedsHeadless", {"--screenshot", "a.png"}, false},
         OptionsCase{"Directories", {"--assets", "a", "--data", "d"}, true},
         OptionsCase{"AssetsNeedsADirectory", {"--assets"}, false},
+        OptionsCase{"Scene", {"--scene", "Lvel_screen", "--girl", "2"}, true},
+        OptionsCase{"SceneNeedsAName", {"--scene"}, false},
+        OptionsCase{"GirlIsOneOrTwo", {"--girl", "3"}, false},
+        OptionsCase{"GirlIsANumber", {"--girl", "two"}, false},
+        OptionsCase{"SceneIsNotForTheDemo", {"--demo", "--scene", "HelloWorld"}, false},
+        OptionsCase{"InputNeedsHeadless", {"--input", "in.txt"}, false},
         OptionsCase{"Unknown", {"--fast"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OptionsTest, ReadsTheValues) {
-    const auto o = parseOptions({"--headless", "--seconds", "2.5", "--screenshot", "s.png",
-                                 "--input", "in.txt", "--size", "100x200"},
-                                nullptr);
+    const auto o =
+        parseOptions({"--headless", "--seconds", "2.5", "--screenshot", "s.png", "--input",
+                      "in.txt", "--size", "100x200", "--scene", "Lvel_screen", "--girl", "2"},
+                     nullptr);
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_DOUBLE_EQ(o->seconds, 2.5);
@@ -65,6 +73,8 @@ TEST(OptionsTest, ReadsTheValues) {
     EXPECT_EQ(o->input, "in.txt");
     EXPECT_EQ(o->width, 100);
     EXPECT_EQ(o->height, 200);
+    EXPECT_EQ(o->scene, "Lvel_screen");
+    EXPECT_EQ(o->girl, 2);
 }
 
 TEST(InputScriptTest, ParsesEventsInTimeOrder) {
@@ -75,16 +85,44 @@ TEST(InputScriptTest, ParsesEventsInTimeOrder) {
                                            "\n"
                                            "1 move 0 15.5 25\n"
                                            "2 cancel 1\n"
-                                           "3 back\n",
+                                           "3 back\n"
+                                           "4 message ChangeLabelSelector\n",
                                            &error);
     ASSERT_TRUE(script) << error;
     const auto& e = script->events();
-    ASSERT_EQ(e.size(), 5u);
+    ASSERT_EQ(e.size(), 6u);
     EXPECT_EQ(e[0].id, 1);
     EXPECT_EQ(e[1].point, stagekit::Vec2(10, 20));
     EXPECT_EQ(e[2].kind, InputEvent::Kind::Move);
     EXPECT_EQ(e[3].kind, InputEvent::Kind::Cancel);
     EXPECT_EQ(e[4].kind, InputEvent::Kind::Back);
+    EXPECT_EQ(e[5].kind, InputEvent::Kind::Message);
+    EXPECT_EQ(e[5].text, "ChangeLabelSelector");
+    EXPECT_EQ(e[5].line, 8);
+}
+
+TEST(InputScriptTest, LoadsFromFilesAndStreamsAndSaysWhatItCannotRead) {
+    std::string error;
+    const auto none = InputScript::load("/dev/null", &error);
+    ASSERT_TRUE(none) << error;
+    EXPECT_TRUE(none->events().empty());
+    EXPECT_FALSE(InputScript::load("/no/such/script.txt", &error));
+    EXPECT_EQ(error, "cannot read /no/such/script.txt");
+    EXPECT_FALSE(InputScript::load("/tmp", &error)) << "a directory is no script";
+}
+
+TEST(InputScriptTest, EventsAfterTheLastFrameAreErrorsWithTheirLine) {
+    const auto script = InputScript::parse("0 down 0 1 1\n"
+                                           "# the run's last frame begins at 2.95 s\n"
+                                           "2.95 up 0 1 1\n"
+                                           "3 back\n",
+                                           nullptr);
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->checkWithin(3.0), "");
+    const std::string late = script->checkWithin(2.95);
+    EXPECT_NE(late.find("line 4: the event at 3 s comes after the run's last frame"),
+              std::string::npos)
+        << late;
 }
 
 struct BadLineCase {
@@ -115,7 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLineCase{"BannerHash", "0 banner \"5#0\"\n", "double quotes"},
                       BadLineCase{"BannerBadEscape", "0 banner \"\\q\"\n", "double quotes"},
                       BadLineCase{"BannerBadHex", "0 banner \"\\x4\"\n", "double quotes"},
-                      BadLineCase{"BannerTrailing", "0 banner \"1\" 2\n", "unexpected"}),
+                      BadLineCase{"BannerTrailing", "0 banner \"1\" 2\n", "unexpected"},
+                      BadLineCase{"InfiniteX", "0 down 0 inf 1\n",
+                                  "line 1: x and y must be finite"},
+                      BadLineCase{"NaNY", "0 move 0 1 nan\n", "x and y must be finite"},
+                      BadLineCase{"HugeX", "0 down 0 3.4e38 1\n", "within a million"},
+                      BadLineCase{"HugeNegativeY", "0 up 0 1 -1000001\n", "within a million"},
+                      BadLineCase{"MessageWithoutName", "0 down 0 1 1\n2 message\n",
+                                  "line 2: expected the message's method name"},
+                      BadLineCase{"MessageWithTwoNames", "0 message A B\n", "unexpected 'B'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every kind written as a line reads back as the same event, whatever its numbers and text.
@@ -127,6 +173,7 @@ TEST(InputScriptTest, FormattedLinesReadBackExactly) {
         {2, Kind::Up, 9, {0.1f, -0.3f}, ""},
         {2, Kind::Cancel, 4, {}, ""},
         {2.5, Kind::Back, 0, {}, ""},
+        {2.75, Kind::Message, 0, {}, "ChangeLabelSelector"},
         {3, Kind::Background, 0, {}, ""},
         {3.75, Kind::Foreground, 0, {}, ""},
         {4, Kind::Banner, 0, {}, "50"},
@@ -150,7 +197,8 @@ TEST(InputScriptTest, FormattedLinesReadBackExactly) {
     }
     EXPECT_EQ(InputScript::format(events[0]), "0.0125 down 3 12.5 470.25");
     EXPECT_EQ(InputScript::format(events[3]), "2 cancel 4");
-    EXPECT_EQ(InputScript::format(events[7]), "4 banner \"50\"");
+    EXPECT_EQ(InputScript::format(events[5]), "2.75 message ChangeLabelSelector");
+    EXPECT_EQ(InputScript::format(events[8]), "4 banner \"50\"");
 }
 
 // Records the design-space points of the touches it gets.
@@ -175,6 +223,29 @@ protected:
         return layer;
     }
 };
+
+TEST_F(InputPlaybackTest, MessagesGoThroughThePlatformBridge) {
+    auto* layer = stagekit::createAutoreleased<RecordingLayer>();
+    stagekit::Scene* scene = stagekit::Scene::create();
+    scene->addChild(layer);
+    runScene(scene);
+    int received = 0;
+    stagekit::MessageBridge::getInstance()->registerHandler(
+        "HelloWorldSelectors", "ChangeLabelSelector", layer,
+        [&](stagekit::Node* target, const stagekit::Value&) {
+            EXPECT_EQ(target, layer);
+            ++received;
+        });
+    step();
+    auto script = InputScript::parse("0.5 message ChangeLabelSelector\n"
+                                     "0.5 message SomethingElse\n",
+                                     nullptr);
+    ASSERT_TRUE(script);
+    script->playUntil(0.5);
+    EXPECT_EQ(received, 0) << "delivered on the main thread at the next frames";
+    frames(2);
+    EXPECT_EQ(received, 1);
+}
 
 TEST_F(InputPlaybackTest, DeliversDueEventsInDesignPoints) {
     stagekit::Director::getInstance()->setFrameSize({640, 960});

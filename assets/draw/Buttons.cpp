@@ -1,16 +1,14 @@
 // Round buttons: play, back, and the settings panel's gear, sound on and off, and share.
 // Each is a coloured disc with an outline, a shine and a white symbol; the ellipse fills the
 // picture so that it reads as a circle at the scale the game gives the button.
+#include "ButtonDisc.hpp"
 #include "PictureRegistry.hpp"
 
 #include <cmath>
 
 namespace mendora::art {
 
-namespace {
-
-// Draws the disc and moves the origin to its centre with a unit of one symbol radius.
-double disc(Painter& p, const Picture& pic, std::uint32_t colour) {
+double buttonDisc(Painter& p, const Picture& pic, std::uint32_t colour) {
     const double cx = pic.width / 2.0, cy = pic.height / 2.0;
     const double rx = cx - 5, ry = cy - 5;
     p.ellipse(cx, cy + 3, rx, ry - 2);
@@ -22,6 +20,12 @@ double disc(Painter& p, const Picture& pic, std::uint32_t colour) {
     cairo_translate(p.cr(), cx, cy);
     cairo_scale(p.cr(), rx, ry);
     return 1.0;
+}
+
+namespace {
+
+double disc(Painter& p, const Picture& pic, std::uint32_t colour) {
+    return buttonDisc(p, pic, colour);
 }
 
 void white(Painter& p) {
@@ -43,13 +47,17 @@ void drawPlay(Painter& p, const Picture& pic) {
     strokeWhite(p, pic.width * 0.06);
 }
 
-void drawBack(Painter& p, const Picture& pic) {
+} // namespace
+
+void drawBackButton(Painter& p, const Picture& pic) {
     disc(p, pic, 0xff9f1c);
     p.polygon(
         {{-0.55, 0}, {0.0, -0.45}, {0.0, -0.2}, {0.5, -0.2}, {0.5, 0.2}, {0.0, 0.2}, {0.0, 0.45}});
     p.fillKeep(hex(0xffffff));
     strokeWhite(p, pic.width * 0.04);
 }
+
+namespace {
 
 void drawGear(Painter& p, const Picture& pic) {
     disc(p, pic, 0xff8a3d);
@@ -113,7 +121,7 @@ void drawShare(Painter& p, const Picture& pic) {
 
 static void registerButtons(PictureRegistry& r) {
     r.add("Play_BTN.png", drawPlay);
-    r.add("Level_Screen_Back.png", drawBack);
+    r.add("Level_Screen_Back.png", drawBackButton);
     r.add("BTN_Setting.png", drawGear);
     r.add("BTN_Soundon.png", drawSoundOn);
     r.add("BTN_Soundoff.png", drawSoundOff);

@@ -1,5 +1,6 @@
 // The treatment tools that fly into the title screen: syringe, shower head, hair dryer, ice
-// cube, band-aid, tweezers, and the golden star that turns over.
+// cube, band-aid, and the golden star that turns over. (The thorn in its skin bump that flies
+// in with them is drawn with the first treatment scene's leg.)
 #include "PictureRegistry.hpp"
 
 #include <cmath>
@@ -122,23 +123,6 @@ void drawBandage(Painter& p, const Picture& pic) {
     p.shine(w * 0.2, h * 0.26, w * 0.1, h * 0.05, 0.5);
 }
 
-void drawTweezers(Painter& p, const Picture& pic) {
-    const double w = pic.width, h = pic.height, cx = w / 2;
-    for (double side : {-1.0, 1.0}) {
-        p.polygon({{cx + side * 6, 12},
-                   {cx + side * w * 0.36, h * 0.55},
-                   {cx + side * 10, h - 10},
-                   {cx + side * 2, h - 12},
-                   {cx + side * w * 0.22, h * 0.55},
-                   {cx - side * 2, 22}});
-        p.fillOutline(hex(0xc9d6e2), 4);
-        p.roundedRect(cx + side * w * 0.26 - 7, h * 0.3, 14, h * 0.22, 6);
-        p.fillOutline(hex(0x4cd964), 3);
-    }
-    p.roundedRect(cx - 14, 4, 28, 30, 12);
-    p.fillOutline(hex(0x4cd964), 4);
-}
-
 void drawStar(Painter& p, const Picture& pic) {
     const double cx = pic.width / 2.0, cy = pic.height / 2.0, r = pic.width * 0.44;
     std::vector<Pt> pts;
@@ -162,7 +146,6 @@ static void registerTitleTools(PictureRegistry& r) {
     r.add("MainScreen_Dryer.png", drawDryer);
     r.add("MainScreen_Ice.png", drawIce);
     r.add("MainScreen_Bandage.png", drawBandage);
-    r.add("playarea_fork_skin.png", drawTweezers);
     r.add("MainScreen_Img2.png", drawStar);
 }
 

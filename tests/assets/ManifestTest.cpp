@@ -121,29 +121,46 @@ TEST_F(GeneratedAssets, NamesAreListedOnce) {
 }
 
 // Pictures that replace each other on one sprite (a picture change keeps the texture
-// rectangle) or are frames of one animation: the first group of each pattern names the family.
+// rectangle), frames of one animation, and pictures drawn over one another as one object: the
+// first group of each pattern names the family. Every pattern must still find a picture, so a
+// renamed family does not silently drop out of the check.
 TEST_F(GeneratedAssets, FramesOfOneFamilyShareOneSize) {
-    static const std::regex kFamilies[] = {
-        std::regex(R"(^(char_\d+)_\d+\.png$)"),
-        std::regex(R"(^(char\d+_lips)_\d+\.png$)"),
-        std::regex(R"(^(char\d+_eye_ani_[LR])_\d+\.png$)"),
-        std::regex(R"(^(char\d+_eyebrow_[LR])_\d+\.png$)"),
-        std::regex(R"(^(BTN_Sound)(on|off)\.png$)"),
+    static const char* kFamilies[] = {
+        R"(^(char_\d+)_\d+\.png$)",
+        R"(^(char\d+_lips)_\d+\.png$)",
+        R"(^(char\d+_eye_ani_[LR])_\d+\.png$)",
+        R"(^(char\d+_eyebrow_[LR])_\d+\.png$)",
+        R"(^(BTN_Sound)(on|off)\.png$)",
+        // The treatment scenes: the finger's bruise changes with the layout; the held tools'
+        // frames (spray puff, scissors snip, tweezers open, gripping and their front tine);
+        // the red soak over the cotton; the germ blast's frames; the tray's two arrows.
+        R"(^(Finger)\d+\.png$)",
+        R"(^(Move_Spray)\d+\.png$)",
+        R"(^(Move_Sisscer)\d+\.png$)",
+        R"(^(Move_Plucker)\d+\.png$)",
+        R"(^(Move_Cotton)(_Red)?\.png$)",
+        R"(^(gems_blast)_\d+\.png$)",
+        R"(^(Level_Screen)_(Back|Right)\.png$)",
     };
     std::map<std::string, std::pair<int, int>> size;
     std::vector<std::string> mismatched;
-    for (const ManifestEntry& e : manifest.entries) {
-        for (const std::regex& family : kFamilies) {
+    std::vector<std::string> unused;
+    for (const char* pattern : kFamilies) {
+        const std::regex family(pattern);
+        bool found = false;
+        for (const ManifestEntry& e : manifest.entries) {
             std::smatch m;
             if (!std::regex_match(e.name, m, family)) continue;
+            found = true;
             auto [it, fresh] = size.try_emplace(m[1], e.width, e.height);
             if (!fresh && it->second != std::make_pair(e.width, e.height)) {
                 mismatched.push_back(e.name);
             }
         }
+        if (!found) unused.push_back(pattern);
     }
     EXPECT_THAT(mismatched, IsEmpty());
-    EXPECT_EQ(size.size(), 2u + 2 * 5 + 1) << "families found";
+    EXPECT_THAT(unused, IsEmpty()) << "a family pattern that finds no picture";
 }
 
 TEST_F(GeneratedAssets, BothGirlsHaveTheSamePictures) {

@@ -63,6 +63,37 @@ TEST_F(ActionEffectsTest, EntriesAndExitsMoveByOneWindow) {
     }
 }
 
+TEST_F(ActionEffectsTest, EntriesAndExitsFollowTheirCurveHalfWay) {
+    // Half way through the move, the standard curves stand at: back-out 1.0877 (past the
+    // goal, about to settle), back-in -0.0877 (pulled back), bounce-out 0.765625.
+    constexpr float kBackOut = 1.0876975f;
+    constexpr float kBackIn = -0.0876975f;
+    constexpr float kBounceOut = 0.765625f;
+    struct CurveCase {
+        int effect;
+        Vec2 from;
+        Vec2 to;
+        float curve; // the share of the way covered at half the duration
+    };
+    const CurveCase cases[] = {
+        {0, {100, 680}, kHome, kBackOut},  {1, {100, -280}, kHome, kBackOut},
+        {2, {-220, 200}, kHome, kBackOut}, {3, {420, 200}, kHome, kBounceOut},
+        {4, kHome, {100, 680}, kBackIn},   {5, kHome, {100, -280}, kBackIn},
+        {6, kHome, {-220, 200}, kBackIn},  {7, kHome, {420, 200}, kBackIn},
+    };
+    dt = 0.25f; // frame steps that land exactly on the middle of the move
+    for (const CurveCase& c : cases) {
+        SCOPED_TRACE(c.effect);
+        node->stopAllActions();
+        node->setPosition(kHome);
+        NUVActionEffects::NUVEntryAction(node, 0.5f, 1.0f, c.effect);
+        // The first step counts from zero: six steps are 1.25 s, the delay and half the move.
+        frames(6);
+        expectAt(c.from + (c.to - c.from) * c.curve, "half way");
+        frames(2);
+    }
+}
+
 TEST_F(ActionEffectsTest, ZeroDurationFormLandsAtOnce) {
     NUVActionEffects::NUVEntryAction(node, 4);
     step();

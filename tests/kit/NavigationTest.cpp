@@ -30,26 +30,93 @@ protected:
     Scene* first = nullptr;
 };
 
+// A check of a transition's class and, where it has one, its edge, axis, corner or kind.
+using Check = std::function<bool(Scene*)>;
+
 template <class T>
-bool is(Scene* s) {
-    return dynamic_cast<T*>(s) != nullptr;
+Check is() {
+    return [](Scene* s) { return dynamic_cast<T*>(s) != nullptr; };
+}
+template <class T, class Value, class Getter>
+Check with(Getter get, Value value) {
+    return [get, value](Scene* s) {
+        auto* t = dynamic_cast<T*>(s);
+        return t && (t->*get)() == value;
+    };
+}
+Check moveIn(Edge e) {
+    return with<TransitionMoveIn>(&TransitionMoveIn::edge, e);
+}
+Check slideIn(Edge e) {
+    return with<TransitionSlideIn>(&TransitionSlideIn::edge, e);
+}
+Check progress(TransitionProgress::Kind k) {
+    return with<TransitionProgress>(&TransitionProgress::kind, k);
+}
+Check split(TransitionSplit::Kind k) {
+    return with<TransitionSplit>(&TransitionSplit::kind, k);
+}
+Check fadeTiles(TransitionFadeTiles::Corner c) {
+    return with<TransitionFadeTiles>(&TransitionFadeTiles::corner, c);
+}
+Check fadeRows(TransitionFadeRows::Direction d) {
+    return with<TransitionFadeRows>(&TransitionFadeRows::direction, d);
+}
+// A flip about the axis, zooming or not.
+Check flip(FlipAxis axis, bool zoom) {
+    return [axis, zoom](Scene* s) {
+        auto* t = dynamic_cast<TransitionFlip*>(s);
+        return t && t->axis() == axis && t->zooms() == zoom &&
+               (dynamic_cast<TransitionZoomFlip*>(s) != nullptr) == zoom;
+    };
+}
+Check throughBlack() {
+    return [](Scene* s) {
+        auto* t = dynamic_cast<TransitionFade*>(s);
+        return t && t->color().r == 0 && t->color().g == 0 && t->color().b == 0;
+    };
 }
 
 TEST_F(NavigationTest, EveryNumberRunsItsTransitionAndEndsOnTheNewScene) {
-    using Check = bool (*)(Scene*);
+    using Corner = TransitionFadeTiles::Corner;
+    using Rows = TransitionFadeRows::Direction;
+    using P = TransitionProgress::Kind;
+    using Split = TransitionSplit::Kind;
     const Check kinds[] = {
-        is<TransitionCrossFade>,    is<TransitionFade>,      is<TransitionFadeTiles>,
-        is<TransitionFadeRows>,     is<TransitionFadeTiles>, is<TransitionFadeRows>,
-        is<TransitionFlip>,         is<TransitionFlip>,      is<TransitionFlip>,
-        is<TransitionJumpZoom>,     is<TransitionMoveIn>,    is<TransitionMoveIn>,
-        is<TransitionMoveIn>,       is<TransitionMoveIn>,    is<TransitionPageTurn>,
-        is<TransitionProgress>,     is<TransitionProgress>,  is<TransitionProgress>,
-        is<TransitionProgress>,     is<TransitionProgress>,  is<TransitionProgress>,
-        is<TransitionProgress>,     is<TransitionRotoZoom>,  is<TransitionShrinkGrow>,
-        is<TransitionSlideIn>,      is<TransitionSlideIn>,   is<TransitionSlideIn>,
-        is<TransitionSlideIn>,      is<TransitionSplit>,     is<TransitionSplit>,
-        is<TransitionTurnOffTiles>, is<TransitionZoomFlip>,  is<TransitionZoomFlip>,
-        is<TransitionZoomFlip>,
+        is<TransitionCrossFade>(),
+        throughBlack(),
+        fadeTiles(Corner::BottomLeft),
+        fadeRows(Rows::Down),
+        fadeTiles(Corner::TopRight),
+        fadeRows(Rows::Up),
+        flip(FlipAxis::Angular, false),
+        flip(FlipAxis::X, false),
+        flip(FlipAxis::Y, false),
+        is<TransitionJumpZoom>(),
+        moveIn(Edge::Bottom),
+        moveIn(Edge::Left),
+        moveIn(Edge::Right),
+        moveIn(Edge::Top),
+        is<TransitionPageTurn>(),
+        progress(P::Radial),
+        progress(P::Horizontal),
+        progress(P::InOut),
+        progress(P::OutIn),
+        progress(P::RadialCCW),
+        progress(P::RadialCW),
+        progress(P::Vertical),
+        is<TransitionRotoZoom>(),
+        is<TransitionShrinkGrow>(),
+        slideIn(Edge::Bottom),
+        slideIn(Edge::Left),
+        slideIn(Edge::Right),
+        slideIn(Edge::Top),
+        split(Split::Columns),
+        split(Split::Rows),
+        is<TransitionTurnOffTiles>(),
+        flip(FlipAxis::Angular, true),
+        flip(FlipAxis::X, true),
+        flip(FlipAxis::Y, true),
     };
     static_assert(std::size(kinds) == 34);
     for (int n = 0; n < 34; ++n) {

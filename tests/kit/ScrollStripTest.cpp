@@ -108,6 +108,64 @@ struct SnapCase {
     float settlesAt;
 };
 
+TEST_F(ScrollStripTest, ReleaseThatDoesNotFireLeavesTheRecordedPointAlone) {
+    tap({50, 105});
+    ASSERT_FLOAT_EQ(getposX, 50);
+    placeRow(175);
+    drag({200, kRowY}, {240, kRowY}, 2); // 40 right: no tap
+    EXPECT_TRUE(layer->fired.empty());
+    EXPECT_FLOAT_EQ(getposX, 50);
+    EXPECT_FLOAT_EQ(getposY, 105);
+}
+
+TEST_F(ScrollStripTest, OnlyATouchThatBeganInTheBandDragsTheRow) {
+    struct GateCase {
+        const char* name;
+        bool cancelFirst; // a touch in the band is cancelled before this one
+        Vec2 from;
+        float movedBy;
+    };
+    const GateCase cases[] = {
+        {"began in the band", false, {200, kRowY}, 20},
+        {"began above the band, slid into it", false, {200, 130}, 0},
+        {"began below the band, slid into it", false, {200, 70}, 0},
+        {"after a cancelled touch, began above and slid in", true, {200, 130}, 0},
+    };
+    for (const GateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        placeRow(150);
+        if (c.cancelFirst) {
+            touchDown({200, kRowY});
+            step();
+            touchCancel();
+            step();
+        }
+        touchDown(c.from);
+        step();
+        for (float x : {205.0f, 210.0f, 215.0f, 220.0f}) {
+            touchMove({x, kRowY});
+            step();
+        }
+        EXPECT_FLOAT_EQ(rowX(), 150 + c.movedBy);
+        touchCancel();
+        advance(0.5f);
+    }
+}
+
+TEST_F(ScrollStripTest, CancelledTouchSnapsLikeAReleaseWithoutFiring) {
+    placeRow(kStart);
+    touchDown({100, kRowY});
+    step();
+    for (float x : {105.0f, 110.0f, 115.0f, 120.0f, 125.0f, 130.0f}) {
+        touchMove({x, kRowY});
+        step();
+    }
+    touchCancel();
+    advance(0.2f);
+    EXPECT_NEAR(rowX(), kStart, 1e-3);
+    EXPECT_TRUE(layer->fired.empty());
+}
+
 TEST_F(ScrollStripTest, ReleasePastAStopSpringsBack) {
     const SnapCase cases[] = {
         {"30 past the start", kStart, {100, kRowY}, {130, kRowY}, kStart},

@@ -2,6 +2,7 @@
 // in which the derived scene hears about them.
 
 #include "kit/XTLayer.hpp"
+#include "kit/NUVTimer.hpp"
 
 #include "stagekit/Scene.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
@@ -220,6 +221,26 @@ TEST_F(XTLayerTest, ClockKeepsMillisecondsOfTheDateWithoutWrapping) {
     EXPECT_GT(XTLayer::millisecondNow(), std::int64_t{std::numeric_limits<std::int32_t>::max()});
     play({down(100, 100), clock(0.25), up(200, 100)});
     EXPECT_FLOAT_EQ(layer->lastSpeed, 100.0f / 250);
+}
+
+TEST_F(XTLayerTest, TapsStillCountAfterTheSceneCancelsAllItsTimers) {
+    // A treatment tool's release cancels every timer of the scene while a tap is pending.
+    play({down(100, 100), up(100, 100)});
+    NUVTimer::NUVUnscheduleAllSelectors(layer);
+    play({wait(0.5)});
+    layer->events.clear();
+    const std::vector<Input> doubleTap = {down(100, 100), up(100, 100), wait(0.1),
+                                          down(110, 100), up(110, 100), wait(0.3)};
+    play(doubleTap);
+    play(doubleTap);
+    const std::vector<std::string> one = {"end(100,100)", "endSet", "end(110,100)", "endSet",
+                                          "double(110,100)"};
+    std::vector<std::string> two = one;
+    two.insert(two.end(), one.begin(), one.end());
+    EXPECT_EQ(layer->events, two);
+    layer->events.clear();
+    play({down(120, 100), up(120, 100), wait(0.3)});
+    EXPECT_EQ(layer->events, (std::vector<std::string>{"end(120,100)", "endSet", "tap(120,100)"}));
 }
 
 TEST_F(XTLayerTest, PointsFollowTheLayersScaling) {

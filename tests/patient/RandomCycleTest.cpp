@@ -82,8 +82,9 @@ TEST_P(RandomCycle, DrawPlaysItsExpressionAndTurnsNeutralOnTime) {
     EXPECT_EQ(picture(P::EyebrowL), girlPicture("char%d_eyebrow_L_%d.png", 1, 6));
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, RandomCycle, ::testing::ValuesIn(kCycle),
-                         [](const auto& info) { return "r" + std::to_string(info.param.r); });
+INSTANTIATE_TEST_SUITE_P(Draws, RandomCycle, ::testing::ValuesIn(kCycle), [](const auto& info) {
+    return std::string("r").append(std::to_string(info.param.r));
+});
 
 using RandomCycleTimers = RandomCycle;
 

@@ -2,8 +2,8 @@
 // The rig tests' fixture: a fresh engine, small fixture pictures for every name the girl
 // loads, the recording audio back end, and the bare test scene in one scene's settings.
 
+#include "RigTestScene.hpp"
 #include "patient/PatientRig.hpp"
-#include "patient/RigTestScene.hpp"
 
 #include "stagekit/RecordingAudioBackend.hpp"
 #include "stagekit/testing/GLFixture.hpp"

@@ -3,6 +3,7 @@
 
 #include "TitleFixture.hpp"
 
+#include "stagekit/AtomicFile.hpp"
 #include "stagekit/Director.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/UserDefault.hpp"
@@ -20,13 +21,13 @@ class DemoClassTest : public TitleFixture {
 protected:
     void SetUp() override {
         TitleFixture::SetUp();
-        UserDefault::setBeforeRenameHook([this] { ++flushes; });
+        AtomicFile::setBeforeRenameHook([this] { ++flushes; });
         scene = Scene::create();
         runScene(scene);
         step();
     }
     void TearDown() override {
-        UserDefault::setBeforeRenameHook({});
+        AtomicFile::setBeforeRenameHook({});
         TitleFixture::TearDown();
     }
     // The design-space height of a point of the scene after its transform.
@@ -74,6 +75,7 @@ TEST_F(DemoClassTest, BannerAtTheTopSqueezesTowardsTheBottom) {
 }
 
 struct BannerCase {
+    const char* name;
     const char* text;
     float scale; // the squeeze; 1 = the scene keeps its size
     bool accepted;
@@ -81,14 +83,14 @@ struct BannerCase {
 
 class BannerStringTest : public DemoClassTest, public ::testing::WithParamInterface<BannerCase> {};
 
-TEST_P(BannerStringTest, OnlyWholeNumbersFromOneToHundredSqueeze) {
+TEST_P(BannerStringTest, ReadsTheLeadingDecimalIntegerAndRefusesNoneOrZeroOrLess) {
     const BannerCase& c = GetParam();
     demoClass::ScaleMyView(c.text);
     advance(0.6f);
     EXPECT_FLOAT_EQ(scene->getScaleY(), c.scale);
     EXPECT_FLOAT_EQ(scene->getScaleX(), 1.0f);
     EXPECT_EQ(logged("View Scale"), c.accepted);
-    EXPECT_EQ(logged("is not a whole number from 1 to 100"), !c.accepted);
+    EXPECT_EQ(logged("gives no banner height above 0"), !c.accepted);
     if (!c.accepted) {
         EXPECT_FLOAT_EQ(ScalePixels, 100) << "a refused string leaves the last banner";
         EXPECT_EQ(flushes, 0);
@@ -97,15 +99,18 @@ TEST_P(BannerStringTest, OnlyWholeNumbersFromOneToHundredSqueeze) {
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, BannerStringTest,
-    ::testing::Values(BannerCase{"1", 0.01f, true}, BannerCase{"50", 0.5f, true},
-                      // 100 % is the scene's own size: nothing to run, nothing to store.
-                      BannerCase{"100", 1.0f, true}, BannerCase{"", 1.0f, false},
-                      BannerCase{"0", 1.0f, false}, BannerCase{"101", 1.0f, false},
-                      BannerCase{"-5", 1.0f, false}, BannerCase{"abc", 1.0f, false},
-                      BannerCase{"9 0", 1.0f, false}, BannerCase{"90%", 1.0f, false},
-                      BannerCase{" 90", 1.0f, false}, BannerCase{"1e2", 1.0f, false},
-                      BannerCase{"50.5", 1.0f, false},
-                      BannerCase{"99999999999999999999", 1.0f, false}));
+    ::testing::Values(
+        BannerCase{"One", "1", 0.01f, true}, BannerCase{"Fifty", "50", 0.5f, true},
+        // 100 % is the scene's own size: nothing to run, nothing to store.
+        BannerCase{"Hundred", "100", 1.0f, true}, BannerCase{"AboveHundred", "101", 1.01f, true},
+        BannerCase{"LeadingSpace", " 90", 0.9f, true}, BannerCase{"PercentSign", "90%", 0.9f, true},
+        BannerCase{"Fraction", "50.5", 0.5f, true}, BannerCase{"PlusSign", "+75", 0.75f, true},
+        BannerCase{"DigitsThenSpace", "9 0", 0.09f, true},
+        BannerCase{"Exponent", "1e2", 0.01f, true}, BannerCase{"Empty", "", 1.0f, false},
+        BannerCase{"Zero", "0", 1.0f, false}, BannerCase{"Negative", "-5", 1.0f, false},
+        BannerCase{"Letters", "abc", 1.0f, false}, BannerCase{"OnlySpace", "   ", 1.0f, false},
+        BannerCase{"BeyondInt", "99999999999999999999", 1.0f, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DemoClassTest, NativesFromAnotherThreadRunOnTheMainThreadInOrder) {
     const std::thread::id mainThread = std::this_thread::get_id();

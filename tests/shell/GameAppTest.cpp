@@ -4,6 +4,9 @@
 #include "shell/GameApp.hpp"
 #include "kit/Canvas.hpp"
 #include "shell/GameState.hpp"
+#include "shell/HelloWorldScene.hpp"
+#include "shell/Lvel_screen.hpp"
+#include "shell/SceneCatalog.hpp"
 
 #include "stagekit/AudioEngine.hpp"
 #include "stagekit/Director.hpp"
@@ -40,6 +43,15 @@ protected:
         FileUtils::reset();
         std::filesystem::remove_all(dir_);
         check = 1;
+        Character_Selection = 1;
+    }
+    // The layer of type T in scene, or null.
+    template <class T>
+    static T* layerOf(Scene* scene) {
+        if (!scene) return nullptr;
+        for (const auto& child : scene->getChildren())
+            if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
+        return nullptr;
     }
     void launch() {
         app = makeApplication();
@@ -64,10 +76,24 @@ TEST_F(GameAppTest, LaunchFitsTheDesignSpaceAndRunsTheFirstSceneAtOnce) {
     Scene* first = director->getRunningScene();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(dynamic_cast<TransitionScene*>(first), nullptr) << "no transition";
+    EXPECT_NE(layerOf<HelloWorld>(first), nullptr) << "the first scene is the title";
     EXPECT_FLOAT_EQ(director->getAnimationInterval(), 1.0f / 60);
     // A second start of the same object does not launch again.
     EXPECT_TRUE(app->run());
     EXPECT_EQ(director->getRunningScene(), first);
+}
+
+TEST_F(GameAppTest, DeveloperStartRunsTheNamedSceneWithTheChosenGirl) {
+    const SceneEntry* choice = findScene("Lvel_screen");
+    ASSERT_NE(choice, nullptr);
+    app = std::make_unique<GameApp>(choice->make, 2);
+    ASSERT_TRUE(app->run());
+    Scene* first = Director::getInstance()->getRunningScene();
+    EXPECT_NE(layerOf<Lvel_screen>(first), nullptr);
+    EXPECT_EQ(layerOf<HelloWorld>(first), nullptr) << "no title before it";
+    EXPECT_EQ(Character_Selection, 2);
+    // The launch's own work is the same: the stored settings are reset.
+    EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("Ad_Gravity_Bottom", false));
 }
 
 TEST_F(GameAppTest, EveryLaunchResetsTheStoredSettings) {

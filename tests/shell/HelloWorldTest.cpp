@@ -33,14 +33,8 @@ class HelloWorldTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        runScene(HelloWorld::scene());
-        step();
-        title = runningLayer<HelloWorld>();
+        title = start<HelloWorld>();
         ASSERT_NE(title, nullptr);
-    }
-    // Runs frames until the scene has run for t seconds.
-    void until(double t) {
-        if (t > elapsed()) advance(static_cast<float>(t - elapsed()));
     }
     MenuItem* item(int tag) const { return title->settingsItem(tag); }
     // The gear fires on release, as plain menu items do.

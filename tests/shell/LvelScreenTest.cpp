@@ -3,9 +3,9 @@
 // platform's "ChangeLabelSelector" message.
 
 #include "TitleFixture.hpp"
+#include "phase1/Limbwick_Phase1.hpp"
 #include "shell/HelloWorldScene.hpp"
 #include "shell/Lvel_screen.hpp"
-#include "shell/PhasePlaceholder.hpp"
 
 #include "stagekit/Director.hpp"
 #include "stagekit/MessageBridge.hpp"
@@ -39,19 +39,15 @@ class LvelScreenTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        runScene(Lvel_screen::scene());
-        step();
-        choice = runningLayer<Lvel_screen>();
+        choice = start<Lvel_screen>();
         ASSERT_NE(choice, nullptr);
-    }
-    void until(double t) {
-        if (t > elapsed()) advance(static_cast<float>(t - elapsed()));
     }
 
     Lvel_screen* choice = nullptr; // held by the running scene
 };
 
 struct ReleaseCase {
+    const char* name;
     Vec2 begin;
     Vec2 end;
     std::optional<int> chosen;
@@ -72,15 +68,17 @@ TEST_P(ReleaseTest, OnlyTheReleasePointChooses) {
     EXPECT_EQ(logged("char2"), c.chosen == 2);
     EXPECT_EQ(audio->playCount("Partical.m4a"), c.chosen ? 1 : 0);
     advance(1.8f);
-    EXPECT_EQ(runningLayer<PhasePlaceholder>() != nullptr, c.chosen.has_value());
+    EXPECT_EQ(runningLayer<Limbwick_Phase1>() != nullptr, c.chosen.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Touches, ReleaseTest,
-                         ::testing::Values(ReleaseCase{kGirl2, kGirl1, 1},
-                                           ReleaseCase{kGirl1, kGirl2, 2},
-                                           ReleaseCase{kGirl1, kNowhere, std::nullopt},
-                                           ReleaseCase{kNowhere, kGirl2, 2},
-                                           ReleaseCase{kGirl1, kGirl1, 1}));
+                         ::testing::Values(ReleaseCase{"FromGirl2ToGirl1", kGirl2, kGirl1, 1},
+                                           ReleaseCase{"FromGirl1ToGirl2", kGirl1, kGirl2, 2},
+                                           ReleaseCase{"FromGirl1ToNowhere", kGirl1, kNowhere,
+                                                       std::nullopt},
+                                           ReleaseCase{"FromNowhereToGirl2", kNowhere, kGirl2, 2},
+                                           ReleaseCase{"OnGirl1", kGirl1, kGirl1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LvelScreenTest, OneChoiceOnlyAndThePhaseSceneFollowsAfterOneAndAHalfSeconds) {
     tap(kGirl1);
@@ -100,7 +98,7 @@ TEST_F(LvelScreenTest, OneChoiceOnlyAndThePhaseSceneFollowsAfterOneAndAHalfSecon
     EXPECT_EQ(javaCallCount("Mendora2.hideMore"), 1);
     EXPECT_NE(dynamic_cast<TransitionScene*>(runningScene()), nullptr) << "the wipe runs";
     until(released + 1.7);
-    EXPECT_NE(runningLayer<PhasePlaceholder>(), nullptr);
+    EXPECT_NE(runningLayer<Limbwick_Phase1>(), nullptr);
 }
 
 TEST_F(LvelScreenTest, BackButtonAnswersOnceAndTheTitleFollowsItsSquash) {
@@ -218,10 +216,10 @@ TEST_F(LvelScreenTest, SetUpReplacesEarlierRegistrationsOfTheGroup) {
     EXPECT_NE(runningLayer<HelloWorld>(), nullptr);
 }
 
-TEST_F(LvelScreenTest, PlaceholderReturnsToTheChoiceOnTheBackKey) {
+TEST_F(LvelScreenTest, FirstTreatmentSceneReturnsToTheChoiceOnTheBackKey) {
     tap(kGirl2);
     advance(1.8f);
-    ASSERT_NE(runningLayer<PhasePlaceholder>(), nullptr);
+    ASSERT_NE(runningLayer<Limbwick_Phase1>(), nullptr);
     EXPECT_EQ(Character_Selection, 2);
     backKey();
     frames(2);

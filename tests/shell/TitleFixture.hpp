@@ -1,7 +1,7 @@
 #pragma once
 // The fixtures of the title and character-choice tests: a fresh engine per test (frames of a
 // fixed dt, fake clock, captured log lines), a fresh writable directory, the recording audio
-// back end, and recorders for the Java calls the game attempts and the message boxes it shows.
+// back end, and recorders for the Java calls the game makes and the message boxes it shows.
 // The process-wide game state starts as at launch. SceneFixture adds the headless GL context
 // and the fixture pictures, for tests that run the scenes.
 
@@ -11,12 +11,14 @@
 
 #include "stagekit/AudioEngine.hpp"
 #include "stagekit/FileUtils.hpp"
+#include "stagekit/JavaCaller.hpp"
 #include "stagekit/Platform.hpp"
 #include "stagekit/RecordingAudioBackend.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/TransitionScene.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 #include "stagekit/testing/GLFixture.hpp"
+#include "stagekit/testing/RecordingJavaSide.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -39,10 +41,8 @@ protected:
         auto recorder = std::make_unique<stagekit::RecordingAudioBackend>();
         audio = recorder.get();
         stagekit::AudioEngine::getInstance()->setBackend(std::move(recorder));
-        demoClass::setCallObserver([this](const char* cls, const char* method, const char*) {
-            std::string name = cls;
-            javaCalls.push_back(name.substr(name.rfind('/') + 1) + "." + method);
-        });
+        stagekit::JavaCaller::setJavaSide(
+            std::make_unique<stagekit::harness::RecordingJavaSide>(&javaCalls));
         stagekit::Platform::setMessageBoxPresenter(
             [this](const std::string& title, const std::string& text) {
                 messageBoxes.emplace_back(title, text);
@@ -53,13 +53,13 @@ protected:
     }
     void TearDown() override {
         Base::TearDown();
-        demoClass::setCallObserver({});
+        stagekit::JavaCaller::setJavaSide(nullptr);
         stagekit::Platform::setMessageBoxPresenter({});
         stagekit::FileUtils::reset();
         std::filesystem::remove_all(root_);
     }
 
-    // How many times the game attempted the Java call ("Mendora2.showMore", ...).
+    // How many times the game made the Java call ("Mendora2.showMore", ...).
     int javaCallCount(const std::string& call) const {
         return static_cast<int>(std::count(javaCalls.begin(), javaCalls.end(), call));
     }
@@ -67,6 +67,7 @@ protected:
     std::string dataPath(const std::string& name) const { return (root_ / "data" / name).string(); }
 
     stagekit::RecordingAudioBackend* audio = nullptr; // owned by the audio engine
+    // The Java calls the game made, as "Mendora2.showMore", in order.
     std::vector<std::string> javaCalls;
     std::vector<std::pair<std::string, std::string>> messageBoxes;
 
@@ -81,6 +82,18 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         stagekit::FileUtils::setAssetDirectory(fixtureAssetDirectory());
+    }
+
+    // Runs T's scene as the first scene and its first frame; its layer, or null.
+    template <class T>
+    T* start() {
+        runScene(T::scene());
+        step();
+        return runningLayer<T>();
+    }
+    // Runs frames until the scene has run for t seconds.
+    void until(double t) {
+        if (t > elapsed()) advance(static_cast<float>(t - elapsed()));
     }
 
     // The layer of type T in the running scene, or null (also while a transition runs).

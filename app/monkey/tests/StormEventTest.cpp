@@ -1,5 +1,5 @@
-// Monkey scripts: the launcher's lines plus the platform message, read in time order, written
-// back exactly, and a message delivered as the platform sends it.
+// Monkey scripts: the launcher's lines, platform messages among them, read in time order,
+// written back exactly, and a message delivered as the platform sends it.
 
 #include "StormEvent.hpp"
 
@@ -27,7 +27,8 @@ TEST(StormScriptTest, ReadsMessagesAmongTheLaunchersKinds) {
                                     &error);
     ASSERT_TRUE(events) << error;
     ASSERT_EQ(events->size(), 4u);
-    EXPECT_EQ((*events)[0].message, "ChangeLabelSelector");
+    EXPECT_EQ((*events)[0].input.kind, Kind::Message);
+    EXPECT_EQ((*events)[0].input.text, "ChangeLabelSelector");
     EXPECT_EQ((*events)[0].seconds(), 0.25);
     EXPECT_EQ((*events)[1].input.kind, Kind::Down);
     EXPECT_EQ((*events)[2].input.text, "5#0");
@@ -43,9 +44,8 @@ TEST(StormScriptTest, ReadsMessagesAmongTheLaunchersKinds) {
 
 TEST(StormScriptTest, NamesTheBadLine) {
     const char* bad[][2] = {
-        {"0 down 1 1 1\n1 message\n", "line 2"},
-        {"0 message Change-Label\n", "message NAME"},
-        {"0 message A B\n", "message NAME"},
+        {"0 down 1 1 1\n1 message\n", "line 2: expected the message's method name"},
+        {"0 message A B\n", "line 1: unexpected 'B'"},
         {"0 down 1 1 1\n0 tap 1\n", "line 2: unknown kind"},
     };
     for (const auto& [text, expected] : bad) {
@@ -68,7 +68,8 @@ TEST_F(StormDeliveryTest, AMessageReachesItsHandlerAsThePlatformSendsIt) {
         [&](stagekit::Node*, const stagekit::Value&) { ++calls; });
     step();
     StormEvent e;
-    e.message = "ChangeLabelSelector";
+    e.input.kind = Kind::Message;
+    e.input.text = "ChangeLabelSelector";
     deliver(e);
     frames(3);
     EXPECT_EQ(calls, 1);

@@ -58,7 +58,6 @@ TEST_F(StormGeneratorTest, ALongStormIsWellFormedAndHasEveryKind) {
             const std::string line = formatLine(e);
             ++kinds[line.substr(line.find(' ') + 1,
                                 line.find(' ', line.find(' ') + 1) - line.find(' ') - 1)];
-            if (!e.message.empty()) continue;
             const launcher::InputEvent& in = e.input;
             const bool touch = in.kind == Kind::Down || in.kind == Kind::Move ||
                                in.kind == Kind::Up || in.kind == Kind::Cancel;

@@ -43,14 +43,10 @@ target_link_libraries(stagekit_jni_test_library PRIVATE stagekit_services)
 set_target_properties(stagekit_jni_test_library PROPERTIES
   OUTPUT_NAME stagekit_jni_test LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 # Built with the services tests, so `--target stagekit_services_tests` is enough; deferred
-# because the test executable is made after this fragment is read. The tests also read the
-# game's particle files from the source tree and its generated sounds from the build tree.
+# because the test executable is made after this fragment is read.
 function(_stagekit_jvm_test_dependency)
   if(TARGET stagekit_services_tests)
     add_dependencies(stagekit_services_tests stagekit_jni_test_library)
-    target_compile_definitions(stagekit_services_tests
-      PRIVATE STAGEKIT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-              STAGEKIT_BUILD_ASSET_DIR="${MENDORA_ASSET_DIR}")
   endif()
 endfunction()
 cmake_language(DEFER CALL _stagekit_jvm_test_dependency)

@@ -2,6 +2,7 @@
 // A linked shader program. The renderer's vertices feed the attributes a_position (vec2),
 // a_texCoord (vec2) and a_color (vec4, premultiplied); the uniforms u_projection (vec4:
 // scale x, scale y, offset x, offset y) and u_texture (sampler2D) are set at each draw.
+// A program keeps its sources: on a brand-new GL context the renderer compiles it again.
 
 #include "stagekit/Object.hpp"
 
@@ -17,6 +18,10 @@ public:
     static GLProgram* create(const std::string& vertexSource, const std::string& fragmentSource);
     // The renderer's default program: texture times vertex colour.
     static GLProgram* defaultProgram();
+    // The default program's vertex stage, for a program of one's own that only changes the
+    // fragment stage.
+    static const char* defaultVertexSource();
+    GLProgram();
     ~GLProgram() override;
 
     bool init(const std::string& vertexSource, const std::string& fragmentSource);
@@ -29,6 +34,14 @@ public:
     static constexpr GLuint kColorAttribute = 2;
 
 private:
+    friend class Renderer;
+    // The GL context is gone: every program's name is dropped, never deleted.
+    static void forgetAllNames();
+    // A new GL context is current: every program is compiled and linked again.
+    static void remakeAll();
+    bool build();
+    std::string vertexSource_;
+    std::string fragmentSource_;
     GLuint program_ = 0;
     GLint projection_ = -1;
     GLint texture_ = -1;

@@ -27,9 +27,15 @@ public:
     void present() override;
     // Resizes the offscreen frame (its content becomes undefined).
     bool resize(int width, int height);
+    // Loses the GL context the way a phone does when the app goes to the background: the
+    // context and its frame are destroyed, with every GL object in them, and a brand-new
+    // context with a frame of the same size is made current. False (with the reason in
+    // *error) when the new one cannot be made.
+    bool replaceContext(std::string* error = nullptr);
 
 private:
     HeadlessContext() = default;
+    bool makeContext(std::string* error);
     bool makeFramebuffer(int width, int height);
     // Waits for the frame in flight, if any.
     void waitForFrame();

@@ -41,8 +41,8 @@ public:
     void unpremultiply();
 
     // Writes the picture as PNG. RGBA stores straight (un-premultiplied) alpha; RGB stores the
-    // picture as seen over black. The file is written beside the target and renamed over it,
-    // so a reader never sees half a file. Returns an empty string or the error.
+    // picture as seen over black. Written through AtomicFile: a reader or a power cut never
+    // sees half a picture. Returns an empty string or the error.
     std::string saveToFile(const std::string& path, Format format) const;
 
 private:

@@ -2,7 +2,8 @@
 // RenderTexture: an offscreen RGBA 8888 picture that nodes are drawn into (1 texel = 1 point,
 // origin bottom-left), shown through its own sprite. begin()/end() may be called at any
 // time, also from touch callbacks and timers, and nest; between them visit() of any node
-// draws it with its own transform.
+// draws it with its own transform. On a brand-new GL context it comes back at its size,
+// cleared, as a phone engine's does: its owner draws into it again.
 
 #include "stagekit/Image.hpp"
 #include "stagekit/Node.hpp"
@@ -24,6 +25,7 @@ public:
     static RenderTexture* create(int width, int height);
     bool init() override { return Node::init(); }
     bool initWithSize(int width, int height);
+    RenderTexture();
     ~RenderTexture() override;
 
     // Starts drawing into the texture (saving the previous target, viewport and projection).
@@ -54,6 +56,13 @@ public:
     void visit() override;
 
 private:
+    friend class Renderer;
+    // The GL context is gone: every framebuffer name is dropped, never deleted.
+    static void forgetAllNames();
+    // A new GL context is current and the textures are made again (cleared): every render
+    // texture gets a new framebuffer on its texture.
+    static void remakeAll();
+    bool attachFramebuffer();
     Ref<Texture2D> texture_;
     Ref<Sprite> sprite_;
     GLuint fbo_ = 0;

@@ -40,6 +40,13 @@ public:
     static Renderer* create(GLContext* context);
     // Frees the renderer's GL objects (the context must still be current).
     static void destroy();
+    // The GL context was lost and context, a brand-new one, is current (the phone's return
+    // from the background: every GL object is gone). Forgets every old GL name without
+    // deleting it, then makes everything again: the renderer's buffers, every program
+    // (compiled again), every texture (pictures read again from their files, kept pixels
+    // uploaded again) and every render texture (at its size, cleared). The scenes are not
+    // touched. False when the default program cannot be made.
+    bool restoreOnNewContext(GLContext* context);
     // True while a renderer with a live context exists (textures free their GL names then).
     static bool hasContext() { return getInstance() != nullptr; }
 
@@ -112,6 +119,10 @@ private:
     Renderer() = default;
     bool setUp(GLContext* context);
     void applyTarget(const Target& t);
+    // The context's default framebuffer, showing the design size.
+    Target frameTarget() const;
+    // Forgets everything queued since the last flush.
+    void dropQueued();
     // Opens a command for the key unless the last one has it, making room for vertexCount
     // more vertices in the current chunk; returns the base index of the new vertices.
     std::uint16_t reserve(Texture2D* texture, BlendFunc blend, GLProgram* program,

@@ -1,5 +1,8 @@
 #pragma once
-// A GL texture holding a picture (RGBA 8888). One texel is one point.
+// A GL texture holding a picture (RGBA 8888). One texel is one point. Every texture knows where
+// its texels come from (a picture file, pixels it keeps, or a render target), so that on a
+// brand-new GL context (the phone's return from the background) the renderer can make it
+// again: files are read again, kept pixels uploaded again, render targets come back cleared.
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/Object.hpp"
@@ -9,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace stagekit {
 
@@ -17,19 +21,21 @@ struct PendingPicture;
 
 class Texture2D : public Object {
 public:
-    // A new auto-released texture of the image; null when the GL upload fails.
-    static Texture2D* createWithImage(const Image* image);
-    // A texture from RGBA pixels (rows top-down).
+    // A new auto-released texture of the image; null when the GL upload fails. With a file,
+    // a new GL context reads the picture from it again; without one the texture keeps a copy
+    // of the image's pixels for that.
+    static Texture2D* createWithImage(const Image* image, const std::string& file = {});
+    // A texture from RGBA pixels (rows top-down); it keeps a copy of them.
     static Texture2D* createWithRGBA(int width, int height, const std::uint8_t* pixels,
                                      bool premultiplied);
     // Takes over an existing GL texture of width x height texels (render textures); rows are
-    // stored bottom-up.
+    // stored bottom-up. A new GL context gives it new, cleared storage of that size.
     static Texture2D* createWithName(GLuint name, int width, int height, bool premultiplied);
-    // A texture of width x height texels whose (premultiplied) pixels a decoding thread is
-    // still making; they go up at its first use, which waits for them if need be. Should the
-    // data turn out damaged, it shows nothing and source names it in the log line.
+    // A texture of width x height texels of the picture file whose (premultiplied) pixels a
+    // decoding thread is still making; they go up at its first use, which waits for them if
+    // need be. Should the data turn out damaged, it shows nothing and the log names the file.
     static Texture2D* createPending(int width, int height, std::shared_ptr<PendingPicture> pixels,
-                                    std::string source);
+                                    std::string file);
     Texture2D();
     ~Texture2D() override;
     // Textures alive now and the bytes of their pixels (4 a texel), for the leak checks of
@@ -53,16 +59,28 @@ public:
     bool isAntiAliased() const { return linear_; }
 
 private:
-    // Sets the size and counts the pixels among the live bytes.
-    void setSize(int width, int height);
-    void setFilter(bool linear);
+    friend class Renderer;
+    // Where the texels come from on a new GL context.
+    enum class Source { Pixels, File, RenderTarget };
+    // The GL context is gone: every texture's name is dropped, never deleted (the new
+    // context may hand out the same numbers for its own objects).
+    static void forgetAllNames();
+    // A new GL context is current: every texture is made again from its source.
+    static void remakeAll();
+    void remake();
+    // A new GL name with the texels (null: cleared to transparent), clamped, filter as set.
+    // It flushes nothing, so the renderer may call it while it gathers a draw.
+    void upload(const std::uint8_t* pixels) const;
     // Waits for the pending pixels and uploads them (once).
-    void upload() const;
-    // Set while the pixels are on their way; name_ is made when they arrive. Both change
+    void uploadPending() const;
+    void setFilter(bool linear);
+    Source source_ = Source::Pixels;
+    std::string file_;                 // Source::File
+    std::vector<std::uint8_t> pixels_; // Source::Pixels: the texels as uploaded, rows top-down
+    // Set while a file's pixels are on their way; name_ is made when they arrive. Both change
     // in the const getName(): the texture is the same picture before and after.
     mutable std::shared_ptr<PendingPicture> pending_;
     mutable GLuint name_ = 0;
-    std::string source_;
     int width_ = 0;
     int height_ = 0;
     bool premultiplied_ = true;

@@ -20,6 +20,8 @@ class TransitionFade : public RenderedTransition {
 public:
     static TransitionFade* create(float duration, Scene* incoming, Color3B color = {0, 0, 0});
     explicit TransitionFade(Color3B color) : color_(color) {}
+    // The colour it fades through.
+    Color3B color() const { return color_; }
 
 protected:
     void drawEffect(float progress) override;
@@ -34,6 +36,7 @@ public:
     enum class Corner { BottomLeft, TopRight };
     static TransitionFadeTiles* create(float duration, Scene* incoming, Corner corner);
     explicit TransitionFadeTiles(Corner corner) : corner_(corner) {}
+    Corner corner() const { return corner_; }
 
 protected:
     void drawEffect(float progress) override;
@@ -48,6 +51,7 @@ public:
     enum class Direction { Up, Down };
     static TransitionFadeRows* create(float duration, Scene* incoming, Direction direction);
     explicit TransitionFadeRows(Direction direction) : direction_(direction) {}
+    Direction direction() const { return direction_; }
 
 protected:
     void drawEffect(float progress) override;

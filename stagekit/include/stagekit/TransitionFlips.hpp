@@ -23,6 +23,10 @@ public:
                                   FlipOrientation orientation);
     TransitionFlip(FlipAxis axis, FlipOrientation orientation, bool zoom)
         : axis_(axis), orientation_(orientation), zoom_(zoom) {}
+    FlipAxis axis() const { return axis_; }
+    FlipOrientation orientation() const { return orientation_; }
+    // True for the zooming flip.
+    bool zooms() const { return zoom_; }
 
 protected:
     void drawEffect(float progress) override;

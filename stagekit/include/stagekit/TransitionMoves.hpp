@@ -22,6 +22,8 @@ class TransitionMoveIn : public RenderedTransition {
 public:
     static TransitionMoveIn* create(float duration, Scene* incoming, Edge from);
     explicit TransitionMoveIn(Edge from) : from_(from) {}
+    // The edge the incoming scene comes from.
+    Edge edge() const { return from_; }
 
 protected:
     void drawEffect(float progress) override;
@@ -35,6 +37,8 @@ class TransitionSlideIn : public RenderedTransition {
 public:
     static TransitionSlideIn* create(float duration, Scene* incoming, Edge from);
     explicit TransitionSlideIn(Edge from) : from_(from) {}
+    // The edge the incoming scene comes from.
+    Edge edge() const { return from_; }
 
 protected:
     void drawEffect(float progress) override;

@@ -19,6 +19,7 @@ public:
     };
     static TransitionProgress* create(float duration, Scene* incoming, Kind kind);
     explicit TransitionProgress(Kind kind) : kind_(kind) {}
+    Kind kind() const { return kind_; }
 
 protected:
     void drawEffect(float progress) override;

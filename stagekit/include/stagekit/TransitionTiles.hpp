@@ -14,6 +14,7 @@ public:
     enum class Kind { Columns, Rows };
     static TransitionSplit* create(float duration, Scene* incoming, Kind kind);
     explicit TransitionSplit(Kind kind) : kind_(kind) {}
+    Kind kind() const { return kind_; }
 
 protected:
     void drawEffect(float progress) override;

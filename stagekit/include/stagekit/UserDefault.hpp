@@ -4,7 +4,6 @@
 // is then renamed over the old one, so an interrupted write never leaves a torn file).
 // See docs/services.md for the file format.
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,9 +37,6 @@ public:
     bool flush();
     // The full path of the settings file.
     const std::string& filePath() const { return path_; }
-
-    // Test hook: runs between writing the temporary file and renaming it.
-    static void setBeforeRenameHook(std::function<void()> hook);
 
 private:
     UserDefault();

@@ -1,5 +1,8 @@
 #include "stagekit/Application.hpp"
 
+#include "stagekit/AtomicFile.hpp"
+#include "stagekit/FileUtils.hpp"
+
 namespace stagekit {
 
 namespace {
@@ -22,6 +25,9 @@ Application* Application::getInstance() {
 bool Application::run() {
     if (launched_) return true;
     launched_ = true;
+    // A write killed before its rename (a power cut, the app killed while saving) left its
+    // temporary beside the file; the file itself is whole, the temporary only takes space.
+    AtomicFile::removeStaleTemporaries(FileUtils::getWritablePath());
     return applicationDidFinishLaunching();
 }
 

@@ -2,6 +2,7 @@
 
 #include "stagekit/Log.hpp"
 
+#include <set>
 #include <vector>
 
 namespace stagekit {
@@ -32,6 +33,13 @@ void main() {
 }
 )";
 
+// Every live program, for a new GL context. Never destroyed: programs held by static objects
+// may go after it at exit.
+std::set<GLProgram*>& livePrograms() {
+    static auto* programs = new std::set<GLProgram*>();
+    return *programs;
+}
+
 GLuint compile(GLenum kind, const std::string& source) {
     GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
@@ -56,13 +64,38 @@ GLProgram* GLProgram::create(const std::string& vertexSource, const std::string&
     return createAutoreleased<GLProgram>(vertexSource, fragmentSource);
 }
 
+const char* GLProgram::defaultVertexSource() {
+    return kVertexSource;
+}
+
 GLProgram* GLProgram::defaultProgram() {
     return create(kVertexSource, kFragmentSource);
 }
 
+GLProgram::GLProgram() {
+    livePrograms().insert(this);
+}
+
 bool GLProgram::init(const std::string& vertexSource, const std::string& fragmentSource) {
-    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource);
+    vertexSource_ = vertexSource;
+    fragmentSource_ = fragmentSource;
+    return build();
+}
+
+void GLProgram::forgetAllNames() {
+    for (GLProgram* program : livePrograms()) {
+        program->program_ = 0;
+        program->projection_ = program->texture_ = -1;
+    }
+}
+
+void GLProgram::remakeAll() {
+    for (GLProgram* program : livePrograms()) program->build();
+}
+
+bool GLProgram::build() {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource_);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource_);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
@@ -91,6 +124,7 @@ bool GLProgram::init(const std::string& vertexSource, const std::string& fragmen
 }
 
 GLProgram::~GLProgram() {
+    livePrograms().erase(this);
     if (program_) glDeleteProgram(program_);
 }
 

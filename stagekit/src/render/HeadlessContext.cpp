@@ -88,23 +88,46 @@ std::unique_ptr<HeadlessContext> HeadlessContext::create(int width, int height,
     EGLint count = 0;
     if (eglChooseConfig(display, pbufferAttributes, &config, 1, &count) && count > 0)
         self->config_ = config;
-    if (!eglBindAPI(EGL_OPENGL_ES_API)) {
-        setError(error, eglFailure("eglBindAPI"));
-        return nullptr;
-    }
-    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-    self->context_ = eglCreateContext(display, self->config_ ? config : EGL_NO_CONFIG_KHR,
-                                      EGL_NO_CONTEXT, contextAttributes);
-    if (self->context_ == EGL_NO_CONTEXT) {
-        self->context_ = nullptr;
-        setError(error, eglFailure("eglCreateContext (OpenGL ES 2.0)"));
-        return nullptr;
-    }
+    if (!self->makeContext(error)) return nullptr;
     if (!self->resize(width, height)) {
         setError(error, eglFailure("the offscreen frame"));
         return nullptr;
     }
     return self;
+}
+
+bool HeadlessContext::makeContext(std::string* error) {
+    if (!eglBindAPI(EGL_OPENGL_ES_API)) {
+        setError(error, eglFailure("eglBindAPI"));
+        return false;
+    }
+    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    context_ =
+        eglCreateContext(display_, config_ ? static_cast<EGLConfig>(config_) : EGL_NO_CONFIG_KHR,
+                         EGL_NO_CONTEXT, contextAttributes);
+    if (context_ == EGL_NO_CONTEXT) {
+        context_ = nullptr;
+        setError(error, eglFailure("eglCreateContext (OpenGL ES 2.0)"));
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessContext::replaceContext(std::string* error) {
+    eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    if (surface_) eglDestroySurface(display_, surface_);
+    if (context_) eglDestroyContext(display_, context_);
+    surface_ = nullptr;
+    context_ = nullptr;
+    // The framebuffer object (without a pbuffer) went with the context.
+    fbo_ = 0;
+    colour_ = 0;
+    if (!makeContext(error)) return false;
+    if (!resize(width_, height_)) {
+        setError(error, eglFailure("the offscreen frame"));
+        return false;
+    }
+    return true;
 }
 
 HeadlessContext::~HeadlessContext() {

@@ -2,16 +2,14 @@
 
 #include "render/PngDecode.hpp"
 
+#include "stagekit/AtomicFile.hpp"
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/LoadStats.hpp"
 #include "stagekit/Log.hpp"
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 namespace stagekit {
 
@@ -21,8 +19,15 @@ constexpr std::size_t kMaxFileBytes = 64u << 20;
 
 // Encodes rows of width x height pixels of `channels` bytes into file. Kept apart from the
 // caller so that nothing of it lives across libpng's longjmp.
-bool writePng(std::FILE* file, int width, int height, int channels, const std::uint8_t* data,
-              std::string& error) {
+// libpng's output goes into a byte string, which the atomic writer then puts on the disk.
+void appendPng(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))
+        ->append(reinterpret_cast<const char*>(data), length);
+}
+void flushPng(png_structp) {}
+
+bool encodePng(std::string& out, int width, int height, int channels, const std::uint8_t* data,
+               std::string& error) {
     png::ErrorState state;
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, png::onError, png::onWarning);
@@ -39,7 +44,7 @@ bool writePng(std::FILE* file, int width, int height, int channels, const std::u
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &out, appendPng, flushPng);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -141,29 +146,13 @@ std::string Image::saveToFile(const std::string& path, Format format) const {
         if (channels == 4) out[o + 3] = static_cast<std::uint8_t>(a);
     }
 
-    const std::string temp = path + ".tmp";
-    std::FILE* file = std::fopen(temp.c_str(), "wb");
-    if (!file) return "cannot write " + temp + ": " + std::strerror(errno);
+    std::string png;
     std::string error;
-    if (!writePng(file, width_, height_, channels, out.data(), error)) {
-        std::fclose(file);
-        std::remove(temp.c_str());
+    if (!encodePng(png, width_, height_, channels, out.data(), error))
         return "cannot write " + path + ": " + error;
-    }
-    // A full disk shows up at flush or close; either is an error, not a saved picture.
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    if (!flushed || !closed) {
-        std::remove(temp.c_str());
-        return "cannot write " + path + ": " + std::strerror(errno);
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        return "cannot replace " + path + ": " + ec.message();
-    }
-    return {};
+    // Beside its place and renamed, after an fsync: a reader never sees half a picture, and a
+    // power cut cannot leave an empty one under the name.
+    return AtomicFile::write(path, png);
 }
 
 } // namespace stagekit

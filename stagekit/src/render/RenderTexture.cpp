@@ -4,8 +4,18 @@
 #include "stagekit/Renderer.hpp"
 
 #include <cstring>
+#include <set>
 
 namespace stagekit {
+
+namespace {
+// Every live render texture, for a new GL context. Never destroyed: render textures held by
+// static objects may go after it at exit.
+std::set<RenderTexture*>& liveRenderTextures() {
+    static auto* all = new std::set<RenderTexture*>();
+    return *all;
+}
+} // namespace
 
 RenderTexture* RenderTexture::create(int width, int height) {
     RenderTexture* rt = createAutoreleased<RenderTexture>();
@@ -27,17 +37,9 @@ bool RenderTexture::initWithSize(int width, int height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // The texture takes the name over at once, so it is freed on every path below.
     texture_ = Texture2D::createWithName(name, width, height, true);
-    glGenFramebuffers(1, &fbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, renderer->currentFramebuffer());
-    if (!complete) {
-        SKLOG("render texture of %d x %d: framebuffer incomplete", width, height);
-        return false;
-    }
     width_ = width;
     height_ = height;
+    if (!attachFramebuffer()) return false;
     // GL leaves new storage undefined: start fully transparent.
     clear(0, 0, 0, 0);
     sprite_ = Sprite::createWithTexture(texture_);
@@ -45,9 +47,41 @@ bool RenderTexture::initWithSize(int width, int height) {
     return true;
 }
 
+RenderTexture::RenderTexture() {
+    liveRenderTextures().insert(this);
+}
+
 RenderTexture::~RenderTexture() {
+    liveRenderTextures().erase(this);
     // The texture may live on in sprites; only the framebuffer goes.
     if (fbo_ && Renderer::hasContext()) glDeleteFramebuffers(1, &fbo_);
+}
+
+bool RenderTexture::attachFramebuffer() {
+    Renderer* renderer = Renderer::getInstance();
+    glGenFramebuffers(1, &fbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->getName(),
+                           0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, renderer->currentFramebuffer());
+    if (!complete) SKLOG("render texture of %d x %d: framebuffer incomplete", width_, height_);
+    return complete;
+}
+
+void RenderTexture::forgetAllNames() {
+    for (RenderTexture* rt : liveRenderTextures()) rt->fbo_ = 0;
+}
+
+void RenderTexture::remakeAll() {
+    for (RenderTexture* rt : liveRenderTextures()) {
+        // One that never got its texture (a failed set-up) has nothing to come back.
+        if (!rt->texture_ || rt->width_ <= 0) continue;
+        rt->depth_ = 0; // a drawing begun in the lost context has nowhere to go on
+        // The texture came back cleared (Texture2D's render-target storage): only the
+        // framebuffer on it is new.
+        rt->attachFramebuffer();
+    }
 }
 
 void RenderTexture::begin() {

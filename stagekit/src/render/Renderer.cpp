@@ -5,6 +5,7 @@
 #include "stagekit/GLContext.hpp"
 #include "stagekit/GLProgram.hpp"
 #include "stagekit/MenuItem.hpp"
+#include "stagekit/RenderTexture.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/Sprite.hpp"
 #include "stagekit/Texture2D.hpp"
@@ -58,10 +59,7 @@ bool Renderer::setUp(GLContext* context) {
     glGenBuffers(1, &ibo_);
     vertices_.reserve(4096);
     indices_.reserve(6144);
-    const Size pixels = context->pixelSize();
-    const Size design = Director::getInstance()->getWinSize();
-    targets_ = {Target{context->defaultFramebuffer(), int(pixels.width), int(pixels.height),
-                       design.width, design.height}};
+    targets_ = {frameTarget()};
     Node::setVisitObserver(this);
     installDrawHook();
     // Image menu items show sprites once a renderer exists.
@@ -80,6 +78,34 @@ bool Renderer::setUp(GLContext* context) {
     return true;
 }
 
+bool Renderer::restoreOnNewContext(GLContext* context) {
+    // Nothing queued for the old context is drawn; its names mean nothing any more, and a
+    // delete with them could hit objects the new context numbered alike.
+    dropQueued();
+    vbo_ = ibo_ = 0;
+    vboBytes_ = iboBytes_ = 0;
+    GLProgram::forgetAllNames();
+    Texture2D::forgetAllNames();
+    RenderTexture::forgetAllNames();
+
+    context_ = context;
+    invalidateState();
+    // Programs, then textures (render textures' own among them, cleared), then the
+    // framebuffers of the render textures on those textures. Every flush sets the GL state
+    // its draws rely on, so no defaults need setting here.
+    GLProgram::remakeAll();
+    Texture2D::remakeAll();
+    RenderTexture::remakeAll();
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    targets_ = {frameTarget()};
+    stack_.assign(1, AffineTransform::identity());
+    visitDepth_ = 0;
+    applyTarget(targets_[0]);
+    installDrawHook();
+    return defaultProgram_ && defaultProgram_->name() != 0;
+}
+
 Renderer::~Renderer() {
     commands_.clear();
     white_.reset();
@@ -95,11 +121,7 @@ void Renderer::installDrawHook() {
 void Renderer::drawFrame(Scene* scene) {
     flush();
     // Render textures begun and never ended must not swallow the frame.
-    const Size pixels = context_->pixelSize();
-    const Size design = Director::getInstance()->getWinSize();
-    targets_.resize(1);
-    targets_[0] = {context_->defaultFramebuffer(), int(pixels.width), int(pixels.height),
-                   design.width, design.height};
+    targets_.assign(1, frameTarget());
     stack_.assign(1, AffineTransform::identity());
     visitDepth_ = 0;
     applyTarget(targets_[0]);
@@ -343,12 +365,23 @@ void Renderer::flush() {
         }
         ++drawCalls_;
     }
+    dropQueued();
+}
+
+void Renderer::dropQueued() {
     vertices_.clear();
     indices_.clear();
     commands_.clear();
     chunkStart_ = 0;
     lastTexture_ = nullptr;
     lastProgram_ = nullptr;
+}
+
+Renderer::Target Renderer::frameTarget() const {
+    const Size pixels = context_->pixelSize();
+    const Size design = Director::getInstance()->getWinSize();
+    return {context_->defaultFramebuffer(), int(pixels.width), int(pixels.height), design.width,
+            design.height};
 }
 
 } // namespace stagekit

@@ -6,46 +6,19 @@
 #include "stagekit/Log.hpp"
 #include "stagekit/Renderer.hpp"
 
+#include <set>
+
 namespace stagekit {
 
 namespace {
-// Textures live on the main thread, where the GL context is current.
-std::size_t liveTextures = 0;
-std::size_t liveTextureBytes = 0;
-std::size_t bytesOf(int width, int height) {
-    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-}
-} // namespace
-
-std::size_t Texture2D::liveCount() {
-    return liveTextures;
+// Every live texture, so that a new GL context can make them all again. Never destroyed:
+// textures held by static objects may go after it at exit.
+std::set<Texture2D*>& liveTextures() {
+    static auto* textures = new std::set<Texture2D*>();
+    return *textures;
 }
 
-std::size_t Texture2D::liveBytes() {
-    return liveTextureBytes;
-}
-
-Texture2D::Texture2D() {
-    ++liveTextures;
-}
-
-void Texture2D::setSize(int width, int height) {
-    liveTextureBytes -= bytesOf(width_, height_);
-    width_ = width;
-    height_ = height;
-    liveTextureBytes += bytesOf(width_, height_);
-}
-
-Texture2D* Texture2D::createWithImage(const Image* image) {
-    if (!image) return nullptr;
-    return createWithRGBA(image->getWidth(), image->getHeight(), image->getData().data(),
-                          image->isPremultiplied());
-}
-
-namespace {
-// True when the GL context can hold a texture of that size (a log line when not).
-bool fits(int width, int height) {
-    if (width <= 0 || height <= 0 || !Renderer::hasContext()) return false;
+bool fitsTheGLLimit(int width, int height) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (width > maxSize || height > maxSize) {
@@ -54,51 +27,84 @@ bool fits(int width, int height) {
     }
     return true;
 }
-
-// Makes a GL texture of the pixels (rows top-down) and leaves it bound.
-GLuint makeTexture(int width, int height, const std::uint8_t* pixels) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Rows go up top-down as they are: texture coordinate v = 0 is the picture's top.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    // Clamp: ES 2.0 allows no other wrap for sizes that are not powers of two.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return name;
-}
 } // namespace
+
+std::size_t Texture2D::liveCount() {
+    return liveTextures().size();
+}
+
+std::size_t Texture2D::liveBytes() {
+    std::size_t bytes = 0;
+    for (const Texture2D* t : liveTextures())
+        bytes += static_cast<std::size_t>(t->width_) * static_cast<std::size_t>(t->height_) * 4;
+    return bytes;
+}
+
+Texture2D::Texture2D() {
+    liveTextures().insert(this);
+}
+
+Texture2D::~Texture2D() {
+    liveTextures().erase(this);
+    // Without a renderer the context is gone and so is the name.
+    if (name_ && Renderer::hasContext()) glDeleteTextures(1, &name_);
+}
+
+Texture2D* Texture2D::createWithImage(const Image* image, const std::string& file) {
+    if (!image) return nullptr;
+    if (file.empty())
+        return createWithRGBA(image->getWidth(), image->getHeight(), image->getData().data(),
+                              image->isPremultiplied());
+    const int width = image->getWidth();
+    const int height = image->getHeight();
+    if (width <= 0 || height <= 0 || !Renderer::hasContext() || !fitsTheGLLimit(width, height))
+        return nullptr;
+    auto* texture = createAutoreleased<Texture2D>();
+    texture->source_ = Source::File;
+    texture->file_ = file;
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->premultiplied_ = image->isPremultiplied();
+    texture->upload(image->getData().data());
+    return texture;
+}
 
 Texture2D* Texture2D::createWithRGBA(int width, int height, const std::uint8_t* pixels,
                                      bool premultiplied) {
-    if (!fits(width, height)) return nullptr;
+    if (width <= 0 || height <= 0 || !Renderer::hasContext() || !fitsTheGLLimit(width, height))
+        return nullptr;
     auto* texture = createAutoreleased<Texture2D>();
-    texture->name_ = makeTexture(width, height, pixels);
-    texture->setSize(width, height);
+    texture->source_ = Source::Pixels;
+    if (pixels)
+        texture->pixels_.assign(pixels, pixels + static_cast<std::size_t>(width) * height * 4);
+    texture->width_ = width;
+    texture->height_ = height;
     texture->premultiplied_ = premultiplied;
-    texture->setFilter(true);
-    Renderer::getInstance()->invalidateState();
+    texture->upload(pixels);
     return texture;
 }
 
 Texture2D* Texture2D::createPending(int width, int height, std::shared_ptr<PendingPicture> pixels,
-                                    std::string source) {
-    if (!pixels || !fits(width, height)) return nullptr;
+                                    std::string file) {
+    if (!pixels || width <= 0 || height <= 0 || !Renderer::hasContext() ||
+        !fitsTheGLLimit(width, height))
+        return nullptr;
     auto* texture = createAutoreleased<Texture2D>();
+    texture->source_ = Source::File;
+    texture->file_ = std::move(file);
     texture->pending_ = std::move(pixels);
-    texture->source_ = std::move(source);
-    texture->setSize(width, height);
+    texture->width_ = width;
+    texture->height_ = height;
     texture->premultiplied_ = true;
     return texture;
 }
 
 GLuint Texture2D::getName() const {
-    if (pending_) upload();
+    if (pending_) uploadPending();
     return name_;
 }
 
-void Texture2D::upload() const {
+void Texture2D::uploadPending() const {
     const std::shared_ptr<PendingPicture> pending = std::move(pending_);
     {
         LoadStats::Scope waiting(LoadStats::Kind::PictureWait);
@@ -106,24 +112,21 @@ void Texture2D::upload() const {
     }
     const png::Pixels& p = pending->pixels;
     if (pending->error.empty() && p.width == width_ && p.height == height_) {
-        name_ = makeTexture(width_, height_, p.rgba.data());
-    } else {
-        // The header promised a picture the data did not hold: a clear texel in its place.
-        SKLOG("cannot decode picture %s: %s", source_.c_str(),
-              pending->error.empty() ? "its size changed" : pending->error.c_str());
-        const std::uint8_t clear[4] = {0, 0, 0, 0};
-        name_ = makeTexture(1, 1, clear);
+        upload(p.rgba.data());
+        return;
     }
-    const GLint mode = linear_ ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
-    if (Renderer* r = Renderer::getInstance()) r->invalidateState();
+    // The header promised a picture the data did not hold: clear texels in its place.
+    SKLOG("cannot decode picture %s: %s", file_.c_str(),
+          pending->error.empty() ? "its size changed" : pending->error.c_str());
+    upload(nullptr);
 }
 
 Texture2D* Texture2D::createWithName(GLuint name, int width, int height, bool premultiplied) {
     auto* texture = createAutoreleased<Texture2D>();
+    texture->source_ = Source::RenderTarget;
     texture->name_ = name;
-    texture->setSize(width, height);
+    texture->width_ = width;
+    texture->height_ = height;
     texture->premultiplied_ = premultiplied;
     texture->flipped_ = true;
     glBindTexture(GL_TEXTURE_2D, name);
@@ -132,17 +135,66 @@ Texture2D* Texture2D::createWithName(GLuint name, int width, int height, bool pr
     return texture;
 }
 
-Texture2D::~Texture2D() {
-    --liveTextures;
-    liveTextureBytes -= bytesOf(width_, height_);
-    // Without a renderer the context is gone and so is the name.
-    if (name_ && Renderer::hasContext()) glDeleteTextures(1, &name_);
+void Texture2D::upload(const std::uint8_t* pixels) const {
+    // GL leaves storage without texels undefined: a texture made without them is cleared.
+    std::vector<std::uint8_t> clear;
+    if (!pixels) {
+        clear.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
+        pixels = clear.data();
+    }
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Rows go up as they are: texture coordinate v = 0 is the first row.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    // Clamp: ES 2.0 allows no other wrap for sizes that are not powers of two.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // No flush as setFilter does: nothing queued draws with a name that is only now made.
+    const GLint mode = linear_ ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+    if (Renderer* r = Renderer::getInstance()) r->invalidateState();
+}
+
+void Texture2D::forgetAllNames() {
+    for (Texture2D* texture : liveTextures()) texture->name_ = 0;
+}
+
+void Texture2D::remakeAll() {
+    for (Texture2D* texture : liveTextures()) texture->remake();
+}
+
+void Texture2D::remake() {
+    switch (source_) {
+    case Source::Pixels:
+        upload(pixels_.empty() ? nullptr : pixels_.data());
+        return;
+    case Source::RenderTarget:
+        // As a phone engine does: the storage comes back at its size, cleared; the owner
+        // draws into it again.
+        upload(nullptr);
+        return;
+    case Source::File:
+        if (pending_) return; // not up yet: its first use uploads it into the new context
+        if (Image* image = Image::createWithFile(file_)) {
+            if (image->getWidth() == width_ && image->getHeight() == height_) {
+                premultiplied_ = image->isPremultiplied();
+                upload(image->getData().data());
+                return;
+            }
+            SKLOG("%s changed its size; its texture comes back cleared", file_.c_str());
+        }
+        upload(nullptr); // the file is gone or changed: a gap, not a crash
+        return;
+    }
 }
 
 void Texture2D::setFilter(bool linear) {
     linear_ = linear;
+    if (pending_) return;                                  // the upload sets it
     if (Renderer* r = Renderer::getInstance()) r->flush(); // earlier draws keep their filter
-    glBindTexture(GL_TEXTURE_2D, getName());
+    glBindTexture(GL_TEXTURE_2D, name_);
     const GLint mode = linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);

@@ -1,4 +1,5 @@
 #include "stagekit/UserDefault.hpp"
+#include "stagekit/AtomicFile.hpp"
 #include "stagekit/ResettableInstance.hpp"
 
 #include "services/SettingsFile.hpp"
@@ -6,41 +7,9 @@
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Log.hpp"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace stagekit {
 
 namespace {
-
-std::function<void()>& beforeRenameHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-// Writes all of data to fd, retrying short writes.
-bool writeAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Makes the rename itself durable.
-void syncDirectory(const std::string& file) {
-    const std::string dir = file.substr(0, file.find_last_of('/') + 1);
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 template <class T>
 T numberOf(const UserDefault::Entry& entry, T fallback) {
@@ -141,33 +110,11 @@ bool UserDefault::flush() {
         SKLOG("settings: %zu bytes exceed the file limit; not written", text.size());
         return false;
     }
-    const std::string temp = path_ + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        SKLOG("settings: cannot write %s: %s", temp.c_str(), std::strerror(errno));
+    if (const std::string error = AtomicFile::write(path_, text); !error.empty()) {
+        SKLOG("settings: %s", error.c_str());
         return false;
     }
-    // The data must be on disk before the rename makes it the settings file.
-    const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
-    if (!written) {
-        SKLOG("settings: cannot write %s: %s", temp.c_str(), std::strerror(savedErrno));
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (beforeRenameHook()) beforeRenameHook()();
-    if (std::rename(temp.c_str(), path_.c_str()) != 0) {
-        SKLOG("settings: cannot replace %s: %s", path_.c_str(), std::strerror(errno));
-        ::unlink(temp.c_str());
-        return false;
-    }
-    syncDirectory(path_);
     return true;
-}
-
-void UserDefault::setBeforeRenameHook(std::function<void()> hook) {
-    beforeRenameHook() = std::move(hook);
 }
 
 } // namespace stagekit

@@ -138,7 +138,15 @@ TEST_P(PassedOnce, EveryPartEndsAndStopsOnceInOrder) {
                                 "c:end", "c:stop", "last"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameSteps, PassedOnce, ::testing::Values(0.125f, 1.0f / 60, 0.3f, 10.0f));
+// The frame steps by name: an eighth, a sixtieth, three tenths of a second and ten seconds.
+std::string frameStepName(const ::testing::TestParamInfo<float>& info) {
+    static const char* const kNames[] = {"EighthSecond", "SixtiethSecond", "ThreeTenths",
+                                         "TenSeconds"};
+    return kNames[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameSteps, PassedOnce, ::testing::Values(0.125f, 1.0f / 60, 0.3f, 10.0f),
+                         frameStepName);
 
 struct RepeatCase {
     std::string name;

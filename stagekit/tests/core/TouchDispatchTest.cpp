@@ -55,7 +55,7 @@ public:
 private:
     void note(const char* what, std::size_t n = 0) {
         std::string line = name_ + ":" + what;
-        if (n) line += "x" + std::to_string(n);
+        if (n) line.append("x").append(std::to_string(n));
         journal_->push_back(line);
     }
     std::vector<std::string>* journal_ = nullptr;

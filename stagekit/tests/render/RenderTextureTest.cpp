@@ -3,6 +3,7 @@
 
 #include "RenderTestUtil.hpp"
 
+#include "stagekit/AtomicFile.hpp"
 #include "stagekit/Director.hpp"
 #include "stagekit/Image.hpp"
 #include "stagekit/LayerColor.hpp"
@@ -10,6 +11,7 @@
 #include "stagekit/Scene.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
+#include <csignal>
 #include <filesystem>
 
 namespace stagekit {
@@ -149,6 +151,31 @@ TEST_F(RenderTextureTest, SaveToAMissingDirectoryReportsTheError) {
     const std::string path = "/nonexistent-dir-for-test/x.png";
     EXPECT_NE(rt->saveToFile(path, Image::Format::RGBA), "");
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The picture writer is the engine's atomic writer: killed after the new picture is on the
+// disk but before the rename, the old picture is still there, whole.
+TEST_F(RenderTextureTest, KilledSaveLeavesTheOldPictureWhole) {
+    const auto dir = std::filesystem::temp_directory_path() / "sk_rt_killed_save";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "Image_Save.png").string();
+    RenderTexture* rt = RenderTexture::create(4, 6);
+    rt->clear(1, 0, 0, 1);
+    ASSERT_EQ(rt->saveToFile(path, Image::Format::RGB), "");
+    rt->clear(0, 0, 1, 1);
+    // Read before the fork: the GL driver's threads do not exist in the child.
+    Ref<Image> blue = rt->newImage();
+    EXPECT_EXIT(
+        {
+            AtomicFile::setBeforeRenameHook([] { std::raise(SIGKILL); });
+            blue->saveToFile(path, Image::Format::RGB);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    Image* kept = Image::createWithFile(path);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->pixelAt(0, 0), 0xFF0000FFu) << "still the red picture";
+    EXPECT_TRUE(std::filesystem::exists(path + ".tmp"));
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(RenderTextureTest, TextureOutlivesItsRenderTexture) {

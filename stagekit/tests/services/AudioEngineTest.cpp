@@ -90,6 +90,7 @@ TEST_F(AudioEngineTest, StoppingZeroUnknownOrFinishedIdsDoesNothingHarmful) {
 }
 
 struct VolumeCase {
+    const char* name;
     float given;
     float effective;
 };
@@ -108,10 +109,12 @@ TEST_P(AudioVolumeTest, VolumesAreLimitedToZeroToOne) {
     EXPECT_EQ(calls.back(), (Call{Op::MusicVolume, {}, 0, false, GetParam().effective, true}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Volumes, AudioVolumeTest,
-                         ::testing::Values(VolumeCase{10.0f, 1.0f}, VolumeCase{1.0f, 1.0f},
-                                           VolumeCase{0.25f, 0.25f}, VolumeCase{0.0f, 0.0f},
-                                           VolumeCase{-3.0f, 0.0f}, VolumeCase{NAN, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Volumes, AudioVolumeTest,
+    ::testing::Values(VolumeCase{"Ten", 10.0f, 1.0f}, VolumeCase{"One", 1.0f, 1.0f},
+                      VolumeCase{"Quarter", 0.25f, 0.25f}, VolumeCase{"Zero", 0.0f, 0.0f},
+                      VolumeCase{"Negative", -3.0f, 0.0f}, VolumeCase{"NaN", NAN, 0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioEngineTest, AMissingFileLogsAndGivesIdZero) {
     EXPECT_EQ(engine()->playEffect("no such sound.m4a"), 0u);

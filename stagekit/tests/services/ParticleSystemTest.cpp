@@ -123,6 +123,7 @@ TEST_F(ParticleSystemTest, ActionsMoveAndHideItLikeAnyNode) {
 }
 
 struct PositionTypeCase {
+    const char* name;
     PositionType type;
     Vec2 expectedAfterMove; // a particle emitted at (100, 100) once the system is at (150, 100)
 };
@@ -147,10 +148,12 @@ TEST_P(PositionTypeTest, LivingParticlesStayOrFollowTheSystem) {
     EXPECT_NEAR(quads[3].x - quads[0].x, 10, 1e-3); // the start size
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, PositionTypeTest,
-                         ::testing::Values(PositionTypeCase{PositionType::Free, {100, 100}},
-                                           PositionTypeCase{PositionType::Relative, {100, 100}},
-                                           PositionTypeCase{PositionType::Grouped, {150, 100}}));
+INSTANTIATE_TEST_SUITE_P(
+    Types, PositionTypeTest,
+    ::testing::Values(PositionTypeCase{"Free", PositionType::Free, {100, 100}},
+                      PositionTypeCase{"Relative", PositionType::Relative, {100, 100}},
+                      PositionTypeCase{"Grouped", PositionType::Grouped, {150, 100}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ParticleSystemTest, QuadsFollowTheNodesScaleAndOpacity) {
     ParticleConfig c = single();

@@ -1,6 +1,7 @@
 #include "stagekit/UserDefault.hpp"
 #include "ServicesFixture.hpp"
 #include "services/SettingsFile.hpp"
+#include "stagekit/AtomicFile.hpp"
 #include "stagekit/Director.hpp"
 
 #include <csignal>
@@ -128,7 +129,7 @@ TEST_F(UserDefaultTest, KillBetweenWriteAndRenameLeavesTheOldFile) {
 
     EXPECT_EXIT(
         {
-            UserDefault::setBeforeRenameHook([] { std::raise(SIGKILL); });
+            AtomicFile::setBeforeRenameHook([] { std::raise(SIGKILL); });
             UserDefault::getInstance()->setFloatForKey("Scale_Ratio", 0.5f);
             UserDefault::getInstance()->flush();
         },

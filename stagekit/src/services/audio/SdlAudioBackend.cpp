@@ -5,6 +5,7 @@
 #include "stagekit/Log.hpp"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 namespace stagekit::audio {
 
@@ -24,12 +25,18 @@ public:
 private:
     SDL_AudioDeviceID device_;
 };
+
+// ALSA writes its own error lines to the standard error stream while SDL looks for a device
+// (eight of them on a machine without a sound card) before our one "no audio device" line.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 } // namespace
 
 SdlAudioBackend::SdlAudioBackend() : starter_([this] { start(); }) {}
 
 void SdlAudioBackend::start() {
     LoadStats::Scope timing(LoadStats::Kind::AudioStart);
+    // SDL loads the same libasound, so the handler set here is the one it sees.
+    snd_lib_error_set_handler(&ignoreAlsaError);
     std::string error;
     if (!loadDecoder(error)) startErrors_ = "audio: " + error + "; sound effects are silent\n";
     // Only the audio part of SDL: the renderer starts and stops video on its own.

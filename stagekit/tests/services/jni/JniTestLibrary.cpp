@@ -1,5 +1,6 @@
 // The shared library that the JVM harness loads to test the Java-call helper: its load hook
-// hands the VM to the helper, and its natives make the helper call static Java methods.
+// hands the VM to the helper, and its natives make the helper call static Java methods
+// through the VM's side, exactly as the game's calls go.
 
 #include "stagekit/JavaCaller.hpp"
 
@@ -9,36 +10,21 @@
 #include <thread>
 
 using stagekit::JavaCaller;
-using stagekit::JniMethodInfo;
 
 namespace {
 
 std::string text(JNIEnv* env, jstring s) {
-    if (!s) return {};
-    const char* chars = env->GetStringUTFChars(s, nullptr);
-    std::string out = chars ? chars : "";
-    if (chars) env->ReleaseStringUTFChars(s, chars);
-    return out;
+    return JavaCaller::stringFrom(env, s);
 }
 
-// Looks the method up and calls it the way the game does for each signature it uses.
+// Calls the method the way the game does: through the helper, with the argument when the
+// signature takes a string.
 bool callStatic(const std::string& cls, const std::string& name, const std::string& signature,
                 const std::string& argument) {
-    JniMethodInfo info;
-    if (!JavaCaller::getStaticMethodInfo(info, cls.c_str(), name.c_str(), signature.c_str()))
-        return false;
-    if (signature == "()V") {
-        info.env->CallStaticVoidMethod(info.classID, info.methodID);
-    } else if (signature == "(Ljava/lang/String;)V") {
-        jstring arg = JavaCaller::newStringUTF(info.env, argument);
-        info.env->CallStaticVoidMethod(info.classID, info.methodID, arg);
-        info.env->DeleteLocalRef(arg);
-    } else if (signature.rfind("()L", 0) == 0) {
-        jobject result = info.env->CallStaticObjectMethod(info.classID, info.methodID);
-        info.env->DeleteLocalRef(result); // the game drops the result
-    }
-    info.env->DeleteLocalRef(info.classID);
-    return true;
+    if (signature.rfind("(Ljava/lang/String;)", 0) == 0)
+        return JavaCaller::callStaticMethod(cls.c_str(), name.c_str(), signature.c_str(),
+                                            {argument});
+    return JavaCaller::callStaticMethod(cls.c_str(), name.c_str(), signature.c_str());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // message boxes and the log. The probe links only the game library, so it sees the very engine
 // the natives work on.
 
+#include "shell/HelloWorldScene.hpp"
+#include "shell/Lvel_screen.hpp"
 #include "shell/demoClass.hpp"
 
 #include "stagekit/Director.hpp"
@@ -123,6 +125,25 @@ JNIEXPORT void JNICALL Java_com_owlbranch_mendora_testing_TitleHarness_callGatew
     demoClass::ShowFullScreenAd();
     demoClass::Open_Share_Sheet();
     demoClass::getInstance();
+}
+
+// Replaces the running scene with the character choice and runs the frame that shows it.
+JNIEXPORT void JNICALL Java_com_owlbranch_mendora_testing_TitleHarness_showChoice(JNIEnv*, jclass) {
+    Director::getInstance()->replaceScene(Lvel_screen::scene());
+    Director::getInstance()->mainLoop(1.0f / 60);
+}
+
+// The class of the running scene's layer: "HelloWorld", "Lvel_screen" or "other".
+JNIEXPORT jstring JNICALL Java_com_owlbranch_mendora_testing_TitleHarness_runningLayer(JNIEnv* env,
+                                                                                       jclass) {
+    const char* name = "other";
+    if (Scene* scene = Director::getInstance()->getRunningScene()) {
+        for (const auto& child : scene->getChildren()) {
+            if (dynamic_cast<HelloWorld*>(child.get())) name = "HelloWorld";
+            if (dynamic_cast<Lvel_screen*>(child.get())) name = "Lvel_screen";
+        }
+    }
+    return env->NewStringUTF(name);
 }
 
 JNIEXPORT void JNICALL Java_com_owlbranch_mendora_testing_TitleHarness_stopEngine(JNIEnv*, jclass) {

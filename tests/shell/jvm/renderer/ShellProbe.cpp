@@ -4,19 +4,60 @@
 
 #include "stagekit/Application.hpp"
 #include "stagekit/Director.hpp"
+#include "stagekit/HeadlessContext.hpp"
 #include "stagekit/NotificationCenter.hpp"
+#include "stagekit/Renderer.hpp"
 #include "stagekit/Scene.hpp"
 
 #include <jni.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace {
 jlong address(const void* p) {
     return static_cast<jlong>(reinterpret_cast<std::uintptr_t>(p));
 }
 int foregroundPosts = 0;
+// The platform's drawing surface: a headless GL context, current on the harness's thread.
+std::unique_ptr<stagekit::HeadlessContext> surface;
 } // namespace
+
+// The platform makes its surface's GL context current before it starts the renderer.
+extern "C" JNIEXPORT jboolean JNICALL Java_com_owlbranch_stagekit_testing_ShellHarness_makeSurface(
+    JNIEnv*, jclass, jint width, jint height) {
+    surface = stagekit::HeadlessContext::create(width, height);
+    return surface ? JNI_TRUE : JNI_FALSE;
+}
+
+// The app went to the background: the context and every GL object in it are destroyed, and
+// the surface comes back with a brand-new one.
+extern "C" JNIEXPORT jboolean JNICALL
+Java_com_owlbranch_stagekit_testing_ShellHarness_loseContext(JNIEnv*, jclass) {
+    return surface && surface->replaceContext() ? JNI_TRUE : JNI_FALSE;
+}
+
+extern "C" JNIEXPORT jboolean JNICALL
+Java_com_owlbranch_stagekit_testing_ShellHarness_rendererReady(JNIEnv*, jclass) {
+    return stagekit::Renderer::getInstance() ? JNI_TRUE : JNI_FALSE;
+}
+
+// Runs one frame and returns the number of distinct colours in it, or -1 after a GL error:
+// a frame of the title shows many, a frame drawn with lost GL objects none or one.
+extern "C" JNIEXPORT jint JNICALL
+Java_com_owlbranch_stagekit_testing_ShellHarness_drawFrame(JNIEnv*, jclass) {
+    stagekit::Director::getInstance()->mainLoop(1.0f / 60);
+    if (glGetError() != GL_NO_ERROR || !surface) return -1;
+    const std::vector<std::uint8_t> pixels = surface->readFrame();
+    std::vector<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4)
+        colours.push_back(std::uint32_t(pixels[i]) << 16 | std::uint32_t(pixels[i + 1]) << 8 |
+                          pixels[i + 2]);
+    std::sort(colours.begin(), colours.end());
+    return static_cast<jint>(std::unique(colours.begin(), colours.end()) - colours.begin());
+}
 
 extern "C" JNIEXPORT jlong JNICALL
 Java_com_owlbranch_stagekit_testing_ShellHarness_applicationAddress(JNIEnv*, jclass) {

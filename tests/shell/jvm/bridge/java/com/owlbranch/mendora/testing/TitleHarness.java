@@ -1,5 +1,6 @@
 package com.owlbranch.mendora.testing;
 
+import com.owlbranch.stagekit.MessageBridge;
 import com.owlbranch.stagekit.jni.AndroidJNI;
 import com.owlbranch.stagekit.testing.Calls;
 import java.nio.file.Files;
@@ -10,8 +11,9 @@ import java.util.List;
  * Loads the game library through a probe library (its name is the first argument), calls the
  * four natives of the bridge class as the platform does (the banner one from a thread of its
  * own), and checks the squeeze, the stored settings, the message boxes, and that the game's
- * Java calls reach the stand-in classes with the right names and signatures. Exits with 1 on
- * a failure.
+ * Java calls reach the stand-in classes with the right names and signatures; then sends the
+ * message bridge's "ChangeLabelSelector" from Java, on the main thread and on a thread of its
+ * own, and sees the character choice return to the title. Exits with 1 on a failure.
  */
 public final class TitleHarness {
     static native void startEngine(String dataDir);
@@ -33,6 +35,10 @@ public final class TitleHarness {
     static native String messageBoxes();
 
     static native void callGateway();
+
+    static native void showChoice();
+
+    static native String runningLayer();
 
     static native void stopEngine();
 
@@ -72,7 +78,11 @@ public final class TitleHarness {
         step(40);
         check(near(sceneScaleY(), 0.9f) && near(storedFloat("Scale_Ratio", 0f), 0.9f),
                 "a banner string that is no number changes nothing");
-        check(loggedCount("is not a whole number from 1 to 100") == 1, "and is logged");
+        check(loggedCount("gives no banner height above 0") == 1, "and is logged");
+
+        bannerFromPlatformThread(" 85%");
+        step(40);
+        check(near(sceneScaleY(), 0.85f), "\" 85%\" reads as 85, as C reads it: " + sceneScaleY());
 
         AndroidJNI.isAdColonyAdAvailable();
         step(1);
@@ -96,6 +106,28 @@ public final class TitleHarness {
         check(Calls.all().equals(expected), "the gateway reaches the Java side: " + Calls.all());
         check(loggedCount("Open Web View......") == 1 && loggedCount("Back Key Click") == 1,
                 "the back-key call's log lines");
+
+        String message = "{\"calling_method_name\": \"ChangeLabelSelector\","
+                + " \"calling_method_params\": {}}";
+        showChoice();
+        check(runningLayer().equals("Lvel_screen"), "the character choice is running");
+        MessageBridge.receive(message);
+        check(runningLayer().equals("Lvel_screen"), "the message waits for the engine's frames");
+        step(3);
+        check(runningLayer().equals("HelloWorld"),
+                "\"ChangeLabelSelector\" from Java returns the choice to the title: "
+                        + runningLayer());
+
+        showChoice();
+        Thread platform = new Thread(() -> MessageBridge.receive(message));
+        platform.start();
+        platform.join();
+        step(3);
+        check(runningLayer().equals("HelloWorld"),
+                "the same from a Java thread of its own: " + runningLayer());
+        MessageBridge.receive(message);
+        step(3);
+        check(runningLayer().equals("HelloWorld"), "on the title the message does nothing");
 
         stopEngine();
         try (var files = Files.walk(data)) {

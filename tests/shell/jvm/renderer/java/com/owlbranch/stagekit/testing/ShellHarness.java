@@ -5,8 +5,9 @@ import com.owlbranch.stagekit.StagekitRenderer;
 /**
  * Loads the game library through a small probe library (its name is the first argument) and
  * starts the renderer twice, as the platform does when the surface is created again after the
- * background: the second start must not make a second application or restart the first scene.
- * Exits with 1 on the first failure.
+ * background with a brand-new GL context: the first start creates the renderer and the
+ * application, the second makes the GL objects again and must not make a second application
+ * or restart the first scene. Exits with 1 on the first failure.
  */
 public final class ShellHarness {
     static native long applicationAddress();
@@ -22,6 +23,14 @@ public final class ShellHarness {
     static native void watchForeground();
     /** Posts of "event_come_to_foreground" since watchForeground. */
     static native int foregroundPosts();
+    /** Makes the surface's GL context current, as the platform does before the start. */
+    static native boolean makeSurface(int width, int height);
+    /** Destroys the GL context with everything in it and makes a brand-new one current. */
+    static native boolean loseContext();
+
+    static native boolean rendererReady();
+    /** One frame; the number of distinct colours in it, -1 after a GL error. */
+    static native int drawFrame();
 
     private static int failures = 0;
 
@@ -34,7 +43,11 @@ public final class ShellHarness {
         System.loadLibrary(args.length > 0 ? args[0] : "mendora_shell_probe");
         check(applicationAddress() == 0, "no application before the renderer starts");
 
+        check(makeSurface(640, 960), "the platform's surface is current");
         StagekitRenderer.nativeInit(640, 960);
+        check(rendererReady(), "the first start creates the renderer");
+        int colours = drawFrame();
+        check(colours > 100, "the first start draws the title: " + colours + " colours");
         long app = applicationAddress();
         long scene = runningSceneAddress();
         check(app != 0 && applicationLaunched(), "the first start creates and runs the application");
@@ -42,10 +55,13 @@ public final class ShellHarness {
         check(frameWidth() == 640 && frameHeight() == 960, "the frame is the surface's size");
 
         watchForeground();
-        StagekitRenderer.nativeInit(800, 1280);
+        check(loseContext(), "the context is lost and a new one is current");
+        StagekitRenderer.nativeInit(640, 960);
         check(applicationAddress() == app, "the second start keeps the same application");
         check(foregroundPosts() == 1, "the second start posts event_come_to_foreground once");
         check(runningSceneAddress() == scene, "the second start does not restart the first scene");
+        colours = drawFrame();
+        check(colours > 100, "the new context draws the title again: " + colours + " colours");
 
         System.out.println(failures == 0 ? "shell JVM harness: all checks passed"
                 : "shell JVM harness: " + failures + " checks failed");

@@ -1,7 +1,8 @@
-#include "shell/PhasePlaceholder.hpp"
+#include "phase2/Limbwick_Phase2.hpp"
 
 #include "kit/Canvas.hpp"
 #include "kit/NUVImage.hpp"
+#include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 #include "shell/GameState.hpp"
 #include "shell/Lvel_screen.hpp"
@@ -11,14 +12,14 @@
 
 using namespace stagekit;
 
-Scene* PhasePlaceholder::scene() {
+Scene* Limbwick_Phase2::scene() {
     Scene* scene = Scene::create();
-    if (PhasePlaceholder* layer = PhasePlaceholder::create()) scene->addChild(layer);
+    if (Limbwick_Phase2* layer = Limbwick_Phase2::create()) scene->addChild(layer);
     return scene;
 }
 
-PhasePlaceholder* PhasePlaceholder::create() {
-    auto* layer = new PhasePlaceholder();
+Limbwick_Phase2* Limbwick_Phase2::create() {
+    auto* layer = new Limbwick_Phase2();
     if (!layer->init()) {
         layer->release();
         return nullptr;
@@ -27,7 +28,7 @@ PhasePlaceholder* PhasePlaceholder::create() {
     return layer;
 }
 
-bool PhasePlaceholder::init() {
+bool Limbwick_Phase2::init() {
     if (!Layer::init()) return false;
     setKeypadEnabled(true);
     // The chosen girl waits in the room of the character choice, so the stand-in reads as
@@ -46,6 +47,7 @@ bool PhasePlaceholder::init() {
     return true;
 }
 
-void PhasePlaceholder::keyBackClicked() {
+void Limbwick_Phase2::keyBackClicked() {
+    NUVSound::stopAllEffects();
     Director::getInstance()->replaceScene(Lvel_screen::scene());
 }

@@ -1,9 +1,8 @@
 #pragma once
 // RigTestScene: a bare scene that shows only the patient girl, in the layout and with the
-// settings of one of the four scenes that show her, for the rig's tests and for looking at her
-// in the launcher. Like the treatment scenes it forwards the finger to the eye-follow (and, in
-// the close-up, the face-follow) and starts the breathing; in the salon's settings it runs the
-// random expression cycle.
+// settings of one of the four scenes that show her, for the rig's tests. Like the treatment
+// scenes it forwards the finger to the eye-follow (and, in the close-up, the face-follow) and
+// starts the breathing; in the salon's settings it runs the random expression cycle.
 
 #include "patient/PatientRigHost.hpp"
 

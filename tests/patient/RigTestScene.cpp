@@ -1,4 +1,4 @@
-#include "patient/RigTestScene.hpp"
+#include "RigTestScene.hpp"
 
 #include "stagekit/Scene.hpp"
 #include "stagekit/Touch.hpp"

@@ -1,0 +1,157 @@
+#include "phase1/Limbwick_Phase1.hpp"
+
+#include "phase2/Limbwick_Phase2.hpp"
+#include "shell/demoClass.hpp"
+
+#include "stagekit/Scene.hpp"
+
+#include <array>
+#include <span>
+
+using namespace stagekit;
+
+namespace {
+
+using Row = TrayRow<Limbwick_Phase1>;
+using P1 = Limbwick_Phase1;
+constexpr TrayScale axes(float f) {
+    return TrayScale::axes(f);
+}
+constexpr TrayScale mean(float f) {
+    return TrayScale::mean(f);
+}
+
+// The tray, in creation (and draw) order; the enum Limbwick_Phase1::Button follows it.
+// Needle, cotton and scissors start dim: BTN_ENABLE lights them once their tasks may begin.
+const Row kTray[] = {
+    {"BTN_Plucker.png", {1, 90, 80}, axes(1), 255, &P1::BTN_PluckerAction},
+    {"BTN_Shower.png", {1, 210, 80}, axes(1), 255, &P1::BTN_ShowerAction},
+    {"BTN_Vaccume.png", {1, 330, 80}, axes(0.9f), 255, &P1::BTN_VaccumAction},
+    {"BTN_Injection.png", {1, 490, 85}, mean(0.9f), 255, &P1::BTN_InjectionAction},
+    {"BTN_FootStone.png", {1, 600, 60}, mean(0.9f), 255, &P1::BTN_StoneAction},
+    {"BTN_Ice.png", {2, 115, 50}, mean(0.9f), 255, &P1::BTN_IceAction},
+    {"BTN_Spray.png", {2, 220, 80}, mean(0.9f), 255, &P1::BTN_SprayAction},
+    {"BTN_GermKiller.png", {2, 360, 80}, mean(0.9f), 255, &P1::BTN_GermKillerAction},
+    {"BTN_Needle.png", {2, 510, 65}, mean(0.9f), 100, &P1::BTN_NeedleAction},
+    {"BTN_Cotton.png", {2, 650, 50}, mean(0.9f), 100, &P1::BTN_CottonAction},
+    {"BTN_Bandaid.png", {3, 200, 75}, mean(1), 255, &P1::BTN_BandageAction},
+    {"BTN_Sisscer.png", {3, 525, 80}, mean(1), 100, &P1::BTN_SisscerAction},
+};
+
+// The tools each page's gate waits for.
+using DoneFlag = Phase1Tools::Flag Phase1Tools::*;
+constexpr std::array<DoneFlag, 5> kPage1Done = {
+    &Phase1Tools::pluckerDone, &Phase1Tools::showerDone, &Phase1Tools::vacuumDone,
+    &Phase1Tools::injectionDone, &Phase1Tools::stoneDone};
+constexpr std::array<DoneFlag, 5> kPage2Done = {&Phase1Tools::iceDone, &Phase1Tools::sprayDone,
+                                                &Phase1Tools::germKillerDone,
+                                                &Phase1Tools::needleDone, &Phase1Tools::cottonDone};
+
+bool allSet(const Phase1Tools& tools, std::span<const DoneFlag> flags) {
+    for (DoneFlag flag : flags)
+        if (!(tools.*flag)) return false;
+    return true;
+}
+
+// The first scene's frame starts frozen (the tray rises in its first second) and keeps the
+// arrows disabled while frozen.
+constexpr FrameRules kRules{
+    .arrowsDisabledWhileFrozen = true, .moodBeforeShowing = false, .nextShownAtStart = false};
+
+} // namespace
+
+Limbwick_Phase1::Limbwick_Phase1() : TreatmentScene(kRules) {}
+
+Limbwick_Phase1* Limbwick_Phase1::create() {
+    auto* layer = new Limbwick_Phase1();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+Scene* Limbwick_Phase1::scene() {
+    Scene* scene = Scene::create();
+    if (Limbwick_Phase1* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+bool Limbwick_Phase1::init() {
+    if (!XTLayer::init()) return false;
+    return Scene_Setup();
+}
+
+bool Limbwick_Phase1::Scene_Setup() {
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+    moodState = 0;
+    popupOpen = 0;
+    storeWindowSize();
+    addBackground();
+    addMenuButton();
+    // The girl's body and face layers come before the leg layer and the Next button; she is
+    // filled in only after the Next button's pulse has drawn its two pauses.
+    addPatientLayers(2);
+    addLegLayer();
+    addNextButton();
+    setUpPatient(
+        PatientRigSettings::forScene(PatientScene::Phase1, [this] { return laughAllowed(); }));
+    Injury_Create();
+    registerBridgeExit();
+    demoClass::NUVPromotion_ShowHomeScreenPopup(false);
+    return true;
+}
+
+void Limbwick_Phase1::addToolTray() {
+    addTray<Limbwick_Phase1>(kTray);
+    Button_Action_Move();
+}
+
+bool Limbwick_Phase1::laughAllowed() const {
+    return tools.injectionDone && !tools.germKillerHeld && !tools.iceHeld && !tools.cottonHeld &&
+           !tools.sprayHeld;
+}
+
+// --- the frame's hooks ------------------------------------------------------------------------
+
+bool Limbwick_Phase1::pageGateMet(int page) const {
+    if (page == 1) return allSet(tools, kPage1Done);
+    if (page == 2) return allSet(tools, kPage2Done);
+    return false;
+}
+
+void Limbwick_Phase1::lightTrayButtons() {
+    if (tools.iceDone && tools.sprayDone && tools.germKillerDone) tray.light(Needle);
+    if (tools.needleDone) tray.light(Cotton);
+    if (tools.bandAidApplied) tray.light(Scissors);
+}
+
+Scene* Limbwick_Phase1::nextScene() {
+    return Limbwick_Phase2::scene();
+}
+
+void Limbwick_Phase1::closePicker() {
+    // GAP: the band-aid picker closes here (its bandAidCloseAction) once the picker and this
+    // scene's band-aid flow exist; until then nothing can open it, so there is nothing to close.
+}
+
+bool Limbwick_Phase1::toolHeld() const {
+    const Phase1Tools& t = tools;
+    if (t.pluckerHeld || t.showerHeld || t.vacuumHeld || t.injectionHeld || t.stoneHeld ||
+        t.iceHeld || t.sprayHeld || t.germKillerHeld || t.needleHeld || t.cottonHeld ||
+        t.bandAidHeld || t.scissorsHeld)
+        return true;
+    // Waiting on the board for the next touch: a carried or gripped thorn, a docked syringe.
+    if (t.thornCarried || t.syringeDocked) return true;
+    for (unsigned char held : board.thornHeld)
+        if (held) return true;
+    return false;
+}
+
+bool Limbwick_Phase1::closeUpOpen() const {
+    // The band-aid's flow keeps the frame frozen from the drop on the cut to its own
+    // BTN_ENABLE, picker or not.
+    return TreatmentScene::closeUpOpen() || tools.bandAidPlaced;
+}

@@ -1,0 +1,109 @@
+#pragma once
+// Phase1Board: everything on the first treatment scene's leg that the tools act on, the
+// sprites that stand for the held tools with their hidden hit boxes and particles, the hint
+// pointer and the band-aid clock, and the board's own state (the layout, the drops, the
+// thorns). Limbwick_Phase1::Injury_Create fills it once; the sprites are children of the scene
+// or of its leg layer, so the pointers here do not own. Numbers follow the scene's own
+// numbering: drops and thorns from 0, the other lists from 1.
+
+#include "treatment/Numbered.hpp"
+
+#include "stagekit/Geometry.hpp"
+
+namespace stagekit {
+class ParticleSystem;
+class Sprite;
+} // namespace stagekit
+
+struct Phase1Board {
+    using Sprite = stagekit::Sprite;
+    using Particles = stagekit::ParticleSystem;
+
+    // The layout drawn at the start, 1, 2 or 3.
+    int layoutVariant = 0;
+
+    // --- the leg and its injuries, in creation order ---------------------------------------
+    Sprite* shelf = nullptr;
+    Sprite* toolPlate = nullptr;
+    Sprite* legPants = nullptr;
+    Sprite* scenePants = nullptr;
+    Sprite* smallLeg = nullptr;
+    Sprite* dish = nullptr;
+    Sprite* dropZone = nullptr;
+    Sprite* toolPlateCopy = nullptr;
+    Sprite* pluckerButtonCopy = nullptr;
+    Sprite* showerButtonCopy = nullptr;
+    Sprite* injectionButtonCopy = nullptr;
+    Sprite* fingerInjury = nullptr;
+    Sprite* bottomInjury = nullptr;
+    Numbered<Sprite*, 6, 1> sprayScratch;
+    Numbered<Sprite*, 3, 1> injectionWound;
+    Numbered<Sprite*, 3, 1> injectionSpot;
+    Sprite* swelling = nullptr;
+    Sprite* smallCut = nullptr;
+    Numbered<Sprite*, 3, 1> smallGerm;
+    Numbered<Sprite*, 3, 1> germBlast;
+    Sprite* dirtMask = nullptr;
+    Numbered<Sprite*, 2, 1> cutBlood;
+    Numbered<Sprite*, 9, 1> smallThread;
+    Numbered<Sprite*, 9, 1> threadBox;
+    Sprite* cutBandAid = nullptr;
+    Numbered<Sprite*, 50, 0> waterDrop;
+    Numbered<Sprite*, 3, 0> thornSkin;
+    Numbered<Sprite*, 3, 0> thorn;
+    Numbered<Sprite*, 3, 1> injectionHint;
+
+    // --- held tools, hit boxes, particles and the clock, in creation order ------------------
+    Sprite* pluckerOnLeg = nullptr;
+    Sprite* pluckerOnScene = nullptr;
+    Sprite* pluckerOverlayOnLeg = nullptr;
+    Sprite* carriedThorn = nullptr;
+    Sprite* pluckerOverlayOnScene = nullptr;
+    Sprite* pluckerTip = nullptr;
+    Sprite* heldShower = nullptr;
+    Sprite* showerBox = nullptr;
+    Particles* showerSpray = nullptr;
+    Sprite* heldVacuum = nullptr;
+    Sprite* vacuumNozzle = nullptr;
+    Sprite* vacuumBox = nullptr;
+    Particles* vacuumParticle = nullptr;
+    Sprite* heldSyringe = nullptr;
+    Sprite* syringeBarrel = nullptr;
+    Sprite* syringePlunger = nullptr;
+    Sprite* syringeTip = nullptr;
+    Sprite* plungerBox = nullptr;
+    Particles* stoneFoam = nullptr;
+    Sprite* heldStone = nullptr;
+    Sprite* heldIce = nullptr;
+    Sprite* heldSpray = nullptr;
+    Sprite* sprayBox = nullptr;
+    Particles* sprayParticle = nullptr;
+    Sprite* heldGermKiller = nullptr;
+    Sprite* germKillerBox = nullptr;
+    Particles* germKillerParticle = nullptr;
+    Sprite* heldNeedle = nullptr;
+    Sprite* heldCotton = nullptr;
+    Sprite* cottonBox = nullptr;
+    Sprite* cottonRed = nullptr;
+    Sprite* heldScissors = nullptr;
+    Sprite* scissorsBox = nullptr;
+    Sprite* heldBandAid = nullptr;
+    Sprite* clockOverlay = nullptr;
+    Sprite* clockFace = nullptr;
+    Sprite* clockHand = nullptr;
+    Sprite* hintIndicator = nullptr;
+    // The burst of the last completion (each completion replaces it).
+    Particles* finishParticle = nullptr;
+
+    // --- the board's state ---------------------------------------------------------------
+    // Per drop: 0 dry and hidden, 1 revealed by the shower (or untouched since the start), 2
+    // sucked by the vacuum.
+    Numbered<int, 50, 0> dropState;
+    // Per thorn: 0 in the skin, 1 gripped, 2 pulled out; thornHeld: the plucker grips it.
+    Numbered<int, 3, 0> thornState;
+    Numbered<unsigned char, 3, 0> thornHeld;
+    // 0 idle, 1 gripping, 2 the gripped thorn came out (the leg then keeps still).
+    int pullState = 0;
+    Numbered<stagekit::Vec2, 3, 1> smallGermHome;
+    stagekit::Vec2 legHome;
+};

@@ -1,0 +1,428 @@
+#include "studio/Design.hpp"
+
+#include "kit/Canvas.hpp"
+#include "kit/NUVActions.hpp"
+#include "kit/NUVArray.hpp"
+#include "kit/NUVButtonImage.hpp"
+#include "kit/NUVImage.hpp"
+#include "kit/NUVScrollview.hpp"
+#include "kit/NUVSound.hpp"
+#include "kit/NUVString.hpp"
+#include "shell/Lvel_screen.hpp"
+#include "shell/demoClass.hpp"
+
+#include "stagekit/Director.hpp"
+#include "stagekit/FileUtils.hpp"
+#include "stagekit/MenuItem.hpp"
+#include "stagekit/MessageBridge.hpp"
+#include "stagekit/RenderTexture.hpp"
+#include "stagekit/Scene.hpp"
+#include "stagekit/Sprite.hpp"
+#include "stagekit/TextureCache.hpp"
+
+#include <iterator>
+
+using namespace stagekit;
+
+NUVScroll* Paint1_Button_Panel_Menu = nullptr;
+NUVScroll* Paint2_Button_Panel_Menu = nullptr;
+NUVScroll* Brush_Button_Panel_Menu = nullptr;
+NUVScroll* Buttons_Button_Panel_Menu = nullptr;
+NUVScroll* Stickers_Button_Panel_Menu = nullptr;
+
+namespace {
+
+// The salon's snapshot of the painted hand, written just before the studio opens.
+// written-file: "Image_Save.png"
+constexpr const char* kSavedPicture = "Image_Save.png";
+// Shown when there is no readable snapshot; drawn at its own size.
+constexpr const char* kDefaultBackground = "Background_Drawing.png";
+
+constexpr const char* kBridgeGroup = "HelloWorldSelectors";
+constexpr const char* kBridgeMethod = "ChangeLabelSelector";
+
+constexpr const char* kMenuSound = "S_Scissor.m4a";
+
+// The colours of palette entries 3..24 (entry i at index i - 3).
+constexpr Color3B paletteColourTable[] = {
+    {235, 0, 0},     {89, 100, 0},   {100, 150, 236}, {122, 0, 0},     {208, 28, 112},
+    {235, 138, 0},   {231, 182, 1},  {227, 206, 100}, {0, 0, 0},       {120, 236, 50},
+    {32, 0, 236},    {30, 146, 146}, {38, 170, 208},  {135, 36, 132},  {177, 0, 236},
+    {147, 40, 10},   {235, 36, 132}, {185, 133, 57},  {222, 191, 163}, {230, 231, 131},
+    {122, 123, 124}, {38, 43, 26},
+};
+static_assert(std::size(paletteColourTable) == Design::kPaletteEntries - 2);
+
+// Every strip's row runs along the lower panel (canvas point; only its y places the row).
+constexpr Vec2 kStripPosition{100, 190};
+// Between strip items: the window width times 10 / 768, cut to whole points.
+constexpr int kStripPadding = static_cast<int>(canvas::kDesignWidth * 10 / canvas::kWidth);
+// The category row sits on the main panel, its items 35 canvas units apart.
+constexpr Vec2 kCategoryPosition{384, 65};
+constexpr float kCategoryGap = 35;
+constexpr int kCategories = 5;
+
+// Panels: the main panel under the category row, the lower panel under the strips.
+constexpr Vec2 kMainPanelPosition{384, 64};
+constexpr Vec2 kLowerPanelPosition{384, 189};
+constexpr float kPanelScaleX = 1.2f;
+constexpr float kPanelScaleY = 1.15f;
+constexpr Vec2 kHomePosition{630, 750};
+
+// A palette tap makes the entry hop (canvas units, scaled by sy) and drop back at once.
+constexpr float kHopDuration = 0.15f;
+constexpr float kHopRise = 25;
+constexpr float kHopHeight = 15;
+
+// A dropped sticker slides to the middle of the picture.
+constexpr Vec2 kStickerRest{370, 450};
+constexpr float kStickerSlide = 0.5f;
+// Where the clear button sends the stickers (design points), far outside the window.
+constexpr Vec2 kStickerAway{54665464.0f, 6465465856.0f};
+
+Vec2 design(Vec2 p) {
+    return canvas::toDesign(p.x, p.y);
+}
+
+// The palette entry of a palette item's tag, or 0 when the tag is not one.
+int entryOf(int tag, int base, int count) {
+    const int n = tag - base;
+    return n >= 1 && n <= count ? n : 0;
+}
+
+} // namespace
+
+Design::~Design() {
+    // The process-wide pointers must not outlive the strips they name; a newer studio may
+    // already have written its own.
+    for (NUVScroll** global :
+         {&Paint1_Button_Panel_Menu, &Paint2_Button_Panel_Menu, &Brush_Button_Panel_Menu,
+          &Buttons_Button_Panel_Menu, &Stickers_Button_Panel_Menu})
+        for (NUVScroll* own :
+             {displayStrip_, paletteStrip_, brushStrip_, clipArt1Strip_, clipArt2Strip_})
+            if (*global && *global == own) *global = nullptr;
+}
+
+Scene* Design::scene() {
+    Scene* scene = Scene::create();
+    if (Design* layer = Design::create()) scene->addChild(layer);
+    return scene;
+}
+
+Design* Design::create() {
+    auto* layer = new Design();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+std::string Design::savedPicturePath() {
+    return FileUtils::getWritablePath() + kSavedPicture;
+}
+
+bool Design::init() {
+    if (!Layer::init()) return false;
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+    winSize_ = Director::getInstance()->getWinSize();
+
+    demoClass::ShowFullScreenAd();
+
+    stickerCount_ = 0;
+    selectedSticker_ = 0;
+    rainbow_ = RainbowWalk();
+    touchMode_ = 1;
+    rainbowMode_ = 0;
+
+    addBackground();
+
+    drawingCanvas_ =
+        RenderTexture::create(static_cast<int>(winSize_.width), static_cast<int>(winSize_.height));
+    if (!drawingCanvas_) return false;
+    drawingCanvas_->setPosition(winSize_.width / 2, winSize_.height / 2);
+    addChild(drawingCanvas_, 0);
+
+    // The brush is only ever drawn into the canvas; behind the background it never shows.
+    designBrush_ = NUVImage::imageAdd("Main_Brush_1.png");
+    designBrush_->setScaleX(canvas::sx);
+    designBrush_->setScaleY(canvas::sy);
+    designBrush_->setColor({255, 0, 0});
+    addChild(designBrush_, -1);
+
+    addPanels();
+    addStrips();
+
+    Hide_All_Panel();
+    // The studio opens on the palette.
+    for (NUVScroll* strip : {displayStrip_, paletteStrip_}) {
+        strip->applyHidden(false);
+        strip->touchOff(false);
+    }
+
+    MessageBridge* bridge = MessageBridge::getInstance();
+    bridge->removeGroup(kBridgeGroup);
+    // The bridge holds the layer while it is registered and hands it back as the target; the
+    // registration ends when the studio leaves the stage.
+    bridge->registerHandler(kBridgeGroup, kBridgeMethod, this,
+                            [](Node* target, const Value& params) {
+                                if (auto* self = dynamic_cast<Design*>(target))
+                                    self->ChangeLabelSelector(target, params);
+                            });
+
+    demoClass::NUVPromotion_ShowHomeScreenPopup(false);
+    return true;
+}
+
+void Design::addBackground() {
+    // The snapshot is read from its file on every visit: the cache may still hold the picture
+    // of an earlier visit under the same path. A file that is there but holds no picture
+    // (empty, cut short, a directory) counts as no snapshot.
+    const std::string path = savedPicturePath();
+    Texture2D* saved =
+        FileUtils::isFileExist(path) ? TextureCache::getInstance()->reloadImage(path) : nullptr;
+    background_ = saved ? Sprite::createWithTexture(saved) : NUVImage::imageAdd(kDefaultBackground);
+    background_->setPosition(winSize_.width / 2, winSize_.height / 2);
+    addChild(background_, 0);
+}
+
+void Design::addPanels() {
+    const Vec2 main = design(kMainPanelPosition);
+    mainPanel_ = NUVImage::imageAdd(this, "Mainpanel.png", main.x, main.y);
+    const Vec2 lower = design(kLowerPanelPosition);
+    lowerPanel_ = NUVImage::imageAdd(this, "panel_down.png", lower.x, lower.y);
+    for (Sprite* panel : {mainPanel_, lowerPanel_}) {
+        panel->setScaleX(kPanelScaleX * canvas::sx);
+        panel->setScaleY(kPanelScaleY * canvas::sy);
+    }
+    // No menu item: touch-began tests its box, so the same finger never paints under it.
+    const Vec2 home = design(kHomePosition);
+    homeButton_ = NUVImage::imageAdd(this, "home.png", home.x, home.y);
+    homeButton_->setScale(canvas::s);
+    reorderChild(homeButton_, 10);
+}
+
+namespace {
+
+// An item showing the picture in both states, at the per-axis scale.
+template <class T>
+MenuItem* stripItem(const std::string& picture, T* target, void (T::*callback)(Object*), int tag) {
+    MenuItemImage* item = NUVButtonImage::imageAdd(picture, picture, target, callback);
+    item->setScaleX(canvas::sx);
+    item->setScaleY(canvas::sy);
+    if (tag) item->setTag(tag);
+    return item;
+}
+
+// The picture of palette entry n: the eraser, the rainbow, or a pencil of the given layer.
+std::string palettePicture(int n, const char* pencil) {
+    if (n == Design::kEraserEntry) return "eraser.png";
+    if (n == Design::kRainbowEntry) return "multicolor.png";
+    return pencil;
+}
+
+} // namespace
+
+void Design::addStrips() {
+    const Vec2 stripAt = design(kStripPosition);
+    auto makeStrip = [&](NUVArray* items) {
+        NUVScroll* strip =
+            NUVScroll::create(items, kStripPadding, stripAt, SlideDirectionHorizontal);
+        addChild(strip, 0);
+        return strip;
+    };
+
+    // The display strip shows the colours: white pencils tinted with their entries' colours.
+    // Its items take no action (the palette strip over it takes the taps).
+    auto* display = new NUVArray();
+    for (int n = 1; n <= kPaletteEntries; ++n) {
+        MenuItem* item =
+            stripItem(palettePicture(n, "pencil-icon01.png"), this, &Design::Paint1_Menu_Touch, 0);
+        item->setTarget<Design>(nullptr, nullptr);
+        if (n > kRainbowEntry) {
+            chosenColour_ = paletteColourTable[n - 3];
+            item->setColor(chosenColour_);
+        }
+        displayItems_[n - 1] = item;
+        display->setObject(item);
+    }
+    displayStrip_ = makeStrip(display);
+
+    // The palette strip lies exactly over it: the pencils' outlines and shine, and the taps.
+    auto* palette = new NUVArray();
+    for (int n = 1; n <= kPaletteEntries; ++n) {
+        MenuItem* item = stripItem(palettePicture(n, "pencil-icon02.png"), this,
+                                   &Design::Paint1_Menu_Touch, kPaletteTagBase + n);
+        paletteItems_[n - 1] = item;
+        palette->setObject(item);
+    }
+    paletteStrip_ = makeStrip(palette);
+
+    // asset-range: "Mainpanel_%d_paint.png" 1-5
+    auto* categories = new NUVArray();
+    for (int c = 1; c <= kCategories; ++c)
+        categories->setObject(
+            stripItem(NUVString::stringWithFormat("Mainpanel_%d_paint.png", c)->fetchstring(), this,
+                      &Design::Scrolling_Menu_Touch, kCategoryPalette - 1 + c));
+    categoryMenu_ = NUVScrollingMenu::createWithArray(categories);
+    categoryMenu_->alignItemsHorizontallyWithPadding(kCategoryGap * canvas::sx);
+    const Vec2 row = design(kCategoryPosition);
+    categoryMenu_->setPosition(row.x, row.y);
+    addChild(categoryMenu_, 0);
+
+    // The brush and clip-art strips: one numbered picture per item.
+    // asset-range: "Main_Brush_%d.png" 1-12
+    // asset-range: "Category1_Clip_Art_%d.png" 1-10
+    // asset-range: "Category2_Clip_Art_%d.png" 1-10
+    const struct {
+        const char* pattern;
+        int count;
+        int tagBase;
+        void (Design::*callback)(Object*);
+        NUVScroll* Design::*strip;
+    } numbered[] = {
+        {"Main_Brush_%d.png", kBrushShapes, kBrushTagBase, &Design::Brush_Menu_Touch,
+         &Design::brushStrip_},
+        {"Category1_Clip_Art_%d.png", kClipArtPerSet, kClipArt1TagBase, &Design::Buttons_Menu_Touch,
+         &Design::clipArt1Strip_},
+        {"Category2_Clip_Art_%d.png", kClipArtPerSet, kClipArt2TagBase,
+         &Design::Stickers_Menu_Touch, &Design::clipArt2Strip_},
+    };
+    for (const auto& row : numbered) {
+        auto* items = new NUVArray();
+        for (int n = 1; n <= row.count; ++n)
+            items->setObject(stripItem(NUVString::stringWithFormat(row.pattern, n)->fetchstring(),
+                                       this, row.callback, row.tagBase + n));
+        this->*row.strip = makeStrip(items);
+    }
+
+    Paint1_Button_Panel_Menu = displayStrip_;
+    Paint2_Button_Panel_Menu = paletteStrip_;
+    Brush_Button_Panel_Menu = brushStrip_;
+    Buttons_Button_Panel_Menu = clipArt1Strip_;
+    Stickers_Button_Panel_Menu = clipArt2Strip_;
+}
+
+void Design::Hide_All_Panel() {
+    for (NUVScroll* strip :
+         {brushStrip_, displayStrip_, paletteStrip_, clipArt1Strip_, clipArt2Strip_}) {
+        strip->applyHidden(true);
+        strip->touchOff(true);
+        strip->resetPosition();
+    }
+}
+
+void Design::Scrolling_Menu_Touch(Object* sender) {
+    NUVSound::playEffect(kMenuSound);
+    const int c = static_cast<Node*>(sender)->getTag();
+    if (c == kCategoryClear) {
+        drawingCanvas_->beginWithClear(0, 0, 0, 0);
+        drawingCanvas_->end();
+        for (int tag = kFirstStickerTag; tag < kFirstStickerTag + stickerCount_; ++tag) {
+            if (Node* sticker = getChildByTag(tag)) {
+                // A sticker still sliding in would otherwise slide back into view.
+                sticker->stopAllActions();
+                sticker->setPosition(kStickerAway);
+            }
+        }
+        return;
+    }
+    NUVScroll* shown[2] = {};
+    switch (c) {
+    case kCategoryPalette:
+        shown[0] = displayStrip_;
+        shown[1] = paletteStrip_;
+        break;
+    case kCategoryBrushes:
+        shown[0] = brushStrip_;
+        break;
+    case kCategoryClipArt1:
+        shown[0] = clipArt1Strip_;
+        break;
+    case kCategoryClipArt2:
+        shown[0] = clipArt2Strip_;
+        break;
+    default:
+        return;
+    }
+    Hide_All_Panel();
+    for (NUVScroll* strip : shown) {
+        if (!strip) continue;
+        strip->applyHidden(false);
+        strip->touchOff(false);
+    }
+}
+
+void Design::Paint1_Menu_Touch(Object* sender) {
+    NUVSound::playEffect(kMenuSound);
+    const int i = entryOf(static_cast<Node*>(sender)->getTag(), kPaletteTagBase, kPaletteEntries);
+    if (i == 0) return;
+    for (MenuItem* item : {displayItems_[i - 1], paletteItems_[i - 1]})
+        NUVButtonImage::applyAction(
+            item, NUVSequence::applySequence(
+                      NUVJumpBy::applyJump(kHopDuration, 0, kHopRise * canvas::sy,
+                                           kHopHeight * canvas::sy, 1),
+                      NUVJumpBy::applyJump(0, 0, -kHopRise * canvas::sy, 0, 1), nullptr));
+    rainbowMode_ = i == kRainbowEntry ? 1 : 0;
+    if (i > kRainbowEntry) chosenColour_ = paletteColourTable[i - 3];
+    designBrush_->setColor(chosenColour_);
+    // The eraser's stamps take paint away where the brush picture is opaque.
+    designBrush_->setBlendFunc(i == kEraserEntry ? BlendFunc{GL_ZERO, GL_ONE_MINUS_SRC_ALPHA}
+                                                 : BlendFunc::premultiplied());
+}
+
+void Design::Brush_Menu_Touch(Object* sender) {
+    NUVSound::playEffect(kMenuSound);
+    const int n = entryOf(static_cast<Node*>(sender)->getTag(), kBrushTagBase, kBrushShapes);
+    if (n == 0) return;
+    Texture2D* texture = TextureCache::getInstance()->addImage(
+        NUVString::stringWithFormat("Main_Brush_%d.png", n)->fetchstring());
+    if (!texture || texture == designBrush_->getTexture()) return;
+    // The sprite keeps its texture rectangle (the shapes share one size). A new shape ends
+    // the eraser: the brush paints normally again.
+    designBrush_->setTexture(texture);
+    designBrush_->setBlendFunc(BlendFunc::premultiplied());
+}
+
+void Design::Buttons_Menu_Touch(Object* sender) {
+    clipArtTapped(sender, kClipArt1TagBase, "Category1_Clip_Art_%d.png");
+}
+
+void Design::Stickers_Menu_Touch(Object* sender) {
+    clipArtTapped(sender, kClipArt2TagBase, "Category2_Clip_Art_%d.png");
+}
+
+void Design::clipArtTapped(Object* sender, int tagBase, const char* pattern) {
+    NUVSound::playEffect(kMenuSound);
+    const int n = entryOf(static_cast<Node*>(sender)->getTag(), tagBase, kClipArtPerSet);
+    if (n == 0) return;
+    dropSticker(NUVString::stringWithFormat(pattern, n)->fetchstring());
+}
+
+void Design::dropSticker(const std::string& picture) {
+    Sprite* sticker = NUVImage::imageAdd(picture);
+    sticker->setPosition(getposX, getposY);
+    sticker->setScaleX(canvas::sx);
+    sticker->setScaleY(canvas::sy);
+    sticker->setTag(kFirstStickerTag + stickerCount_);
+    addChild(sticker, 0);
+    const Vec2 rest = design(kStickerRest);
+    NUVImage::applyAction(sticker, NUVMoveTo::applyMove(kStickerSlide, rest.x, rest.y));
+    ++stickerCount_;
+}
+
+void Design::Change_Color_Scheduler() {
+    rainbow_.step();
+    designBrush_->setColor(rainbow_.colour());
+}
+
+void Design::keyBackClicked() {
+    NUVSound::stopAllEffects();
+    Director::getInstance()->replaceScene(Lvel_screen::scene());
+}
+
+void Design::ChangeLabelSelector(Node*, const Value&) {
+    Director::getInstance()->replaceScene(Lvel_screen::scene());
+}

@@ -1,0 +1,18 @@
+#include "treatment/FinishBurst.hpp"
+
+#include "kit/Canvas.hpp"
+#include "kit/NUVSound.hpp"
+
+#include "stagekit/ParticleSystem.hpp"
+
+using namespace stagekit;
+
+ParticleSystem* FinishBurst::play(Node* scene, Vec2 at, int z) {
+    NUVSound::playEffect("Partical.m4a");
+    ParticleSystem* burst = ParticleSystem::create("PressView_Finish1Par.plist");
+    burst->setScaleX(canvas::sx);
+    burst->setScaleY(canvas::sy);
+    burst->setPosition(at);
+    if (scene) scene->addChild(burst, z);
+    return burst;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// FinishBurst: the sparkle of a completed task in every treatment scene: "Partical.m4a" and a
+// new burst of "PressView_Finish1Par.plist" at (sx, sy) scale, placed at a design point and
+// added to the scene at a z. The scene keeps the newest burst as its finishParticle.
+
+#include "stagekit/Geometry.hpp"
+
+namespace stagekit {
+class Node;
+class ParticleSystem;
+} // namespace stagekit
+
+class FinishBurst {
+public:
+    // Plays the sound and returns the new burst (a child of scene).
+    static stagekit::ParticleSystem* play(stagekit::Node* scene, stagekit::Vec2 at, int z);
+};

@@ -1,0 +1,281 @@
+#include "treatment/TreatmentScene.hpp"
+
+#include "kit/Canvas.hpp"
+#include "kit/NUVActions.hpp"
+#include "kit/NUVButton.hpp"
+#include "kit/NUVImage.hpp"
+#include "kit/NUVSound.hpp"
+#include "shell/BridgeExit.hpp"
+#include "shell/Lvel_screen.hpp"
+
+#include "stagekit/Director.hpp"
+#include "stagekit/Layer.hpp"
+#include "stagekit/Log.hpp"
+#include "stagekit/Menu.hpp"
+#include "stagekit/Scene.hpp"
+#include "stagekit/Sprite.hpp"
+#include "stagekit/TransitionFades.hpp"
+#include "stagekit/actions/CallFunc.hpp"
+
+using namespace stagekit;
+
+namespace {
+
+// The heads-up row (canvas). The menu button starts at its set-up place and, from the first
+// BTN_ENABLE on, returns a little further right.
+constexpr Vec2 kMenuButtonStart{100, 850};
+constexpr Vec2 kMenuButtonHome{130, 850};
+constexpr Vec2 kNextButtonPlace{250, 850};
+constexpr int kHeadsUpZ = 100;
+constexpr int kMenuButtonTag = 1001;
+// Where a frozen frame keeps the menu button: far outside the window, so no finger finds it.
+constexpr float kFarAway = 1e8f;
+
+// The tray, its arrows and the leg layer share one z; among them creation order decides.
+constexpr int kTrayZ = 20;
+constexpr int kLegLayerZ = 20;
+constexpr float kArrowY = 210;
+constexpr float kArrowScale = 0.8f;
+
+constexpr int kDim = 100;
+constexpr int kLit = 255;
+constexpr int kUnseen = 0;
+
+// The frame's one-shot after the set-up's rise, and the fade to the following scene.
+constexpr float kRiseTime = 1.0f;
+constexpr float kNextFade = 0.5f;
+
+} // namespace
+
+// --- building blocks ------------------------------------------------------------------------
+
+void TreatmentScene::storeWindowSize() {
+    winSize = Director::getInstance()->getWinSize();
+}
+
+void TreatmentScene::addBackground() {
+    const Vec2 centre = canvas::toDesign(384, 512);
+    background = NUVImage::imageAdd(this, "Background_Ipad.png", centre.x, centre.y);
+    NUVImage::applyScaleX(background, canvas::sx);
+    NUVImage::applyScaleY(background, canvas::sy);
+}
+
+void TreatmentScene::addMenuButton() {
+    MenuItemImage* item =
+        NUVButtonImage::imageAdd("BTN_Menu.png", "BTN_Menu.png", this, &TreatmentScene::method_one);
+    NUVButtonImage::applyScaleX(item, canvas::sx);
+    NUVButtonImage::applyScaleY(item, 0.8f * canvas::sy);
+    item->setTag(kMenuButtonTag);
+    Menu* menu = Menu::createWithItems({item});
+    const Vec2 p = canvas::toDesign(kMenuButtonStart.x, kMenuButtonStart.y);
+    menu->setPosition(p);
+    addChild(menu, kHeadsUpZ);
+    menuButton = {item, menu};
+}
+
+void TreatmentScene::addLegLayer() {
+    legLayer = Layer::create();
+    legLayer->setAnchorPoint({0.5f, 0});
+    addChild(legLayer, kLegLayerZ);
+}
+
+void TreatmentScene::addNextButton() {
+    MenuItemImage* item =
+        NUVButtonImage::imageAdd("BTN_Next.png", "BTN_Next.png", this, &TreatmentScene::NextAction);
+    NUVButtonImage::applyScale(item, canvas::s);
+    const Vec2 p = canvas::toDesign(kNextButtonPlace.x, kNextButtonPlace.y);
+    Menu* menu = NUVButton::btnAdd(item, this, p.x, p.y);
+    reorderChild(menu, kHeadsUpZ);
+    nextButton = {item, menu};
+    if (!rules_.nextShownAtStart) NUVButton::applyHidden(menu, true);
+    nextPulse = NextPulse::draw();
+    NUVButtonImage::applyAction(item, nextPulse.action(canvas::s));
+    // Hidden menus take no touch anyway; turning it off keeps it out of the dispatcher until
+    // the first BTN_ENABLE.
+    if (!rules_.nextShownAtStart) menu->setTouchEnabled(false);
+}
+
+void TreatmentScene::registerBridgeExit() {
+    bridge_exit::registerChangeLabel(this);
+}
+
+ItemMenu TreatmentScene::addTrayButton(MenuItemImage* item, TrayScale scale, int opacity,
+                                       TraySlot slot, TrayStart start, Vec2 startAt) {
+    NUVButtonImage::applyScaleX(item, scale.x());
+    NUVButtonImage::applyScaleY(item, scale.y());
+    NUVButtonImage::applyAlpha(item, static_cast<float>(opacity));
+    Vec2 at{slot.x, -slot.y};
+    if (start == TrayStart::AtSlot) at = {slot.x, slot.y};
+    if (start == TrayStart::At) at = startAt;
+    const Vec2 p = canvas::toDesign(at.x, at.y);
+    NUVBeganMenu* menu = NUVBeganMenu::btnAdd(this, p.x, p.y, item, nullptr);
+    reorderChild(menu, kTrayZ);
+    return {item, menu};
+}
+
+ItemMenu TreatmentScene::addArrow(MenuItemImage* item, float x, int opacity) {
+    NUVButtonImage::applyScale(item, kArrowScale * canvas::s);
+    NUVButtonImage::applyAlpha(item, static_cast<float>(opacity));
+    const Vec2 p = canvas::toDesign(x, kArrowY);
+    NUVBeganMenu* menu = NUVBeganMenu::btnAdd(this, p.x, p.y, item, nullptr);
+    reorderChild(menu, kTrayZ);
+    return {item, menu};
+}
+
+// --- freezing -------------------------------------------------------------------------------
+
+void TreatmentScene::BTN_DISBLE() {
+    NUVButton::applyPosition(menuButton.menu, kFarAway, kFarAway);
+    SettingHide();
+    tray.setEnabled(false);
+    if (rules_.arrowsDisabledWhileFrozen) setArrowsEnabled(false);
+    frozen_ = true;
+}
+
+void TreatmentScene::BTN_ENABLE() {
+    const Vec2 home = canvas::toDesign(kMenuButtonHome.x, kMenuButtonHome.y);
+    NUVButton::applyPosition(menuButton.menu, home.x, home.y);
+    if (rules_.moodBeforeShowing) settleMood();
+    SettingShow();
+    if (!rules_.moodBeforeShowing) settleMood();
+    tray.setEnabled(true);
+    if (rules_.arrowsDisabledWhileFrozen) setArrowsEnabled(true);
+    lightTrayButtons();
+    frozen_ = false;
+    trayMoving_ = false;
+}
+
+void TreatmentScene::SettingHide() {
+    NUVButton::applyHidden(nextButton.menu, true);
+    nextButton.menu->setTouchEnabled(false);
+    setArrowsHidden(true);
+}
+
+void TreatmentScene::SettingShow() {
+    nextButton.menu->setTouchEnabled(true);
+    NUVButton::applyHidden(nextButton.menu, false);
+    setArrowsHidden(false);
+}
+
+void TreatmentScene::settleMood() {
+    if (moodState != 10) return;
+    moodState = 0;
+    if (PatientRig* rig = patientRig()) rig->NormalExpression();
+}
+
+void TreatmentScene::setArrowsEnabled(bool enabled) {
+    tray.nextArrow.menu->setEnabled(enabled);
+    tray.prevArrow.menu->setEnabled(enabled);
+}
+
+void TreatmentScene::setArrowsHidden(bool hidden) {
+    NUVButton::applyHidden(tray.nextArrow.menu, hidden);
+    NUVButton::applyHidden(tray.prevArrow.menu, hidden);
+}
+
+// --- paging ---------------------------------------------------------------------------------
+
+void TreatmentScene::Button_Action_Move() {
+    BTN_DISBLE();
+    trayMoving_ = true;
+    tray.riseFirstPage();
+    runAction(NUVSequence::applySequence(NUVDelayTime::applyDelayTime(kRiseTime),
+                                         CallFunc::create(this, &TreatmentScene::BTN_ENABLE),
+                                         nullptr));
+}
+
+void TreatmentScene::BTN_NextToolsAction(Object*) {
+    if (toolPage <= 2) Next_Pannel_Effect();
+}
+
+void TreatmentScene::BTN_PrevToolsAction(Object*) {
+    if (toolPage >= 2) Prev_Pannel_Effect();
+}
+
+void TreatmentScene::Next_Pannel_Effect() {
+    // A tap while the shown page still has work left changes nothing and plays nothing.
+    if (!pageGateMet(toolPage)) return;
+    NUVSound::playEffect("Button.m4a");
+    const int from = toolPage;
+    toolPage = from + 1;
+    BTN_DISBLE();
+    if (from == 1) {
+        NUVButtonImage::applyAlpha(tray.prevArrow.item, kLit);
+        NUVButtonImage::applyAlpha(tray.nextArrow.item, pageGateMet(2) ? kLit : kDim);
+    } else {
+        NUVButtonImage::applyAlpha(tray.nextArrow.item, kUnseen);
+    }
+    turnPage(from, toolPage);
+}
+
+void TreatmentScene::Prev_Pannel_Effect() {
+    NUVSound::playEffect("Button.m4a");
+    const int from = toolPage;
+    toolPage = from - 1;
+    BTN_DISBLE();
+    if (toolPage == 1) {
+        NUVButtonImage::applyAlpha(tray.prevArrow.item, kUnseen);
+        NUVButtonImage::applyAlpha(tray.nextArrow.item, pageGateMet(1) ? kLit : kDim);
+    } else {
+        // Page 2 was passed on the way to page 3, and done flags are never cleared.
+        NUVButtonImage::applyAlpha(tray.nextArrow.item, kLit);
+    }
+    turnPage(from, toolPage);
+}
+
+void TreatmentScene::turnPage(int from, int to) {
+    trayMoving_ = true;
+    tray.sendDown(from);
+    trayPageLeft(from);
+    trayPageEntering(to);
+    // The last button up unfreezes the frame, 1 s after the tap.
+    tray.bringUp(to, CallFunc::create(this, &TreatmentScene::BTN_ENABLE));
+}
+
+// --- exits ----------------------------------------------------------------------------------
+// Every exit silences the effects before it builds the next scene, so a held tool's loop does
+// not play on into it and the next scene's own first line (the character choice's prompt) is
+// not cut.
+
+void TreatmentScene::NextAction(Object*) {
+    NUVSound::stopAllEffects();
+    NUVSound::playEffect("Button.m4a");
+    Director::getInstance()->replaceScene(TransitionFade::create(kNextFade, nextScene()));
+}
+
+void TreatmentScene::method_one(Object*) {
+    menuButton.item->setEnabled(false);
+    NUVSound::stopAllEffects();
+    NUVSound::playEffect("other button.mp3");
+    setTouchEnabled(false);
+    setKeypadEnabled(false);
+    Director::getInstance()->replaceScene(Lvel_screen::scene());
+}
+
+void TreatmentScene::keyBackClicked() {
+    if (popupOpen == 1) {
+        closePicker();
+        popupOpen = 0;
+        return;
+    }
+    SKLOG("in keybackclicked");
+    NUVSound::stopAllEffects();
+    Director::getInstance()->replaceScene(Lvel_screen::scene());
+}
+
+void TreatmentScene::ChangeLabelSelector(Node*, const Value&) {
+    NUVSound::stopAllEffects();
+    Director::getInstance()->replaceScene(Lvel_screen::scene());
+    SKLOG("Tested OK");
+}
+
+void TreatmentScene::xtDoubleTapGesture(Vec2) {
+    SKLOG("Double Tap");
+}
+
+// --- self-check -----------------------------------------------------------------------------
+
+std::string TreatmentScene::stuckReason() const {
+    if (!frozen_ || trayMoving_ || toolHeld() || closeUpOpen()) return {};
+    return "frame frozen with no tool held, no paging running and nothing open";
+}
