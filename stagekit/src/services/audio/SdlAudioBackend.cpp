@@ -35,6 +35,11 @@ SdlAudioBackend::SdlAudioBackend() : starter_([this] { start(); }) {}
 
 void SdlAudioBackend::start() {
     LoadStats::Scope timing(LoadStats::Kind::AudioStart);
+    // SDL keeps its error text in storage of the calling thread, which it frees itself only
+    // for threads it made: this one hands it back as it ends.
+    struct ThreadStorage {
+        ~ThreadStorage() { SDL_TLSCleanup(); }
+    } storage;
     // SDL loads the same libasound, so the handler set here is the one it sees.
     snd_lib_error_set_handler(&ignoreAlsaError);
     std::string error;
