@@ -20,6 +20,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <unistd.h>
 
 namespace stagekit {
 namespace {
@@ -76,7 +77,9 @@ class CorruptPngTest : public harness::GLFixture,
 protected:
     void SetUp() override {
         GLFixture::SetUp();
-        dir_ = std::filesystem::temp_directory_path() / "sk_corrupt_png";
+        // A directory of each test's own: ctest runs the cases side by side.
+        dir_ =
+            std::filesystem::temp_directory_path() / ("sk_corrupt_png_" + std::to_string(getpid()));
         std::filesystem::create_directories(dir_);
         FileUtils::setAssetDirectory(dir_.string() + "/");
     }
