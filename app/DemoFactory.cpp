@@ -6,3 +6,5 @@
 std::unique_ptr<stagekit::Application> makeApplication() {
     return mendora::makeDemoApplication();
 }
+
+void bannerNative(const std::string&) {}

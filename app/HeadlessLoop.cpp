@@ -16,9 +16,7 @@
 namespace mendora::launcher {
 
 namespace {
-// Headless time starts at a fixed date so that runs are reproducible.
-constexpr std::int64_t kStartMicros = 1767225600LL * 1000000; // 2026-01-01 00:00 UTC
-constexpr double kFrame = 1.0 / 60;
+constexpr double kFrame = kHeadlessFrame;
 } // namespace
 
 int runHeadless(const Options& options, const AppFactory& makeApp) {
@@ -50,7 +48,7 @@ int runHeadless(const Options& options, const AppFactory& makeApp) {
         std::fprintf(stderr, "mendora: no headless OpenGL ES 2.0 context: %s\n", error.c_str());
         return 1;
     }
-    std::int64_t now = kStartMicros;
+    std::int64_t now = kHeadlessStartMicros;
     stagekit::Clock::setSource([&now] { return now; });
     stagekit::Director* director = stagekit::Director::getInstance();
     std::unique_ptr<stagekit::Application> app =
@@ -62,6 +60,8 @@ int runHeadless(const Options& options, const AppFactory& makeApp) {
         if (script) script->playUntil(double(i - 1) * kFrame);
         now += static_cast<std::int64_t>(std::llround(kFrame * 1e6));
         director->mainLoop(static_cast<float>(kFrame));
+        // As a window's swap would: without it the driver queues every frame unfinished.
+        context->present();
         if (!options.framesDir.empty() && i % every == 0) {
             char name[32];
             std::snprintf(name, sizeof name, "frame-%06ld.png", i);

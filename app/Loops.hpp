@@ -3,6 +3,7 @@
 
 #include "Options.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -13,6 +14,11 @@ struct Size;
 } // namespace stagekit
 
 namespace mendora::launcher {
+
+// Headless time starts at a fixed date and moves by fixed 1/60 s frames, so that runs (and
+// the random-input program's sessions) are reproducible.
+constexpr std::int64_t kHeadlessStartMicros = 1767225600LL * 1000000; // 2026-01-01 00:00 UTC
+constexpr double kHeadlessFrame = 1.0 / 60;
 
 // Makes the application object once the drawing context is up.
 using AppFactory = std::function<std::unique_ptr<stagekit::Application>()>;

@@ -4,6 +4,7 @@
 #include "AppFactory.hpp"
 #include "AssetCheck.hpp"
 #include "DemoApp.hpp"
+#include "InputScript.hpp"
 #if MENDORA_LAUNCHES_GAME
 #include "GameStart.hpp"
 #endif
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     }
     if (!options->assets.empty()) stagekit::FileUtils::setAssetDirectory(options->assets);
     if (!options->data.empty()) stagekit::FileUtils::setWritablePath(options->data);
+    InputScript::setBannerNative(bannerNative);
     AppFactory makeApp =
         options->demo ? AppFactory(mendora::makeDemoApplication) : AppFactory(makeApplication);
 #if MENDORA_LAUNCHES_GAME

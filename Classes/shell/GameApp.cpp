@@ -3,9 +3,11 @@
 #include "kit/Canvas.hpp"
 #include "shell/GameState.hpp"
 #include "shell/HelloWorldScene.hpp"
+#include "shell/demoClass.hpp"
 
 #include "stagekit/AudioEngine.hpp"
 #include "stagekit/Director.hpp"
+#include "stagekit/MainThread.hpp"
 #include "stagekit/UserDefault.hpp"
 
 using namespace stagekit;
@@ -36,6 +38,10 @@ bool GameApp::applicationDidFinishLaunching() {
     settings->flush();
     if (girl_ == 1 || girl_ == 2) Character_Selection = girl_;
     director->runWithScene(start_ ? start_() : firstScene());
+    // The sound system starts in the background once the first frame is drawn (a job posted
+    // by a job runs a frame later), so the first sound (the title's, four seconds in) does
+    // not wait for it and the launch does not share the dynamic loader with it.
+    MainThread::post([] { MainThread::post([] { AudioEngine::getInstance()->backend(); }); });
     return true;
 }
 
@@ -58,4 +64,8 @@ void GameApp::applicationWillEnterForeground() {
 
 std::unique_ptr<Application> makeApplication() {
     return std::make_unique<GameApp>();
+}
+
+void bannerNative(const std::string& percent) {
+    demoClass::ScaleMyView(percent);
 }

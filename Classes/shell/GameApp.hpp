@@ -6,6 +6,7 @@
 #include "stagekit/Application.hpp"
 
 #include <memory>
+#include <string>
 
 namespace stagekit {
 class Scene;
@@ -40,3 +41,6 @@ private:
 
 // The launcher's factory: a new application object (not launched yet).
 std::unique_ptr<stagekit::Application> makeApplication();
+// The launcher's banner native: what the Java side's banner report does
+// (demoClass::ScaleMyView).
+void bannerNative(const std::string& percent);

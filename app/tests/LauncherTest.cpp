@@ -5,12 +5,14 @@
 #include "Loops.hpp"
 #include "Options.hpp"
 
+#include "stagekit/Application.hpp"
 #include "stagekit/Director.hpp"
 #include "stagekit/Image.hpp"
 #include "stagekit/Layer.hpp"
 #include "stagekit/MessageBridge.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/Touch.hpp"
+#include "stagekit/TouchDispatcher.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -144,6 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLineCase{"NoTime", "down 0 1 1\n", "time"},
                       BadLineCase{"NegativeTime", "-1 up 0 1 1\n", "0 or more"},
                       BadLineCase{"TrailingWords", "0 back now\n", "unexpected"},
+                      BadLineCase{"ForegroundTakesNothing", "0 foreground 1\n", "unexpected"},
+                      BadLineCase{"BannerUnquoted", "0 banner 50\n", "double quotes"},
+                      BadLineCase{"BannerUnterminated", "0 banner \"50\n", "double quotes"},
+                      // A raw '#' starts a comment even inside the quotes: it is written \x23.
+                      BadLineCase{"BannerHash", "0 banner \"5#0\"\n", "double quotes"},
+                      BadLineCase{"BannerBadEscape", "0 banner \"\\q\"\n", "double quotes"},
+                      BadLineCase{"BannerBadHex", "0 banner \"\\x4\"\n", "double quotes"},
+                      BadLineCase{"BannerTrailing", "0 banner \"1\" 2\n", "unexpected"},
                       BadLineCase{"InfiniteX", "0 down 0 inf 1\n",
                                   "line 1: x and y must be finite"},
                       BadLineCase{"NaNY", "0 move 0 1 nan\n", "x and y must be finite"},
@@ -154,6 +164,43 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLineCase{"MessageWithTwoNames", "0 message A B\n", "unexpected 'B'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every kind written as a line reads back as the same event, whatever its numbers and text.
+TEST(InputScriptTest, FormattedLinesReadBackExactly) {
+    using Kind = InputEvent::Kind;
+    const InputEvent events[] = {
+        {0.0125, Kind::Down, 3, {12.5f, 470.25f}, ""},
+        {1.0 / 3, Kind::Move, 0, {-98765.4f, 1e5f}, ""},
+        {2, Kind::Up, 9, {0.1f, -0.3f}, ""},
+        {2, Kind::Cancel, 4, {}, ""},
+        {2.5, Kind::Back, 0, {}, ""},
+        {2.75, Kind::Message, 0, {}, "ChangeLabelSelector"},
+        {3, Kind::Background, 0, {}, ""},
+        {3.75, Kind::Foreground, 0, {}, ""},
+        {4, Kind::Banner, 0, {}, "50"},
+        {4, Kind::Banner, 0, {}, ""},
+        {4, Kind::Banner, 0, {}, std::string("a \"b\" \\ #c\n\t\x01\xc3\xa9\x7f", 17)},
+    };
+    std::string text;
+    for (const InputEvent& e : events) text += InputScript::format(e) + "\n";
+    std::string error;
+    const auto script = InputScript::parse(text, &error);
+    ASSERT_TRUE(script) << error << "\n" << text;
+    ASSERT_EQ(script->events().size(), std::size(events));
+    for (std::size_t i = 0; i < std::size(events); ++i) {
+        const InputEvent& a = events[i];
+        const InputEvent& b = script->events()[i];
+        EXPECT_EQ(a.seconds, b.seconds) << i;
+        EXPECT_EQ(a.kind, b.kind) << i;
+        EXPECT_EQ(a.id, b.id) << i;
+        EXPECT_EQ(a.point, b.point) << i;
+        EXPECT_EQ(a.text, b.text) << i;
+    }
+    EXPECT_EQ(InputScript::format(events[0]), "0.0125 down 3 12.5 470.25");
+    EXPECT_EQ(InputScript::format(events[3]), "2 cancel 4");
+    EXPECT_EQ(InputScript::format(events[5]), "2.75 message ChangeLabelSelector");
+    EXPECT_EQ(InputScript::format(events[8]), "4 banner \"50\"");
+}
+
 // Records the design-space points of the touches it gets.
 class RecordingLayer : public stagekit::Layer {
 public:
@@ -163,7 +210,19 @@ public:
     std::vector<stagekit::Vec2> began;
 };
 
-class InputPlaybackTest : public stagekit::harness::EngineFixture {};
+class InputPlaybackTest : public stagekit::harness::EngineFixture {
+protected:
+    // A running scene of one touch-enabled recording layer.
+    RecordingLayer* runRecordingLayer() {
+        auto* layer = stagekit::createAutoreleased<RecordingLayer>();
+        layer->setTouchEnabled(true);
+        stagekit::Scene* scene = stagekit::Scene::create();
+        scene->addChild(layer);
+        runScene(scene);
+        step();
+        return layer;
+    }
+};
 
 TEST_F(InputPlaybackTest, MessagesGoThroughThePlatformBridge) {
     auto* layer = stagekit::createAutoreleased<RecordingLayer>();
@@ -190,12 +249,7 @@ TEST_F(InputPlaybackTest, MessagesGoThroughThePlatformBridge) {
 
 TEST_F(InputPlaybackTest, DeliversDueEventsInDesignPoints) {
     stagekit::Director::getInstance()->setFrameSize({640, 960});
-    auto* layer = stagekit::createAutoreleased<RecordingLayer>();
-    layer->setTouchEnabled(true);
-    stagekit::Scene* scene = stagekit::Scene::create();
-    scene->addChild(layer);
-    runScene(scene);
-    step();
+    RecordingLayer* layer = runRecordingLayer();
     auto script =
         InputScript::parse("0.1 down 0 40 50\n0.2 up 0 40 50\n1 down 1 300 400\n", nullptr);
     ASSERT_TRUE(script);
@@ -207,6 +261,39 @@ TEST_F(InputPlaybackTest, DeliversDueEventsInDesignPoints) {
     script->playUntil(1);
     EXPECT_EQ(layer->began.size(), 2u);
     EXPECT_TRUE(script->finished());
+}
+
+// Counts the application's background and foreground calls.
+class RecordingApp : public stagekit::Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override { ++background; }
+    void applicationWillEnterForeground() override { ++foreground; }
+    int background = 0;
+    int foreground = 0;
+};
+
+TEST_F(InputPlaybackTest, PlatformEventsReachTheApplicationAndTheBannerNative) {
+    runRecordingLayer();
+    RecordingApp app;
+    std::vector<std::string> banners;
+    InputScript::setBannerNative([&](const std::string& text) { banners.push_back(text); });
+    auto script = InputScript::parse("0 down 0 10 10\n"
+                                     "0 down 1 20 20\n"
+                                     "1 background\n"
+                                     "1 banner \"7\\x230\"\n"
+                                     "2 foreground\n",
+                                     nullptr);
+    ASSERT_TRUE(script);
+    script->playUntil(0);
+    EXPECT_EQ(stagekit::Director::getInstance()->getTouchDispatcher()->activeTouches().size(), 2u);
+    script->playUntil(2);
+    InputScript::setBannerNative({});
+    // Leaving the screen lifts every finger first, as the window does.
+    EXPECT_TRUE(stagekit::Director::getInstance()->getTouchDispatcher()->activeTouches().empty());
+    EXPECT_EQ(app.background, 1);
+    EXPECT_EQ(app.foreground, 1);
+    EXPECT_EQ(banners, (std::vector<std::string>{"7#0"}));
 }
 
 // The whole headless run of the demo writes a frame of the asked size.

@@ -38,8 +38,22 @@ else()
   message(STATUS "No JDK: the Java-call helper calls nothing; natives and JVM tests are left out")
 endif()
 target_link_libraries(stagekit_services
-  PRIVATE PkgConfig::SK_PLIST PkgConfig::SK_JANSSON PkgConfig::SK_FFMPEG PkgConfig::SK_SDL2
-          PkgConfig::SK_ALSA ZLIB::ZLIB)
+  PRIVATE PkgConfig::SK_PLIST PkgConfig::SK_JANSSON PkgConfig::SK_SDL2 PkgConfig::SK_ALSA
+          ZLIB::ZLIB
+          ${CMAKE_DL_LIBS})
+
+# The audio decoder is a module of its own, loaded when the first sound needs it: FFmpeg brings
+# about a hundred shared libraries, and loading them at every start took a third of the launch.
+add_library(stagekit_audio_decoder MODULE
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/audio_decoder/FfmpegDecoder.cpp)
+target_include_directories(stagekit_audio_decoder PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+target_link_libraries(stagekit_audio_decoder PRIVATE PkgConfig::SK_FFMPEG)
+set_target_properties(stagekit_audio_decoder PROPERTIES
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib
+  CXX_VISIBILITY_PRESET hidden)
+add_dependencies(stagekit_services stagekit_audio_decoder)
+target_compile_definitions(stagekit_services
+  PRIVATE STAGEKIT_AUDIO_DECODER_PATH="$<TARGET_FILE:stagekit_audio_decoder>")
 
 if(MENDORA_BUILD_TESTS)
   # The services tests read the game's particle files from the source tree and its generated

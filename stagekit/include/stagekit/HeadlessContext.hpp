@@ -21,7 +21,10 @@ public:
     bool makeCurrent() override;
     GLuint defaultFramebuffer() const override { return fbo_; }
     Size pixelSize() const override { return {float(width_), float(height_)}; }
-    void present() override {}
+    // Ends the frame as a window's swap does: the driver may work at most one frame ahead
+    // (it waits for the frame before this one), so long runs stay flat in memory and each
+    // frame's drawing is really done within the run.
+    void present() override;
     // Resizes the offscreen frame (its content becomes undefined).
     bool resize(int width, int height);
     // Loses the GL context the way a phone does when the app goes to the background: the
@@ -34,12 +37,18 @@ private:
     HeadlessContext() = default;
     bool makeContext(std::string* error);
     bool makeFramebuffer(int width, int height);
+    // Waits for the frame in flight, if any.
+    void waitForFrame();
     void* display_ = nullptr; // EGLDisplay
     void* context_ = nullptr; // EGLContext
     void* config_ = nullptr;  // EGLConfig of the pbuffer, null without one
     void* surface_ = nullptr; // EGLSurface: the pbuffer, or none
     GLuint fbo_ = 0;          // the framebuffer object when there is no pbuffer
     GLuint colour_ = 0;
+    // The fence after the last presented frame (EGLSyncKHR); null when none is in flight or
+    // the driver has no fences (then present() finishes each frame).
+    void* frameFence_ = nullptr;
+    bool fences_ = false; // EGL_KHR_fence_sync is there
     int width_ = 0;
     int height_ = 0;
 };

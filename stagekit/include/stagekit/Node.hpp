@@ -27,6 +27,11 @@ public:
     static constexpr unsigned kRepeatForever = 0xFFFFFFFEu;
 
     Node();
+    // Nodes alive now (on stage or not), for the leak checks of long runs.
+    static std::size_t liveCount();
+    // Nodes on the stage now (between onEnter and onExit): more than the running scene holds
+    // means a node was left on the stage without being part of it.
+    static std::size_t runningCount();
     // A new auto-released empty node.
     static Node* create();
     // Sets the node up; derived classes call it first. Returns false when set-up fails.

@@ -5,6 +5,7 @@
 // to the autorelease pool (autorelease()), which releases it when the frame ends; whoever
 // wants to keep the object retains it (a parent node, a Ref<T> member, an action).
 
+#include <cstddef>
 #include <cstdint>
 
 namespace stagekit {
@@ -24,6 +25,8 @@ public:
     Object* autorelease();
     // How many owners the object has (the pool counts as one).
     std::uint32_t retainCount() const { return refs_; }
+    // Engine objects of every kind alive now: a long run whose count keeps rising leaks.
+    static std::size_t liveCount();
 
 private:
     std::uint32_t refs_ = 1;

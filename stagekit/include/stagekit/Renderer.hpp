@@ -95,6 +95,8 @@ public:
 
     // Draw calls issued since the last frame began (for the benchmark).
     std::size_t drawCallsLastFrame() const { return lastFrameDrawCalls_; }
+    // Distinct textures those draw calls used (solid colour counts as one).
+    std::size_t texturesLastFrame() const { return lastFrameTextures_; }
 
     // The projection (x scale, y scale, x offset, y offset) that maps target points to clip
     // space, for programs of custom-draw nodes.
@@ -161,6 +163,8 @@ private:
     std::size_t iboBytes_ = 0;
     std::size_t drawCalls_ = 0;
     std::size_t lastFrameDrawCalls_ = 0;
+    std::vector<GLuint> textures_; // distinct texture names drawn since the last frame began
+    std::size_t lastFrameTextures_ = 0;
 };
 
 } // namespace stagekit

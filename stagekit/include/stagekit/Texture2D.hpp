@@ -10,12 +10,14 @@
 #include <GLES2/gl2.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace stagekit {
 
 class Image;
+struct PendingPicture;
 
 class Texture2D : public Object {
 public:
@@ -29,11 +31,21 @@ public:
     // Takes over an existing GL texture of width x height texels (render textures); rows are
     // stored bottom-up. A new GL context gives it new, cleared storage of that size.
     static Texture2D* createWithName(GLuint name, int width, int height, bool premultiplied);
+    // A texture of width x height texels of the picture file whose (premultiplied) pixels a
+    // decoding thread is still making; they go up at its first use, which waits for them if
+    // need be. Should the data turn out damaged, it shows nothing and the log names the file.
+    static Texture2D* createPending(int width, int height, std::shared_ptr<PendingPicture> pixels,
+                                    std::string file);
     Texture2D();
     ~Texture2D() override;
+    // Textures alive now and the bytes of their pixels (4 a texel), for the leak checks of
+    // long runs.
+    static std::size_t liveCount();
+    static std::size_t liveBytes();
 
     bool init() { return true; }
-    GLuint getName() const { return name_; }
+    // The GL name; a texture still waiting for its pixels gets them first.
+    GLuint getName() const;
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return {float(width_), float(height_)}; }
@@ -57,12 +69,18 @@ private:
     static void remakeAll();
     void remake();
     // A new GL name with the texels (null: cleared to transparent), clamped, filter as set.
-    void upload(const std::uint8_t* pixels);
+    // It flushes nothing, so the renderer may call it while it gathers a draw.
+    void upload(const std::uint8_t* pixels) const;
+    // Waits for the pending pixels and uploads them (once).
+    void uploadPending() const;
     void setFilter(bool linear);
     Source source_ = Source::Pixels;
     std::string file_;                 // Source::File
     std::vector<std::uint8_t> pixels_; // Source::Pixels: the texels as uploaded, rows top-down
-    GLuint name_ = 0;
+    // Set while a file's pixels are on their way; name_ is made when they arrive. Both change
+    // in the const getName(): the texture is the same picture before and after.
+    mutable std::shared_ptr<PendingPicture> pending_;
+    mutable GLuint name_ = 0;
     int width_ = 0;
     int height_ = 0;
     bool premultiplied_ = true;

@@ -43,6 +43,7 @@ private:
     float duration_ = 0;
     float elapsed_ = 0;
     bool finished_ = false;
+    bool handedOver_ = false; // the director switched to the incoming scene
 };
 
 } // namespace stagekit

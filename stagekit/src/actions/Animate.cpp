@@ -8,6 +8,17 @@
 
 namespace stagekit {
 
+namespace {
+Animate::FramePreparer& preparer() {
+    static Animate::FramePreparer p;
+    return p;
+}
+} // namespace
+
+void Animate::setFramePreparer(FramePreparer p) {
+    preparer() = std::move(p);
+}
+
 Animate* Animate::create(std::vector<std::string> frames, float delayPerFrame,
                          bool restoreOriginalFrame) {
     return createAutoreleased<Animate>(std::move(frames), delayPerFrame, restoreOriginalFrame);
@@ -19,6 +30,7 @@ bool Animate::init(std::vector<std::string> frames, float delayPerFrame,
     const float duration = delayPerFrame * static_cast<float>(frames.size());
     frames_ = std::move(frames);
     restore_ = restoreOriginalFrame;
+    if (preparer()) preparer()(frames_);
     return initWithDuration(duration);
 }
 

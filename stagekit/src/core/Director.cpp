@@ -104,7 +104,9 @@ void Director::replaceScene(Scene* scene) {
 }
 
 void Director::switchToNextScene() {
-    Ref<Scene> next = std::move(next_);
+    // next_ stays readable while the old scene leaves: a finished transition asks whether its
+    // incoming scene is the one coming (another scene may have replaced it meanwhile).
+    Ref<Scene> next = next_;
     Ref<Scene> previous = running_;
     const bool nextIsTransition = dynamic_cast<TransitionScene*>(next.get()) != nullptr;
     // A transition keeps the outgoing scene on stage until it ends; it exits and cleans it
@@ -116,6 +118,8 @@ void Director::switchToNextScene() {
         }
         previous->cleanup();
     }
+    // A scene that the old one's exit asked for waits for the next switch.
+    if (next_ == next) next_.reset();
     running_ = next;
     // A scene coming out of a transition is already on stage.
     if (!running_->isRunning()) {

@@ -25,9 +25,22 @@ ActionManager& actions() {
 Scheduler& scheduler() {
     return *Director::getInstance()->getScheduler();
 }
+// Nodes live on the main thread only.
+std::size_t liveNodes = 0;
+std::size_t runningNodes = 0;
 } // namespace
 
-Node::Node() = default;
+Node::Node() {
+    ++liveNodes;
+}
+
+std::size_t Node::liveCount() {
+    return liveNodes;
+}
+
+std::size_t Node::runningCount() {
+    return runningNodes;
+}
 
 Node* Node::create() {
     return createAutoreleased<Node>();
@@ -39,6 +52,8 @@ bool Node::init() {
 
 Node::~Node() {
     for (Ref<Node>& child : children_) child->parent_ = nullptr;
+    --liveNodes;
+    if (running_) --runningNodes;
 }
 
 // --- transform ---------------------------------------------------------------------------
@@ -204,6 +219,7 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 // --- life cycle ----------------------------------------------------------------------------
 
 void Node::onEnter() {
+    if (!running_) ++runningNodes;
     running_ = true;
     resumeSchedulerAndActions();
     // Copy: a child's onEnter may add or remove siblings.
@@ -227,6 +243,7 @@ void Node::onExit() {
     for (const Ref<Node>& child : snapshot)
         if (child->running_) child->onExit();
     pauseSchedulerAndActions();
+    if (running_) --runningNodes;
     running_ = false;
 }
 

@@ -1,5 +1,6 @@
 #include "stagekit/Object.hpp"
 
+#include <atomic>
 #include <cassert>
 #include <vector>
 
@@ -10,10 +11,21 @@ std::vector<Object*>& pending() {
     static std::vector<Object*> objects;
     return objects;
 }
+// Atomic because pictures may be decoded into images off the main thread.
+std::atomic<std::size_t> liveObjects{0};
 } // namespace
 
-Object::Object() = default;
-Object::~Object() = default;
+Object::Object() {
+    liveObjects.fetch_add(1, std::memory_order_relaxed);
+}
+
+Object::~Object() {
+    liveObjects.fetch_sub(1, std::memory_order_relaxed);
+}
+
+std::size_t Object::liveCount() {
+    return liveObjects.load(std::memory_order_relaxed);
+}
 
 void Object::retain() {
     assert(refs_ > 0);

@@ -61,17 +61,22 @@ void TransitionScene::onExit() {
     Scene::onExit();
     Director::getInstance()->getTouchDispatcher()->setDispatchEvents(true);
     if (out_->isRunning()) out_->onExit();
-    if (finished_) {
+    // The incoming scene goes on only when the director switches to it. Replaced before the
+    // end, or after the end but before the switch (a back key in between), it leaves with
+    // the transition: nothing would own it once the transition is gone, and a scene left on
+    // the stage would keep its touch handlers and timers without being seen.
+    handedOver_ = finished_ && Director::getInstance()->getNextScene() == in_.get();
+    if (handedOver_) {
         in_->onEnterTransitionDidFinish();
     } else if (in_->isRunning()) {
-        in_->onExit(); // replaced by another scene before the end: the incoming one leaves too
+        in_->onExit();
     }
 }
 
 void TransitionScene::cleanup() {
     Scene::cleanup();
     out_->cleanup();
-    if (!finished_) in_->cleanup();
+    if (!handedOver_) in_->cleanup();
 }
 
 void TransitionScene::visit() {

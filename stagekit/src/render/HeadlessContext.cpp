@@ -4,10 +4,36 @@
 #include <EGL/eglext.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace stagekit {
 
 namespace {
+// The fence functions of EGL_KHR_fence_sync, looked up once.
+struct FenceApi {
+    PFNEGLCREATESYNCKHRPROC create = nullptr;
+    PFNEGLCLIENTWAITSYNCKHRPROC wait = nullptr;
+    PFNEGLDESTROYSYNCKHRPROC destroy = nullptr;
+};
+const FenceApi& fenceApi() {
+    static const FenceApi api{
+        reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(eglGetProcAddress("eglCreateSyncKHR")),
+        reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(eglGetProcAddress("eglClientWaitSyncKHR")),
+        reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"))};
+    return api;
+}
+bool hasExtension(EGLDisplay display, const char* name) {
+    const char* list = eglQueryString(display, EGL_EXTENSIONS);
+    if (!list) return false;
+    const std::size_t length = std::strlen(name);
+    for (const char* p = list; (p = std::strstr(p, name)) != nullptr; p += length) {
+        const bool starts = p == list || p[-1] == ' ';
+        const bool ends = p[length] == '\0' || p[length] == ' ';
+        if (starts && ends) return true;
+    }
+    return false;
+}
+
 std::string eglFailure(const char* what) {
     char buffer[96];
     std::snprintf(buffer, sizeof buffer, "%s failed (EGL error 0x%04x)", what,
@@ -40,6 +66,9 @@ std::unique_ptr<HeadlessContext> HeadlessContext::create(int width, int height,
     }
     std::unique_ptr<HeadlessContext> self(new HeadlessContext());
     self->display_ = display;
+    const FenceApi& fences = fenceApi();
+    self->fences_ = hasExtension(display, "EGL_KHR_fence_sync") && fences.create && fences.wait &&
+                    fences.destroy;
     // A pbuffer in the driver's own pixel layout is what its fast 2D paths are made for; a
     // renderbuffer of RGBA8 is markedly slower on llvmpipe. Without one, an FBO is the frame.
     const EGLint pbufferAttributes[] = {EGL_RENDERABLE_TYPE,
@@ -104,6 +133,7 @@ bool HeadlessContext::replaceContext(std::string* error) {
 HeadlessContext::~HeadlessContext() {
     if (!display_) return;
     if (context_ && makeCurrent()) {
+        waitForFrame();
         if (fbo_) glDeleteFramebuffers(1, &fbo_);
         if (colour_) glDeleteRenderbuffers(1, &colour_);
     }
@@ -113,6 +143,28 @@ HeadlessContext::~HeadlessContext() {
     // The display itself stays initialised for the rest of the process: terminating it
     // unloads the GL driver, which the next context would load again, and leaves the
     // driver's own caches looking like leaks of an unloaded module to the leak checker.
+}
+
+void HeadlessContext::present() {
+    if (!fences_) {
+        glFinish();
+        return;
+    }
+    EGLSyncKHR fence = fenceApi().create(display_, EGL_SYNC_FENCE_KHR, nullptr);
+    glFlush(); // this frame starts drawing while the next one is built
+    waitForFrame();
+    if (fence == EGL_NO_SYNC_KHR)
+        glFinish();
+    else
+        frameFence_ = fence;
+}
+
+void HeadlessContext::waitForFrame() {
+    if (!frameFence_) return;
+    const FenceApi& api = fenceApi();
+    api.wait(display_, frameFence_, 0, EGL_FOREVER_KHR);
+    api.destroy(display_, frameFence_);
+    frameFence_ = nullptr;
 }
 
 bool HeadlessContext::makeCurrent() {

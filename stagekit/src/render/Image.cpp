@@ -1,7 +1,10 @@
 #include "stagekit/Image.hpp"
 
+#include "render/PngDecode.hpp"
+
 #include "stagekit/AtomicFile.hpp"
 #include "stagekit/FileUtils.hpp"
+#include "stagekit/LoadStats.hpp"
 #include "stagekit/Log.hpp"
 
 #include <png.h>
@@ -14,35 +17,6 @@ namespace {
 // A picture file larger than this is refused before decoding.
 constexpr std::size_t kMaxFileBytes = 64u << 20;
 
-struct ReadCursor {
-    const std::uint8_t* data;
-    std::size_t size;
-    std::size_t offset;
-};
-
-// libpng reports errors by longjmp; the handlers keep the message for the log line.
-struct ErrorState {
-    char message[160] = "";
-};
-
-void onPngError(png_structp png, png_const_charp message) {
-    auto* state = static_cast<ErrorState*>(png_get_error_ptr(png));
-    if (state) std::snprintf(state->message, sizeof state->message, "%s", message);
-    png_longjmp(png, 1);
-}
-void onPngWarning(png_structp, png_const_charp) {}
-
-void readFromMemory(png_structp png, png_bytep out, png_size_t length) {
-    auto* cursor = static_cast<ReadCursor*>(png_get_io_ptr(png));
-    if (cursor->size - cursor->offset < length) png_error(png, "truncated data");
-    std::memcpy(out, cursor->data + cursor->offset, length);
-    cursor->offset += length;
-}
-
-std::uint8_t mul255(unsigned a, unsigned b) {
-    return static_cast<std::uint8_t>((a * b + 127) / 255);
-}
-
 // Encodes rows of width x height pixels of `channels` bytes into file. Kept apart from the
 // caller so that nothing of it lives across libpng's longjmp.
 // libpng's output goes into a byte string, which the atomic writer then puts on the disk.
@@ -54,9 +28,9 @@ void flushPng(png_structp) {}
 
 bool encodePng(std::string& out, int width, int height, int channels, const std::uint8_t* data,
                std::string& error) {
-    ErrorState state;
+    png::ErrorState state;
     png_structp png =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, onPngError, onPngWarning);
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, png::onError, png::onWarning);
     if (!png) {
         error = "out of memory";
         return false;
@@ -83,6 +57,7 @@ bool encodePng(std::string& out, int width, int height, int channels, const std:
 } // namespace
 
 Image* Image::createWithFile(const std::string& path) {
+    LoadStats::Scope timing(LoadStats::Kind::Picture);
     auto bytes = FileUtils::readFile(path, kMaxFileBytes);
     if (!bytes) {
         SKLOG("cannot read picture %s", path.c_str());
@@ -121,59 +96,12 @@ Image* Image::createWithRGBA(int width, int height, std::vector<std::uint8_t> pi
 }
 
 bool Image::decodePng(const std::uint8_t* data, std::size_t size, std::string& error) {
-    if (size < 8 || png_sig_cmp(data, 0, 8) != 0) {
-        error = "not a PNG file";
-        return false;
-    }
-    ErrorState state;
-    png_structp png =
-        png_create_read_struct(PNG_LIBPNG_VER_STRING, &state, onPngError, onPngWarning);
-    if (!png) {
-        error = "out of memory";
-        return false;
-    }
-    png_infop info = png_create_info_struct(png);
-    ReadCursor cursor{data, size, 0};
-    // Everything that can fail inside libpng lands here; the rows live in pixels_, so
-    // nothing leaks on the jump.
-    std::vector<png_bytep> rows;
-    if (!info || setjmp(png_jmpbuf(png))) {
-        error = state.message[0] ? state.message : "damaged PNG data";
-        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-        pixels_.clear();
-        width_ = height_ = 0;
-        return false;
-    }
-    png_set_read_fn(png, &cursor, readFromMemory);
-    // Bounded dimensions: a damaged or hostile header cannot ask for gigabytes.
-    png_set_user_limits(png, kMaxDimension, kMaxDimension);
-    png_read_info(png, info);
-    const png_uint_32 w = png_get_image_width(png, info);
-    const png_uint_32 h = png_get_image_height(png, info);
-    const int colourType = png_get_color_type(png, info);
-    const int depth = png_get_bit_depth(png, info);
-    if (depth == 16) png_set_strip_16(png);
-    if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
-    if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
-    if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
-    if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
-        png_set_gray_to_rgb(png);
-    if (!(colourType & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
-        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
-    png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(w) * 4)
-        png_error(png, "unsupported pixel layout");
-    width_ = static_cast<int>(w);
-    height_ = static_cast<int>(h);
-    pixels_.assign(static_cast<std::size_t>(w) * h * 4, 0);
-    rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y) rows[y] = &pixels_[static_cast<std::size_t>(y) * w * 4];
-    png_read_image(png, rows.data());
-    png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    premultiplied_ = false;
-    premultiply();
+    png::Pixels decoded;
+    if (!png::decode(data, size, decoded, error)) return false;
+    width_ = decoded.width;
+    height_ = decoded.height;
+    pixels_ = std::move(decoded.rgba);
+    premultiplied_ = true;
     return true;
 }
 
@@ -185,10 +113,7 @@ std::uint32_t Image::pixelAt(int x, int y) const {
 
 void Image::premultiply() {
     if (premultiplied_) return;
-    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-        const unsigned a = pixels_[i + 3];
-        for (int c = 0; c < 3; ++c) pixels_[i + c] = mul255(pixels_[i + c], a);
-    }
+    png::premultiply(pixels_);
     premultiplied_ = true;
 }
 
@@ -215,7 +140,7 @@ std::string Image::saveToFile(const std::string& path, Format format) const {
             if (format == Format::RGBA && premultiplied_)
                 v = a == 0 ? 0 : std::min(255u, (v * 255u + a / 2) / a);
             else if (format == Format::RGB && !premultiplied_)
-                v = mul255(v, a); // as seen over black
+                v = png::mul255(v, a); // as seen over black
             out[o + c] = static_cast<std::uint8_t>(v);
         }
         if (channels == 4) out[o + 3] = static_cast<std::uint8_t>(a);

@@ -1,6 +1,7 @@
 #include "stagekit/Renderer.hpp"
 
 #include "stagekit/Director.hpp"
+#include "stagekit/FileUtils.hpp"
 #include "stagekit/GLContext.hpp"
 #include "stagekit/GLProgram.hpp"
 #include "stagekit/MenuItem.hpp"
@@ -9,6 +10,7 @@
 #include "stagekit/Sprite.hpp"
 #include "stagekit/Texture2D.hpp"
 #include "stagekit/TextureCache.hpp"
+#include "stagekit/actions/Animate.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -40,6 +42,7 @@ Renderer* Renderer::create(GLContext* context) {
 
 void Renderer::destroy() {
     if (!slot()) return;
+    Animate::setFramePreparer({});
     TextureCache::purge(); // textures free their GL names while the context still exists
     Node::setVisitObserver(nullptr);
     slot().reset();
@@ -63,6 +66,14 @@ bool Renderer::setUp(GLContext* context) {
     MenuItemImage::setImageFactory([](const std::string& file) -> Node* {
         if (Sprite* sprite = Sprite::create(file)) return sprite;
         return Sprite::create(); // the loader logged the missing picture
+    });
+    Animate::setFramePreparer([](const std::vector<std::string>& pictures) {
+        TextureCache* cache = TextureCache::getInstance();
+        // A missing picture is left to the frame that shows it, which logs it.
+        for (const std::string& picture : pictures)
+            if (!cache->textureForKey(picture) &&
+                FileUtils::isFileExist(FileUtils::fullPathForFilename(picture)))
+                cache->addImage(picture);
     });
     return true;
 }
@@ -121,6 +132,8 @@ void Renderer::drawFrame(Scene* scene) {
     flush();
     lastFrameDrawCalls_ = drawCalls_;
     drawCalls_ = 0;
+    lastFrameTextures_ = textures_.size();
+    textures_.clear();
 }
 
 // --- model-view ----------------------------------------------------------------------------
@@ -195,6 +208,8 @@ std::uint16_t Renderer::reserve(Texture2D* texture, BlendFunc blend, GLProgram* 
     if (newChunk) chunkStart_ = vertices_.size();
     if (commands_.empty() || newChunk || texture != lastTexture_ || program != lastProgram_ ||
         !(blend == lastBlend_)) {
+        // A picture still being decoded goes up now, not in the middle of the flush.
+        texture->getName();
         commands_.push_back({texture, program, blend, chunkStart_, indices_.size(), 0, true});
         lastTexture_ = texture;
         lastProgram_ = program;
@@ -318,6 +333,9 @@ void Renderer::flush() {
         if (c.texture.get() != texture) {
             texture = c.texture.get();
             glBindTexture(GL_TEXTURE_2D, texture->getName());
+            if (std::find(textures_.begin(), textures_.end(), texture->getName()) ==
+                textures_.end())
+                textures_.push_back(texture->getName());
         }
         if (!blendSet || !(c.blend == blend)) {
             blendSet = true;

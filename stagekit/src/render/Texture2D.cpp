@@ -1,6 +1,8 @@
 #include "stagekit/Texture2D.hpp"
 
+#include "render/DecodePool.hpp"
 #include "stagekit/Image.hpp"
+#include "stagekit/LoadStats.hpp"
 #include "stagekit/Log.hpp"
 #include "stagekit/Renderer.hpp"
 
@@ -26,6 +28,17 @@ bool fitsTheGLLimit(int width, int height) {
     return true;
 }
 } // namespace
+
+std::size_t Texture2D::liveCount() {
+    return liveTextures().size();
+}
+
+std::size_t Texture2D::liveBytes() {
+    std::size_t bytes = 0;
+    for (const Texture2D* t : liveTextures())
+        bytes += static_cast<std::size_t>(t->width_) * static_cast<std::size_t>(t->height_) * 4;
+    return bytes;
+}
 
 Texture2D::Texture2D() {
     liveTextures().insert(this);
@@ -71,6 +84,43 @@ Texture2D* Texture2D::createWithRGBA(int width, int height, const std::uint8_t* 
     return texture;
 }
 
+Texture2D* Texture2D::createPending(int width, int height, std::shared_ptr<PendingPicture> pixels,
+                                    std::string file) {
+    if (!pixels || width <= 0 || height <= 0 || !Renderer::hasContext() ||
+        !fitsTheGLLimit(width, height))
+        return nullptr;
+    auto* texture = createAutoreleased<Texture2D>();
+    texture->source_ = Source::File;
+    texture->file_ = std::move(file);
+    texture->pending_ = std::move(pixels);
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->premultiplied_ = true;
+    return texture;
+}
+
+GLuint Texture2D::getName() const {
+    if (pending_) uploadPending();
+    return name_;
+}
+
+void Texture2D::uploadPending() const {
+    const std::shared_ptr<PendingPicture> pending = std::move(pending_);
+    {
+        LoadStats::Scope waiting(LoadStats::Kind::PictureWait);
+        DecodePool::wait(*pending);
+    }
+    const png::Pixels& p = pending->pixels;
+    if (pending->error.empty() && p.width == width_ && p.height == height_) {
+        upload(p.rgba.data());
+        return;
+    }
+    // The header promised a picture the data did not hold: clear texels in its place.
+    SKLOG("cannot decode picture %s: %s", file_.c_str(),
+          pending->error.empty() ? "its size changed" : pending->error.c_str());
+    upload(nullptr);
+}
+
 Texture2D* Texture2D::createWithName(GLuint name, int width, int height, bool premultiplied) {
     auto* texture = createAutoreleased<Texture2D>();
     texture->source_ = Source::RenderTarget;
@@ -85,7 +135,7 @@ Texture2D* Texture2D::createWithName(GLuint name, int width, int height, bool pr
     return texture;
 }
 
-void Texture2D::upload(const std::uint8_t* pixels) {
+void Texture2D::upload(const std::uint8_t* pixels) const {
     // GL leaves storage without texels undefined: a texture made without them is cleared.
     std::vector<std::uint8_t> clear;
     if (!pixels) {
@@ -100,7 +150,10 @@ void Texture2D::upload(const std::uint8_t* pixels) {
     // Clamp: ES 2.0 allows no other wrap for sizes that are not powers of two.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    setFilter(linear_);
+    // No flush as setFilter does: nothing queued draws with a name that is only now made.
+    const GLint mode = linear_ ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
     if (Renderer* r = Renderer::getInstance()) r->invalidateState();
 }
 
@@ -123,6 +176,7 @@ void Texture2D::remake() {
         upload(nullptr);
         return;
     case Source::File:
+        if (pending_) return; // not up yet: its first use uploads it into the new context
         if (Image* image = Image::createWithFile(file_)) {
             if (image->getWidth() == width_ && image->getHeight() == height_) {
                 premultiplied_ = image->isPremultiplied();
@@ -138,6 +192,7 @@ void Texture2D::remake() {
 
 void Texture2D::setFilter(bool linear) {
     linear_ = linear;
+    if (pending_) return;                                  // the upload sets it
     if (Renderer* r = Renderer::getInstance()) r->flush(); // earlier draws keep their filter
     glBindTexture(GL_TEXTURE_2D, name_);
     const GLint mode = linear ? GL_LINEAR : GL_NEAREST;

@@ -1,5 +1,8 @@
 #include "stagekit/TextureCache.hpp"
 
+#include "render/DecodePool.hpp"
+#include "render/PngDecode.hpp"
+
 #include "stagekit/Director.hpp"
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Image.hpp"
@@ -10,6 +13,9 @@
 namespace stagekit {
 
 namespace {
+// A picture file larger than this is refused unread (as Image does).
+constexpr std::size_t kMaxPictureBytes = 64u << 20;
+
 std::unique_ptr<TextureCache>& slot() {
     static std::unique_ptr<TextureCache> cache;
     return cache;
@@ -39,10 +45,21 @@ std::string TextureCache::keyFor(const std::string& fileOrPath) {
 }
 
 Texture2D* TextureCache::load(const std::string& path) {
-    Image* image = Image::createWithFile(path); // logs the file when it fails
-    if (!image) return nullptr;
-    // From the file: a new GL context reads it again instead of keeping the pixels.
-    Texture2D* texture = Texture2D::createWithImage(image, path);
+    // Only the file is read here, and its structure checked; its pixels decode on another
+    // thread and go up at the texture's first use.
+    auto bytes = FileUtils::readFile(path, kMaxPictureBytes);
+    if (!bytes) {
+        SKLOG("cannot read picture %s", path.c_str());
+        return nullptr;
+    }
+    int width = 0, height = 0;
+    std::string error;
+    if (!png::readSize(bytes->data(), bytes->size(), width, height, error)) {
+        SKLOG("cannot decode picture %s: %s", path.c_str(), error.c_str());
+        return nullptr;
+    }
+    Texture2D* texture =
+        Texture2D::createPending(width, height, DecodePool::submit(std::move(*bytes)), path);
     if (!texture) {
         SKLOG("cannot make a texture of %s", path.c_str());
         return nullptr;

@@ -88,6 +88,28 @@ TEST_F(DirectorTest, ZeroLengthTransitionSwitchesOnTheNextFrame) {
     EXPECT_EQ(a->cleaned, 1);
 }
 
+// A finished transition hands its incoming scene to the director; a scene that replaces that
+// one before the switch leaves it behind, and it must leave the stage with the transition
+// instead of living on unseen, with its handlers and timers, after its last owner is gone.
+TEST_F(DirectorTest, AnIncomingSceneReplacedBeforeTheSwitchLeavesWithTheTransition) {
+    Ref<Counted> a = Counted::make();
+    Ref<Counted> b = Counted::make();
+    Ref<Counted> c = Counted::make();
+    runScene(a);
+    // A transition of 0 s ends as it enters: b waits for the next frame's switch.
+    Director::getInstance()->replaceScene(TransitionScene::create(0, b));
+    step();
+    ASSERT_EQ(Director::getInstance()->getNextScene(), b.get());
+    Director::getInstance()->replaceScene(c); // the back key, say, before that switch
+    step();
+    EXPECT_EQ(runningScene(), c.get());
+    EXPECT_FALSE(b->isRunning());
+    EXPECT_EQ(b->exited, 1);
+    EXPECT_EQ(b->cleaned, 1);
+    EXPECT_FALSE(a->isRunning());
+    EXPECT_TRUE(Director::getInstance()->getTouchDispatcher()->isDispatchEvents());
+}
+
 TEST_F(DirectorTest, BackKeyReachesEveryLayerAndALayerRemovedMeanwhileIsSafe) {
     struct Keyed : Layer {
         std::vector<std::string>* log = nullptr;

@@ -169,6 +169,37 @@ TEST_F(NodeTest, RemovingAChildReleasesIt) {
     EXPECT_EQ(watch->getParent(), nullptr);
 }
 
+TEST_F(NodeTest, LiveCountsFollowCreationAndTheLastRelease) {
+    const std::size_t nodes = Node::liveCount();
+    const std::size_t objects = Object::liveCount();
+    {
+        Ref<Node> parent = Node::create();
+        parent->addChild(Node::create());
+        parent->addChild(Node::create());
+        (new Object())->autorelease(); // an object that is not a node
+        EXPECT_EQ(Node::liveCount(), nodes + 3);
+        EXPECT_EQ(Object::liveCount(), objects + 4);
+        step();
+        EXPECT_EQ(Node::liveCount(), nodes + 3); // owned, not freed by the pool
+        EXPECT_EQ(Object::liveCount(), objects + 3);
+    }
+    step();
+    EXPECT_EQ(Node::liveCount(), nodes);
+    EXPECT_EQ(Object::liveCount(), objects);
+}
+
+TEST_F(NodeTest, RunningCountIsTheNodesOnTheStage) {
+    const std::size_t before = Node::runningCount();
+    Scene* scene = Scene::create();
+    Node* child = Node::create();
+    scene->addChild(child);
+    child->addChild(Node::create());
+    runScene(scene);
+    EXPECT_EQ(Node::runningCount(), before + 3);
+    child->removeFromParent();
+    EXPECT_EQ(Node::runningCount(), before + 1);
+}
+
 TEST_F(NodeTest, LayerAndSceneFillTheWindow) {
     Layer* layer = Layer::create();
     EXPECT_EQ(layer->getContentSize(), Size(320, 480));

@@ -3,6 +3,7 @@
 #include "RenderTestUtil.hpp"
 
 #include "stagekit/LayerColor.hpp"
+#include "stagekit/Renderer.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
@@ -120,6 +121,9 @@ TEST_F(DrawOrderTest, InterleavedTexturesKeepTreeOrder) {
     EXPECT_TRUE(near(framePixel(15, 20), kBlue));
     EXPECT_TRUE(near(framePixel(25, 20), kRed));
     EXPECT_TRUE(near(framePixel(55, 20), kBlue));
+    // Six draws of two textures (what the frame benchmark sets against each other).
+    EXPECT_EQ(Renderer::getInstance()->drawCallsLastFrame(), 6u);
+    EXPECT_EQ(Renderer::getInstance()->texturesLastFrame(), 2u);
 }
 
 TEST_F(DrawOrderTest, ChildBehindParentWithNegativeZ) {

@@ -4,13 +4,21 @@
 
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Image.hpp"
+#include "stagekit/LoadStats.hpp"
 #include "stagekit/MenuItem.hpp"
+#include "stagekit/RenderTexture.hpp"
+#include "stagekit/Scene.hpp"
 #include "stagekit/TextureCache.hpp"
+#include "stagekit/actions/Animate.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+
+#include <zlib.h>
 
 namespace stagekit {
 namespace {
@@ -44,12 +52,15 @@ protected:
 
 TEST_F(TextureCacheTest, LoadsByNameOnceAndByFullPath) {
     const std::string path = writePng("a.png", 3, 2, {255, 0, 0, 255});
+    const int decoded = LoadStats::count(LoadStats::Kind::PictureDecode);
     Texture2D* byName = TextureCache::getInstance()->addImage("a.png");
     ASSERT_NE(byName, nullptr);
     EXPECT_EQ(byName->getPixelsWide(), 3);
     EXPECT_EQ(byName->getPixelsHigh(), 2);
     EXPECT_EQ(TextureCache::getInstance()->addImage(path), byName);
     EXPECT_EQ(TextureCache::getInstance()->textureForKey("a.png"), byName);
+    byName->getName(); // its pixels are decoded on another thread: wait for them
+    EXPECT_EQ(LoadStats::count(LoadStats::Kind::PictureDecode), decoded + 1); // decoded once
 }
 
 TEST_F(TextureCacheTest, PicturesArePremultipliedOnLoad) {
@@ -60,6 +71,16 @@ TEST_F(TextureCacheTest, PicturesArePremultipliedOnLoad) {
     EXPECT_NEAR(image->pixel(0, 0)[0], 100, 1);
     EXPECT_NEAR(image->pixel(0, 0)[1], 50, 1);
     EXPECT_EQ(image->pixel(0, 0)[3], 128);
+}
+
+TEST_F(TextureCacheTest, PremultiplyingKeepsOpaqueAndClearsTransparentTexels) {
+    Image* image =
+        Image::createWithRGBA(3, 1, {200, 100, 50, 255, 200, 100, 50, 0, 200, 100, 50, 128}, false);
+    ASSERT_NE(image, nullptr);
+    image->premultiply();
+    const std::uint8_t* p = image->pixel(0, 0);
+    EXPECT_EQ(std::vector<int>(p, p + 12),
+              (std::vector<int>{200, 100, 50, 255, 0, 0, 0, 0, 100, 50, 25, 128}));
 }
 
 struct BadFileCase {
@@ -85,12 +106,23 @@ TEST_P(BadPictureTest, LogsAndReturnsNull) {
     EXPECT_EQ(Sprite::create(name), nullptr);
 }
 
-std::vector<std::uint8_t> pngHeader(std::uint32_t w, std::uint32_t h) {
+// A PNG signature and header chunk; complete: an image data and end chunk follow, all with
+// right CRCs but the header's.
+std::vector<std::uint8_t> pngHeader(std::uint32_t w, std::uint32_t h, bool complete = false) {
     std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
                                    0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     for (std::uint32_t v : {w, h})
         for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<std::uint8_t>(v >> s));
     b.insert(b.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0}); // RGBA 8-bit, then a wrong CRC
+    if (complete) {
+        for (const char* type : {"IDAT", "IEND"}) {
+            const std::size_t at = b.size();
+            b.insert(b.end(), {0, 0, 0, 0});
+            b.insert(b.end(), type, type + 4);
+            const auto crc = crc32(crc32(0, nullptr, 0), &b[at + 4], 4);
+            for (int k = 0; k < 4; ++k) b.push_back(std::uint8_t(crc >> (24 - 8 * k)));
+        }
+    }
     return b;
 }
 
@@ -98,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Files, BadPictureTest,
                          ::testing::Values(BadFileCase{"Missing", {}}, BadFileCase{"Empty", {}},
                                            BadFileCase{"NotPng", {'h', 'e', 'l', 'l', 'o'}},
                                            BadFileCase{"Truncated", pngHeader(4, 4)},
-                                           BadFileCase{"Huge", pngHeader(100000, 100000)}),
+                                           BadFileCase{"Huge", pngHeader(100000, 100000)},
+                                           BadFileCase{"WrongCrc", pngHeader(4, 4, true)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextureCacheTest, KeyedImagesAndRemoval) {
@@ -124,6 +157,23 @@ TEST_F(TextureCacheTest, KeyedImagesAndRemoval) {
     EXPECT_EQ(holder->getTexture()->getPixelsWide(), 1);
 }
 
+TEST_F(TextureCacheTest, LiveCountsCoverPicturesAndRenderTextures) {
+    step();
+    const std::size_t textures = Texture2D::liveCount();
+    const std::size_t bytes = Texture2D::liveBytes();
+    writePng("a.png", 3, 2, {255, 0, 0, 255});
+    TextureCache::getInstance()->addImage("a.png");
+    Ref<RenderTexture> target = RenderTexture::create(4, 5);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(Texture2D::liveCount(), textures + 2);
+    EXPECT_EQ(Texture2D::liveBytes(), bytes + 3 * 2 * 4 + 4 * 5 * 4);
+    TextureCache::getInstance()->removeAllTextures();
+    target = nullptr;
+    step();
+    EXPECT_EQ(Texture2D::liveCount(), textures);
+    EXPECT_EQ(Texture2D::liveBytes(), bytes);
+}
+
 TEST_F(TextureCacheTest, ReloadSeesThePictureSavedAMomentAgo) {
     const std::string path = writePng("Image_Save.png", 1, 1, {255, 0, 0, 255});
     Texture2D* old = TextureCache::getInstance()->addImage(path);
@@ -147,6 +197,79 @@ TEST_F(TextureCacheTest, ShowFrameLoadsThePictureWhole) {
     EXPECT_EQ(s->getContentSize(), Size(6, 2));
     EXPECT_FALSE(s->showFrame("nothing.png"));
     EXPECT_EQ(s->shownFrame(), "f2.png");
+}
+
+// Pictures decode on other threads: a scene of many of them shows each one in its first frame.
+TEST_F(TextureCacheTest, PicturesLoadedTogetherShowInTheFirstFrame) {
+    Scene* scene = Scene::create();
+    const Color4B colours[] = {{255, 0, 0, 255},     {0, 255, 0, 255},    {0, 0, 255, 255},
+                               {255, 255, 0, 255},   {0, 255, 255, 255},  {255, 0, 255, 255},
+                               {255, 255, 255, 255}, {128, 128, 128, 255}};
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = "p" + std::to_string(i) + ".png";
+        writePng(name, 40, 40, colours[i]);
+        Sprite* sprite = Sprite::create(name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getContentSize(), Size(40, 40)); // known before the pixels
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(float(i * 40), 0);
+        scene->addChild(sprite);
+    }
+    runScene(scene);
+    step();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(rendertest::near(framePixel(i * 40 + 20, 20), colours[i])) << i;
+}
+
+// A file whose chunks are all sound but whose compressed pixels are not is found out only when
+// it is decoded: the texture keeps its size, shows nothing and the log names the file.
+TEST_F(TextureCacheTest, DamagedPixelDataShowsNothingAndIsLogged) {
+    const std::string path = writePng("damaged.png", 20, 20, {255, 0, 0, 255});
+    std::vector<std::uint8_t> bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // Garble the image data and give its chunk a CRC that fits the garbage.
+    for (std::size_t at = 8; at + 12 <= bytes.size();) {
+        const std::uint32_t length = (std::uint32_t(bytes[at]) << 24) |
+                                     (std::uint32_t(bytes[at + 1]) << 16) |
+                                     (std::uint32_t(bytes[at + 2]) << 8) | bytes[at + 3];
+        if (std::memcmp(&bytes[at + 4], "IDAT", 4) == 0) {
+            for (std::uint32_t i = 2; i < length; ++i) bytes[at + 8 + i] = 0xff;
+            const auto crc = crc32(crc32(0, nullptr, 0), &bytes[at + 4], length + 4);
+            for (int k = 0; k < 4; ++k)
+                bytes[at + 8 + length + k] = std::uint8_t(crc >> (24 - 8 * k));
+        }
+        at += 12 + length;
+    }
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    Scene* scene = Scene::create();
+    Sprite* sprite = Sprite::create("damaged.png");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(20, 20));
+    sprite->setPosition(50, 50);
+    scene->addChild(sprite);
+    runScene(scene);
+    step();
+    EXPECT_TRUE(rendertest::near(framePixel(50, 50), {0, 0, 0, 255})); // the black clear colour
+    EXPECT_TRUE(logged("cannot decode picture " + path));
+}
+
+// An animation's pictures start loading when it is made, long before each frame shows; a
+// missing one is left to the frame that shows it.
+TEST_F(TextureCacheTest, AnAnimationsFramesLoadWhenItIsMade) {
+    writePng("walk1.png", 4, 4, {255, 0, 0, 255});
+    writePng("walk2.png", 4, 4, {0, 255, 0, 255});
+    Ref<Animate> walk = Animate::create({"walk1.png", "walk2.png", "walk3.png"}, 0.1f);
+    ASSERT_NE(walk, nullptr);
+    EXPECT_NE(TextureCache::getInstance()->textureForKey("walk1.png"), nullptr);
+    EXPECT_NE(TextureCache::getInstance()->textureForKey("walk2.png"), nullptr);
+    EXPECT_EQ(TextureCache::getInstance()->textureForKey("walk3.png"), nullptr);
+    EXPECT_FALSE(logged("walk3.png"));
 }
 
 TEST_F(TextureCacheTest, ImageMenuItemsShowSprites) {

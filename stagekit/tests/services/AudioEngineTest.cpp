@@ -274,8 +274,10 @@ TEST_F(AudioEngineTest, WithoutAnAudioDeviceTheRealBackEndLogsAndEffectsStillGet
     writeWav(wav, 8000, 800);
     EnvOverride driver("SDL_AUDIODRIVER", "no-such-driver");
     engine()->setBackend(AudioEngine::createDefaultBackend());
-    EXPECT_EQ(countLogged("audio: no audio device"), 1);
+    // The back end starts on a thread of its own; the first sound waits for it and logs how
+    // the start went.
     const unsigned id = engine()->playEffect("tone.wav", true);
+    EXPECT_EQ(countLogged("audio: no audio device"), 1);
     EXPECT_NE(id, 0u);
     engine()->setEffectsVolume(10.0f);
     engine()->stopEffect(id);

@@ -4,6 +4,7 @@
 #include "stagekit/Action.hpp"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
     static Animate* create(std::vector<std::string> frames, float delayPerFrame,
                            bool restoreOriginalFrame = false);
     bool init(std::vector<std::string> frames, float delayPerFrame, bool restoreOriginalFrame);
+    // What an animation's pictures go through when it is made: the renderer installs the
+    // texture cache's loading, which starts decoding them in the background, so a frame is
+    // ready when it shows instead of being decoded in the frame that shows it. Empty: nothing.
+    using FramePreparer = std::function<void(const std::vector<std::string>& pictures)>;
+    static void setFramePreparer(FramePreparer preparer);
     void startWithTarget(Node* target) override;
     void stop() override;
     void update(float t) override;

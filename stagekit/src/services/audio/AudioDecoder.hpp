@@ -1,5 +1,6 @@
 #pragma once
-// Decodes a sound file (M4A/AAC, MP3 or anything else FFmpeg reads) into the mixer's format.
+// Decodes a sound file (M4A/AAC, MP3 or anything else FFmpeg reads) into the mixer's format,
+// through the decoder module (DecoderEntry.hpp), which the first call loads.
 
 #include "services/audio/Pcm.hpp"
 
@@ -12,6 +13,9 @@ namespace stagekit::audio {
 // wrong file cannot fill the memory.
 inline constexpr std::size_t kMaxDecodedFrames = std::size_t{120} * kSampleRate;
 
+// Loads the decoder module now (any thread; the audio back end does it in the background);
+// false with the reason in error when it cannot be loaded.
+bool loadDecoder(std::string& error);
 // The decoded file, or nothing with the reason in error.
 std::optional<Pcm> decodeFile(const std::string& path, std::string& error,
                               std::size_t maxFrames = kMaxDecodedFrames);

@@ -1,6 +1,7 @@
 #include "services/audio/SdlAudioBackend.hpp"
 
 #include "services/audio/AudioDecoder.hpp"
+#include "stagekit/LoadStats.hpp"
 #include "stagekit/Log.hpp"
 
 #include <SDL.h>
@@ -30,12 +31,23 @@ private:
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 } // namespace
 
-SdlAudioBackend::SdlAudioBackend() {
+SdlAudioBackend::SdlAudioBackend() : starter_([this] { start(); }) {}
+
+void SdlAudioBackend::start() {
+    LoadStats::Scope timing(LoadStats::Kind::AudioStart);
+    // SDL keeps its error text in storage of the calling thread, which it frees itself only
+    // for threads it made: this one hands it back as it ends.
+    struct ThreadStorage {
+        ~ThreadStorage() { SDL_TLSCleanup(); }
+    } storage;
     // SDL loads the same libasound, so the handler set here is the one it sees.
     snd_lib_error_set_handler(&ignoreAlsaError);
+    std::string error;
+    if (!loadDecoder(error)) startErrors_ = "audio: " + error + "; sound effects are silent\n";
     // Only the audio part of SDL: the renderer starts and stops video on its own.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SKLOG("audio: no audio device (%s); sound effects are silent", SDL_GetError());
+        startErrors_ += std::string("audio: no audio device (") + SDL_GetError() +
+                        "); sound effects are silent";
         return;
     }
     sdlAudioStarted_ = true;
@@ -50,13 +62,32 @@ SdlAudioBackend::SdlAudioBackend() {
     // No allowed changes: SDL converts to whatever the hardware wants behind our back.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        SKLOG("audio: no audio device (%s); sound effects are silent", SDL_GetError());
+        startErrors_ += std::string("audio: no audio device (") + SDL_GetError() +
+                        "); sound effects are silent";
         return;
     }
     SDL_PauseAudioDevice(device_, 0);
 }
 
+void SdlAudioBackend::waitStarted() {
+    if (started_) return;
+    starter_.join();
+    started_ = true;
+    if (pendingVolume_) {
+        DeviceLock lock(device_);
+        mixer_.setVolume(*pendingVolume_);
+        pendingVolume_.reset();
+    }
+    std::size_t begin = 0;
+    while (begin < startErrors_.size()) {
+        const std::size_t end = startErrors_.find('\n', begin);
+        SKLOG("%s", startErrors_.substr(begin, end - begin).c_str());
+        begin = end == std::string::npos ? startErrors_.size() : end + 1;
+    }
+}
+
 SdlAudioBackend::~SdlAudioBackend() {
+    waitStarted();
     if (device_) SDL_CloseAudioDevice(device_);
     if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -70,6 +101,7 @@ void SdlAudioBackend::callback(void* self, std::uint8_t* stream, int bytes) {
 std::shared_ptr<const Pcm> SdlAudioBackend::load(const std::string& path) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second;
     std::string error;
+    LoadStats::Scope timing(LoadStats::Kind::Sound);
     auto pcm = decodeFile(path, error);
     if (!pcm) {
         SKLOG("audio: cannot decode %s: %s", path.c_str(), error.c_str());
@@ -81,14 +113,16 @@ std::shared_ptr<const Pcm> SdlAudioBackend::load(const std::string& path) {
 }
 
 bool SdlAudioBackend::preload(const std::string& path) {
+    waitStarted();
     return load(path) != nullptr;
 }
 
 void SdlAudioBackend::unload(const std::string& path) {
-    cache_.erase(path);
+    cache_.erase(path); // the cache is the main thread's alone
 }
 
 bool SdlAudioBackend::play(unsigned id, const std::string& path, bool loop) {
+    waitStarted();
     auto sound = load(path);
     if (!sound) return false;
     if (!device_) return true; // silent: the effect "plays" without being heard
@@ -98,16 +132,24 @@ bool SdlAudioBackend::play(unsigned id, const std::string& path, bool loop) {
 }
 
 void SdlAudioBackend::stop(unsigned id) {
+    if (!started_) return; // nothing plays before the first play, which waits for the start
     DeviceLock lock(device_);
     mixer_.stop(id);
 }
 
 void SdlAudioBackend::stopAll() {
+    if (!started_) return;
     DeviceLock lock(device_);
     mixer_.stopAll();
 }
 
 void SdlAudioBackend::setEffectsVolume(float volume) {
+    // The volume waits for the start, not its caller (the engine sets it as it makes the back
+    // end, which would otherwise wait for the whole start at once).
+    if (!started_) {
+        pendingVolume_ = volume;
+        return;
+    }
     DeviceLock lock(device_);
     mixer_.setVolume(volume);
 }

@@ -1,0 +1,67 @@
+#include "LaunchProbe.hpp"
+
+#include "AppFactory.hpp"
+
+#include "stagekit/Application.hpp"
+#include "stagekit/Director.hpp"
+#include "stagekit/HeadlessContext.hpp"
+#include "stagekit/LoadStats.hpp"
+#include "stagekit/Renderer.hpp"
+
+#include <cstdio>
+#include <ctime>
+
+namespace mendora::bench {
+
+namespace {
+long long monotonicMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+void stamp(const char* step) {
+    std::printf("%s %lld\n", step, monotonicMicros());
+}
+void total(const char* kind, stagekit::LoadStats::Kind k) {
+    std::printf("%s %lld %d\n", kind, static_cast<long long>(stagekit::LoadStats::micros(k)),
+                stagekit::LoadStats::count(k));
+}
+} // namespace
+
+int runLaunchProbe() {
+    stamp("main");
+    auto context = stagekit::HeadlessContext::create(640, 960);
+    if (!context) return 1;
+    stamp("context");
+    stagekit::Director::getInstance()->setFrameSize({640, 960});
+    if (!stagekit::Renderer::create(context.get())) return 1;
+    stamp("renderer");
+    std::unique_ptr<stagekit::Application> app = makeApplication();
+    if (!app || !app->run()) return 1;
+    stamp("launched");
+    stagekit::Director::getInstance()->mainLoop(1.0f / 60);
+    glFinish();
+    stamp("frame");
+    // The frames after it: the first second of the title, as the player sees it next.
+    double slowest = 0;
+    int slowestFrame = 0;
+    for (int i = 2; i <= 60; ++i) {
+        const long long start = monotonicMicros();
+        stagekit::Director::getInstance()->mainLoop(1.0f / 60);
+        glFinish();
+        const double ms = double(monotonicMicros() - start) / 1000;
+        if (ms > slowest) slowest = ms, slowestFrame = i;
+    }
+    std::printf("next %lld %d\n", static_cast<long long>(slowest * 1000), slowestFrame);
+    total("pictures", stagekit::LoadStats::Kind::Picture);
+    total("decodes", stagekit::LoadStats::Kind::PictureDecode);
+    total("waits", stagekit::LoadStats::Kind::PictureWait);
+    total("sounds", stagekit::LoadStats::Kind::Sound);
+    total("audio", stagekit::LoadStats::Kind::AudioStart);
+    std::fflush(stdout);
+    stagekit::Director::reset();
+    stagekit::Renderer::destroy();
+    return 0;
+}
+
+} // namespace mendora::bench

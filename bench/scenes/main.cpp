@@ -1,0 +1,83 @@
+// bench_scenes: what a player feels of each scene, and of the launch.
+//
+//   bench_scenes [--scene NAME|all] [--seconds S] [--rounds R] [--no-launch] [--size WxH]
+//     NAME: one scene of the catalog (default all); S: seconds of play per scene (default
+//     60); R: launch rounds, the median counts (default 5); WxH: the frame (default the
+//     launcher's 640 x 960). See docs/benchmarks.md.
+
+#include "LaunchBench.hpp"
+#include "LaunchProbe.hpp"
+#include "SceneBench.hpp"
+
+#include "shell/SceneCatalog.hpp"
+
+#include "stagekit/HeadlessContext.hpp"
+#include "stagekit/Renderer.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <malloc.h>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    // The probe is a launch of its own: nothing may run before it.
+    if (argc > 1 && std::strcmp(argv[1], mendora::bench::kLaunchProbeFlag) == 0)
+        return mendora::bench::runLaunchProbe();
+    // As the launcher: the software driver's per-frame memory stays in the heap.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    std::string scene = "all";
+    double seconds = 60;
+    int rounds = 5;
+    bool launch = true;
+    int width = 640, height = 960;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool more = i + 1 < argc;
+        if (a == "--scene" && more) {
+            scene = argv[++i];
+        } else if (a == "--seconds" && more) {
+            seconds = std::atof(argv[++i]);
+        } else if (a == "--rounds" && more) {
+            rounds = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--no-launch") {
+            launch = false;
+        } else if (a == "--size" && more && std::sscanf(argv[++i], "%dx%d", &width, &height) == 2) {
+        } else {
+            std::fprintf(stderr,
+                         "usage: bench_scenes [--scene NAME|all] [--seconds S] [--rounds R] "
+                         "[--no-launch] [--size WxH]\n");
+            return 2;
+        }
+    }
+    if (launch) {
+        const auto result = mendora::bench::measureLaunch(rounds);
+        if (!result) return 1;
+        mendora::bench::printLaunch(*result);
+        std::printf("\n");
+    }
+    std::vector<const SceneEntry*> scenes;
+    for (const SceneEntry& entry : sceneCatalog())
+        if (scene == "all" || scene == entry.name) scenes.push_back(&entry);
+    if (scenes.empty()) {
+        std::fprintf(stderr, "bench_scenes: no scene '%s'\n", scene.c_str());
+        return 2;
+    }
+    std::string error;
+    auto context = stagekit::HeadlessContext::create(width, height, &error);
+    if (!context || !stagekit::Renderer::create(context.get())) {
+        std::fprintf(stderr, "bench_scenes: no headless context: %s\n", error.c_str());
+        return 1;
+    }
+    int met = 0;
+    for (const SceneEntry* entry : scenes) {
+        const auto figures = mendora::bench::benchScene(*entry, *context, seconds);
+        met += mendora::bench::printScene(figures) ? 1 : 0;
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    std::printf("scenes meeting both frame goals: %d of %zu\n", met, scenes.size());
+    stagekit::Renderer::destroy();
+    return 0;
+}

@@ -1,0 +1,93 @@
+#include "render/DecodePool.hpp"
+
+#include "stagekit/LoadStats.hpp"
+
+#include <algorithm>
+#include <deque>
+#include <thread>
+
+namespace stagekit {
+
+namespace {
+struct Job {
+    std::vector<std::uint8_t> bytes;
+    std::shared_ptr<PendingPicture> picture;
+};
+
+class Pool {
+public:
+    Pool() {
+        // A few threads: the GL driver's own threads need the rest of the machine.
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        const unsigned count = std::min(4u, cores - 1);
+        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { work(); });
+    }
+    ~Pool() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+    void push(Job job) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            jobs_.push_back(std::move(job));
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void work() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                if (stopping_) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            png::Pixels pixels;
+            std::string error;
+            {
+                LoadStats::Scope timing(LoadStats::Kind::PictureDecode);
+                png::decode(job.bytes.data(), job.bytes.size(), pixels, error);
+            }
+            PendingPicture& p = *job.picture;
+            {
+                std::lock_guard<std::mutex> lock(p.mutex);
+                p.pixels = std::move(pixels);
+                p.error = std::move(error);
+                p.done = true;
+            }
+            p.decoded.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_; // last: they use the members above
+};
+
+Pool& pool() {
+    static Pool p;
+    return p;
+}
+} // namespace
+
+std::shared_ptr<PendingPicture> DecodePool::submit(std::vector<std::uint8_t> bytes) {
+    auto picture = std::make_shared<PendingPicture>();
+    pool().push({std::move(bytes), picture});
+    return picture;
+}
+
+void DecodePool::wait(PendingPicture& picture) {
+    std::unique_lock<std::mutex> lock(picture.mutex);
+    picture.decoded.wait(lock, [&] { return picture.done; });
+}
+
+} // namespace stagekit

@@ -1,0 +1,35 @@
+#pragma once
+// DecodePool: pictures decoded off the main thread. A few threads decode the PNG files handed
+// to them in the order they come; the texture that needs the pixels waits for them at its
+// first use (Texture2D). A scene's set-up therefore only reads its files, and its pictures
+// decode side by side while it goes on.
+
+#include "render/PngDecode.hpp"
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace stagekit {
+
+// A picture on its way: done once a decoding thread has filled in pixels or error.
+struct PendingPicture {
+    std::mutex mutex;
+    std::condition_variable decoded;
+    bool done = false;
+    png::Pixels pixels;
+    std::string error;
+};
+
+class DecodePool {
+public:
+    // Queues the bytes of a PNG file for decoding.
+    static std::shared_ptr<PendingPicture> submit(std::vector<std::uint8_t> bytes);
+    // Waits until the picture is decoded.
+    static void wait(PendingPicture& picture);
+};
+
+} // namespace stagekit
