@@ -38,10 +38,22 @@ public:
     // --- the board (Limbwick_Phase3Board.cpp) ----------------------------------------------
     // Builds the board, the tray and the held tools, and starts the board moving.
     void Injury_Create();
+    // Puts the 50 drops at their places on the hand, whatever their state.
+    void Set_Water_Drop();
+    // The two skin bumps and their thorns on the leg layer.
+    void forkCreate();
+    // The thorn wiggle timer: one draw picks a thorn by its lowest bit.
+    void forkRotate(float dt);
     // The leg at rest: no action, scale 1, no turn, at its home.
     void STOP_LEG_MOVEMENT();
     // The leg's sway again, from rest.
     void START_LEG_MOVEMENT();
+    // The pain squash, then the sway again 0.6 s later.
+    void LEG_SHOCK_EFFECT();
+    // The pending reaction: 1 the neutral face and a still leg, 2 "go gently"; always cleared.
+    void Play_Sound_Effect();
+    // A big germ's endless idle (its turns, its pulse and its own two frames).
+    void bigGermIdle(int germ);
 
     // --- the tray's pick-ups (Limbwick_Phase3Tools.cpp) -----------------------------------
     void BTN_ShowerAction(stagekit::Object* sender);
@@ -57,8 +69,83 @@ public:
     void BTN_CottonAction(stagekit::Object* sender);
     // Brings out the x-ray plate, which the finger drags over the thumb.
     void BTN_XrayAction(stagekit::Object* sender);
+    // Only once the x-ray is done.
     void BTN_TubeAction(stagekit::Object* sender);
+    // Only once the cream and the stitches are on, and until the belt is on.
     void BTN_BeltAction(stagekit::Object* sender);
+
+    // --- put-back and the tray buttons' hiding and return ----------------------------------
+    // The held tools back, in a fixed order (every touch end, and the flows that end a hold).
+    void Reset_Flag();
+    void Shower_Close_Animation();
+    void Vaccum_Close_Animation();
+    void Injection_Close_Animation();
+    void Cutter_Close_Animation();
+    void GermKiller_Close_Animation();
+    void Plucker_Close_Animation();
+    void Ice_Close_Animation();
+    void Spray_Close_Animation();
+    void Bandages_Close_Animation();
+    void Cotton_Close_Animation();
+    void Tube_Close_Animation();
+    void Belt_Close_Animation();
+    void Shower_Open_Animation();
+    void Vaccum_Open_Animation();
+    void Injection_Open_Animation();
+    void Cutter_Open_Animation();
+    void GermKiller_Open_Animation();
+    void Plucker_Open_Animation();
+    void Ice_Open_Animation();
+    void Spray_Open_Animation();
+    void Bandages_Open_Animation();
+    void Cotton_Open_Animation();
+    void Tube_Open_Animation();
+    void Belt_Open_Animation();
+
+    // --- what a tool's move does when its task is finished (the touch dispatcher calls these;
+    // each sets its done flag, lights the arrow by its page's rule and bursts) ---------------
+    void completeShower();
+    void completeVacuum();
+    void completeInjection();
+    // The pus flies off too.
+    void completeKnife();
+    void completeGermKiller();
+    void completeIce();
+    void completeCotton();
+    // The belt's move over nail 1 (with the stitches on): the plaster shows, the ring hides;
+    // the first time the belt is done.
+    void beltOnNail();
+    // The band-aid's move onto the visible cut: it stays there and the picker opens.
+    void bandAidOnCut();
+
+    // --- timed flows of single tools ------------------------------------------------------
+    // The spray's puff timer, which also fades the target and completes the spray.
+    void Spray_Effect();
+    // The hint beside the spray target while it is still seen.
+    void Spray_Hint();
+    // The knife's cry, 1 s after its first cut.
+    void Plucker_Sound_off();
+    // The dish comes in for a pulled thorn, and goes out with the dropped one.
+    void Dust_Plate_Show();
+    void Dust_Plate_hide();
+    // The tube on the nail: it squeezes, the cream goes on, then the stitches slide in.
+    void Tube_Animation();
+    void Tube_Partical();
+    void Tube_Close();
+    // The stitches: picked at touch-began, following the finger, dropped on the thumb.
+    void Stitches_Began(stagekit::Vec2 point);
+    void Stitches_Moved(stagekit::Vec2 point);
+    // The big germs' idle again after a spring-back; the frame free again after a pop.
+    void Germ_Effect();
+    void Big_Germ_Active();
+    // The band-aid picker's exchange: opened, polled every frame, the clock, the band-aid
+    // taken off into the dish.
+    void BandagesClassCall();
+    void BandagesSelectCheck(float dt);
+    void BandageClock_Sound();
+    void Bandages1RemoveCounter();
+    // Closes the x-ray viewer.
+    void remove_xray_screen();
 
     // The tray buttons in table order (their index in the tray).
     enum Button : int {
@@ -95,6 +182,19 @@ protected:
     // the finger.
     bool laughAllowed() const;
 
+    // The rig's faces as one-shot timers (cancelled with every other timer of the scene).
+    void normalLater(float dt);
+    // The nextArrow is lit once every condition of page holds (after a completion there).
+    void lightArrowFor(int page);
+    // The completion sparkle at a design point on parent, kept as finishParticle.
+    void finishAt(stagekit::Node* parent, stagekit::Vec2 at, int z);
+    // The leg stopped, scale 1 and no turn, where it stands.
+    void stillLeg();
+    // stillLeg and the sway again (START_LEG_MOVEMENT without the return home).
+    void restartSway();
+    // The tray button of a tool.
+    const ItemMenu& button(Button which) const;
+
     Phase3Board board;
     Phase3Tools tools;
     // The band-aid picker opened last, which the back key closes. Not owning: a child of this
@@ -104,4 +204,12 @@ protected:
 private:
     // The tray: its arrows, then the thirteen buttons in table order.
     void addToolTray();
+    // Parts of Injury_Create.
+    void addXrayPlates();
+    void addHandPieces();
+    void addNailsAndCovers();
+    void addWaterDrops();
+    void addHeldTools();
+    // BandagesSelectCheck run once by an action (the band-aid's last step).
+    void bandagesCheckOnce();
 };

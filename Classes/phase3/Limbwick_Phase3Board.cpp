@@ -1,34 +1,456 @@
-// The third treatment scene's board: for now the part of Injury_Create that the frame needs
-// (the leg layer's first sway, the girl's breathing, the leg's home and the tray), in its place
-// among the steps the board will fill in; and the leg layer's stop and sway, which the frame's
-// unfreeze runs for a popped big germ.
+// The third treatment scene's board: one fixed layout on the thumb. The x-ray plates first,
+// the hand with its dirt, blood, pus and squirts, the small and big germs, the swelling, the
+// five nails, the cut with its band-aid, the hidden injection wound, the thumb's plaster and
+// ring, the 50 drops, the two thorns with their wiggle, the tray and the held tools; and the
+// leg layer's sway, stop and pain squash.
 
 #include "phase3/Limbwick_Phase3.hpp"
 
+#include "kit/NUVActions.hpp"
+#include "kit/NUVArray.hpp"
+#include "kit/NUVImage.hpp"
+#include "kit/NUVSound.hpp"
+#include "kit/NUVString.hpp"
+#include "kit/NUVTimer.hpp"
+#include "treatment/BoardMotion.hpp"
+#include "treatment/BoardPiece.hpp"
 #include "treatment/LegMotion.hpp"
+#include "treatment/ToolMotion.hpp"
 
 #include "stagekit/Layer.hpp"
+#include "stagekit/Log.hpp"
+#include "stagekit/ParticleSystem.hpp"
+#include "stagekit/Random.hpp"
+#include "stagekit/Sprite.hpp"
+#include "stagekit/actions/Animate.hpp"
+#include "stagekit/actions/CallFunc.hpp"
+
+#include <variant>
+
+using namespace stagekit;
+
+namespace {
+
+using canvas::s;
+using canvas::sx;
+using canvas::sy;
+using B = Phase3Board;
+using L = PieceLook;
+
+// Z orders on the leg layer and the scene.
+constexpr int kHandZ = 14;
+constexpr int kCoverZ = 15;
+constexpr int kPlasterZ = 17;
+constexpr int kCopyZ = 20;
+constexpr int kDishZ = 40;
+constexpr int kThornZ = 20;
+constexpr int kHintOnLegZ = 30;
+constexpr int kHeldZ = 25;
+
+// The three small germs (germ 1 waits parked for the scene's life) and their two turns per
+// rocking cycle; germ 0's do not cancel, so it creeps round.
+constexpr Vec2 kSmallGerms[3] = {{384, 772}, ToolMotion::kParked, {369, 799}};
+constexpr Vec2 kGermTurns[3] = {{-60, 90}, {60, -60}, {90, -90}};
+constexpr Vec2 kNails[5] = {{365, 782}, {227, 715}, {148, 631}, {91, 543}, {51, 445}};
+constexpr Vec2 kSkins[2] = {{331, 700}, {485, 654}};
+constexpr Vec2 kThornOnSkin{-3, 7};
+constexpr Vec2 kInjectionSpotOffset{100, -100};
+constexpr Vec2 kSecondSquirt{3, 0};
+
+// The water drops' places on the hand, by index.
+constexpr Vec2 kDrops[50] = {
+    {504, 610}, {471, 622}, {445, 657}, {397, 657}, {409, 618}, {275, 687}, {255, 653}, {195, 610},
+    {150, 581}, {294, 635}, {192, 564}, {228, 664}, {135, 517}, {112, 489}, {131, 456}, {85, 408},
+    {157, 400}, {62, 412},  {260, 511}, {185, 493}, {223, 460}, {268, 554}, {332, 501}, {329, 453},
+    {260, 462}, {229, 375}, {195, 414}, {189, 342}, {316, 381}, {261, 414}, {482, 431}, {403, 445},
+    {463, 522}, {340, 581}, {131, 332}, {536, 403}, {468, 358}, {420, 393}, {551, 294}, {521, 247},
+    {455, 300}, {379, 293}, {428, 244}, {334, 314}, {264, 279}, {311, 193}, {366, 230}, {190, 260},
+    {278, 151}, {447, 175}};
+// New drops wait far below the window until Set_Water_Drop places them.
+constexpr Vec2 kDropStart{10000, 100000};
+
+Vec2 design(Vec2 c) {
+    return canvas::toDesign(c.x, c.y);
+}
+
+Vec2 plus(Vec2 designPoint, Vec2 canvasOffset) {
+    return {designPoint.x + sx * canvasOffset.x, designPoint.y + sy * canvasOffset.y};
+}
+
+std::string numbered(const char* pattern, int n) {
+    return NUVString::stringWithFormat(pattern, n)->fetchstring();
+}
+
+// The held tools, their hit boxes, particles and the clock, in creation order. Unless a row
+// says otherwise a piece is on the scene at z 25, parked at canvas (1000, 10000), at (sx, sy).
+enum class Frame { Canvas, Design };
+struct Place {
+    Frame frame = Frame::Canvas;
+    Vec2 at = ToolMotion::kParked;
+};
+constexpr Place kDesignFar{Frame::Design, ToolMotion::kFarDesign};
+constexpr Place kCanvasFar{Frame::Canvas, ToolMotion::kFarCanvas};
+
+using SpriteSlot = Sprite* Phase3Board::*;
+using ParticleSlot = ParticleSystem* Phase3Board::*;
+struct HeldRow {
+    std::variant<SpriteSlot, ParticleSlot> slot;
+    const char* file;
+    bool onLeg = false;
+    Place place{};
+    int z = kHeldZ;
+    PieceLook look{};
+    // Particles: emission stopped as soon as the system exists.
+    bool stopped = false;
+};
+
+const L kHiddenBox{.hidden = true};
+const HeldRow kHeld[] = {
+    {&B::heldShower, "Move_Shower.png", false, {}, kHeldZ, {.anchor = {0.55f, 0.9f}}},
+    {&B::showerBox,
+     "DryerIntersect.png",
+     false,
+     {},
+     kHeldZ,
+     {.rotation = 60, .anchor = {0, 0.5f}, .hidden = true}},
+    {&B::showerSpray, "IPAD_NEW.plist", false, kDesignFar, kHeldZ, {.rotation = -32}},
+    {&B::heldVacuum, "Move_Vaccum.png", true, {}, kHeldZ, {.anchor = {0.85f, 0.85f}}},
+    {&B::vacuumNozzle, "Icon-Small.png", false, {}, kHeldZ, kHiddenBox},
+    {&B::vacuumBox, "DryerIntersect.png", false, {}, kHeldZ, {.anchor = {0, 0.5f}, .hidden = true}},
+    {&B::vacuumParticle, "make_dry_particle.plist", false, kDesignFar},
+    {&B::heldSyringe, "Move_Injection2.png"},
+    {&B::syringeBarrel,
+     "Injection_Part11.png",
+     false,
+     kCanvasFar,
+     kHeldZ,
+     {.rotation = -45, .anchor = {0.5f, 1}}},
+    {&B::syringePlunger,
+     "Injection_Part2.png",
+     false,
+     kCanvasFar,
+     kHeldZ,
+     {.rotation = -45, .anchor = {0.5f, 0}}},
+    {&B::syringeTip,
+     "Injection_Part3.png",
+     false,
+     kCanvasFar,
+     kHeldZ,
+     {.rotation = -45, .anchor = {0.5f, 1}}},
+    {&B::plungerBox,
+     "InjectionTouch.png",
+     false,
+     kCanvasFar,
+     kHeldZ,
+     {.scale = L::axes(1.5f), .rotation = -45, .anchor = {0.5f, 0}, .hidden = true}},
+    {&B::heldKnife, "Move_Knife.png"},
+    {&B::knifeBox, "Spray_Intersect.png", false, {}, kHeldZ, kHiddenBox},
+    {&B::heldGermKiller, "Move_GermsKIller.png"},
+    {&B::germKillerBox, "Spray_Intersect.png", false, {}, kHeldZ, kHiddenBox},
+    {&B::germKillerParticle,
+     "Germs_Spray_Particals.plist",
+     false,
+     kCanvasFar,
+     24,
+     {.rotation = 107}},
+    {&B::pluckerOnLeg, "Move_Plucker1.png", true},
+    {&B::pluckerOnScene, "Move_Plucker1.png"},
+    {&B::pluckerOverlayOnLeg, "Move_Plucker3.png", true},
+    {&B::carriedThorn, "playarea_fork.png", false, {}, kHeldZ, {.anchor = {0.6f, 0}}},
+    {&B::pluckerOverlayOnScene, "Move_Plucker3.png"},
+    {&B::pluckerTip, "Icon-Small.png", false, {}, kHeldZ, {.scale = L::mean(), .hidden = true}},
+    {&B::heldIce, "Move_Ice.png"},
+    {&B::heldSpray, "Move_Spray1.png"},
+    {&B::sprayBox,
+     "InjectionTouch.png",
+     false,
+     {},
+     kHeldZ,
+     {.scale = {3 * sx, sy}, .rotation = 20, .hidden = true}},
+    {&B::sprayParticle, "BathView_Sprayparticle.plist", false, kCanvasFar, kHeldZ, {}, true},
+    {&B::heldBandAid, "Bandages1_Thumb.png", false, kDesignFar},
+    {&B::heldCotton, "Move_Cotton.png"},
+    {&B::cottonBox, "Icon-Small.png", false, {}, kHeldZ, kHiddenBox},
+    {&B::cottonRed, "Move_Cotton_Red.png", false, {}, kHeldZ, {.opacity = 0}},
+    {&B::heldTube, "Move_Tube.png"},
+    {&B::tubeBox, "Icon-Small.png", false, {}, kHeldZ, kHiddenBox},
+    {&B::tubeAnimation, "Tube_Ani0.png", true, {Frame::Design, {200, 300}}, 24},
+    {&B::stitches, "Move_Stiches.png", false, {Frame::Canvas, {1000, 844}}, 24},
+    // Placed at nail 1 once the nails are there (addHeldTools).
+    {&B::stitchesOnThumb, "Move_Stiches.png", true, {}, kHeldZ, {.hidden = true}},
+    {&B::heldBelt, "Move_Belt.png"},
+    {&B::clockOverlay,
+     "Black_Tranceprent_Bg.png",
+     false,
+     {Frame::Canvas, {384, 512}},
+     30,
+     {.scale = {sx, 3 * sy}, .hidden = true}},
+    {&B::clockFace,
+     "Clock.png",
+     false,
+     {Frame::Canvas, {384, 512}},
+     30,
+     {.scale = L::mean(), .hidden = true}},
+    {&B::clockHand,
+     "Clock_Fork.png",
+     false,
+     {Frame::Canvas, {384, 460}},
+     30,
+     {.scale = L::mean(), .anchor = {0.5f, 0.13f}, .hidden = true}},
+    {&B::hintIndicator, "Indicartor.png", false, {Frame::Canvas, {257, 487}}, 40, kHiddenBox},
+};
+// The plaster designer's knife sprites are made between these two rows.
+constexpr std::size_t kDesignerKnifeBefore = 36;
+constexpr Vec2 kStitchesOnNail{0, -15};
+
+} // namespace
 
 void Limbwick_Phase3::Injury_Create() {
-    // GAP: the board comes here, in this order: the x-ray viewer's plates and bone, the shelf,
-    // the hand, the dirt, the tool plate and its copies, the dish, the thumb's blood and pus,
-    // the small germs, the spray target, the swelling, the big germs, the nails, the bandage
-    // cut (into board.bandageCut) with its band-aid, the injection pieces, the thumb plaster,
-    // the ring and the water drops.
+    board.layoutVariant = 1;
+    // GAP: the plaster designer's picture number (1) is set here once the designer is in.
+    addXrayPlates();
+    addHandPieces();
+    addNailsAndCovers();
+    addWaterDrops();
+    Set_Water_Drop();
     LegMotion::startIdle(legLayer);
     if (PatientRig* rig = patientRig()) rig->fun_Character_Breathing();
-    // GAP: the thorns and their wiggle timer come here, before the leg's home is read.
+    forkCreate();
+    NUVTimer::NUVSchedule(this, &Limbwick_Phase3::forkRotate, 1.0f);
     board.legHome = legLayer->getPosition();
+    // There is no rise: page 1 is built at its slots and the frame is free from the first
+    // frame.
     addToolTray();
-    // GAP: the held tools, with the plaster designer's knife, come here. There is no rise:
-    // page 1 is built at its slots and the frame is free from the first frame.
+    addHeldTools();
 }
+
+void Limbwick_Phase3::addXrayPlates() {
+    B& b = board;
+    b.xrayPlate = BoardPiece::addAtCanvas(this, "Move_Xray1.png", ToolMotion::kFarCanvas, 50, L{});
+    b.xrayWindow = BoardPiece::addAtCanvas(this, "Move_Xray2.png", ToolMotion::kFarCanvas, 25);
+    // The window punches its shape out of whatever is drawn under it.
+    b.xrayWindow->setBlendFunc({GL_ZERO, GL_ONE_MINUS_SRC_ALPHA});
+    // asset-range: "Phase3_Finger%d_Xray.png" 1-1
+    b.xrayBone =
+        BoardPiece::addAtCanvas(this, numbered("Phase3_Finger%d_Xray.png", b.layoutVariant).c_str(),
+                                ToolMotion::kParked, 20);
+}
+
+void Limbwick_Phase3::addHandPieces() {
+    Node* leg = legLayer;
+    B& b = board;
+    b.shelf = BoardPiece::addAtCanvas(this, "Shelf.png", {384, 150}, kHandZ);
+    b.legPicture = BoardPiece::addAtCanvas(leg, "Leg3.png", {302, 429}, kHandZ);
+    b.dirtMask = BoardPiece::addAtCanvas(leg, "Leg3DirtyMask.png", {302, 429}, kHandZ);
+    b.toolPlate = BoardPiece::addAtCanvas(this, "Tool_Plate.png", {384, 60}, kCopyZ);
+    b.dish = BoardPiece::addAtCanvas(leg, "Plate.png", {-130, 300}, kDishZ);
+    b.dropZone = BoardPiece::add(leg, "Icon.png", ToolMotion::kFarDesign, kDishZ, kHiddenBox);
+    // What the vacuum leaves in view while it covers the tray (its own button is in the hand).
+    b.toolPlateCopy = BoardPiece::addAtCanvas(leg, "Tool_Plate.png", {384, 60}, kCopyZ, kHiddenBox);
+    b.showerButtonCopy = BoardPiece::addAtCanvas(leg, "BTN_Shower.png", {110, 80}, kCopyZ,
+                                                 {.scale = L::axes(0.9f), .hidden = true});
+    b.injectionButtonCopy = BoardPiece::addAtCanvas(leg, "BTN_Injection2.png", {400, 90}, kCopyZ,
+                                                    {.scale = L::mean(0.9f), .hidden = true});
+    b.thumbBlood = BoardPiece::addAtCanvas(leg, "Thumb_Blood2.png", {365, 783}, kHandZ);
+    b.cottonBlood = BoardPiece::addAtCanvas(leg, "Cotton_Injury_Blood.png", {389, 788}, kHandZ);
+    b.pus = BoardPiece::addAtCanvas(leg, "Thumb_Pus2.png", {401, 788}, kHandZ, {.opacity = 150});
+    for (int k = 0; k < 2; ++k)
+        b.pusSquirt[k] = BoardPiece::addAtCanvas(leg, "Thumb_Pus.png", {401, 788}, kHandZ,
+                                                 {.flipX = true, .opacity = 0});
+
+    for (int k = 0; k < 3; ++k) {
+        // asset-range: "Germ%d.png" 1-3
+        b.smallGerm[k] = BoardPiece::addAtCanvas(leg, numbered("Germ%d.png", k + 1).c_str(),
+                                                 ToolMotion::kFarCanvas, kHandZ);
+        // The blast keeps its last frame, a faint remnant, over the live germ from the start.
+        b.germBlast[k] =
+            BoardPiece::addAtCanvas(leg, "gems_blast_5.png", ToolMotion::kFarCanvas, kCoverZ);
+    }
+    for (int k = 0; k < 3; ++k) ToolMotion::park(b.smallGerm[k], kSmallGerms[k]);
+    for (int k = 0; k < 3; ++k)
+        b.smallGerm[k]->runAction(BoardMotion::rock(kGermTurns[k].x, kGermTurns[k].y));
+
+    // asset-range: "Tube_Injury%d.png" 5-5
+    b.sprayTarget =
+        BoardPiece::addAtCanvas(leg, numbered("Tube_Injury%d.png", 5).c_str(), {392, 716}, kHandZ,
+                                {.scale = {0.7f * sx, 0.85f * sy}, .rotation = 250});
+    b.swelling = BoardPiece::addAtCanvas(leg, "Ice_Injury.png", {472, 786}, kHandZ,
+                                         {.scale = L::mean(), .flipX = true});
+    const char* germs[2] = {"BigGerms_1_1.png", "BigGerms_2_1.png"};
+    const Vec2 germAt[2] = {{328, 791}, {336, 801}};
+    const Vec2 germAnchor[2] = {{1, 0}, {0.4f, 0}};
+    for (int k = 0; k < 2; ++k) {
+        b.bigGerm[k] = BoardPiece::addAtCanvas(leg, germs[k], ToolMotion::kParked, kHandZ);
+        b.bigGerm[k]->setAnchorPoint(germAnchor[k]);
+        ToolMotion::park(b.bigGerm[k], germAt[k]);
+    }
+    // Germ 1's idle first, as the board has always started them.
+    bigGermIdle(1);
+    bigGermIdle(0);
+}
+
+void Limbwick_Phase3::addNailsAndCovers() {
+    Node* leg = legLayer;
+    B& b = board;
+    for (int n = 1; n <= 5; ++n) {
+        // asset-range: "Leg3_Finger%dNail.png" 1-5
+        b.fingerNail[n] = BoardPiece::addAtCanvas(leg, numbered("Leg3_Finger%dNail.png", n).c_str(),
+                                                  ToolMotion::kParked, kHandZ);
+        ToolMotion::park(b.fingerNail[n], kNails[n - 1]);
+    }
+    // asset-range: "Bandage_Cut%d.png" 2-2
+    b.bandageCut =
+        BoardPiece::addAtCanvas(leg, numbered("Bandage_Cut%d.png", 2).c_str(), {403, 547}, kCoverZ,
+                                {.scale = L::axes(1.2f), .flipX = true});
+    b.thumbBandAid = BoardPiece::addAtCanvas(leg, "Bandages1_Thumb.png", {403, 547}, kCoverZ,
+                                             {.rotation = 30, .hidden = true});
+    b.injectionWound = BoardPiece::addAtCanvas(leg, "Injection_injury2.png", {350, 550}, kCoverZ,
+                                               {.scale = L::mean(), .hidden = true});
+    // asset-range: "Phase3_Thumb_Plaster%d.png" 1-1
+    b.thumbPlaster = BoardPiece::addAtCanvas(
+        leg, numbered("Phase3_Thumb_Plaster%d.png", b.layoutVariant).c_str(), {388, 758}, kPlasterZ,
+        {.hidden = true});
+    b.fingerRing = BoardPiece::addAtCanvas(leg, "Finger_Ring.png", {424, 675}, kCoverZ,
+                                           {.scale = {1.1f * sx, sy}, .flipX = true});
+    b.xraySpot = BoardPiece::addAtCanvas(this, "Icon-Small-50.png", {407, 761}, 25, kHiddenBox);
+    // The thumb's nail starts cut short.
+    // asset-range: "Leg3_Finger%dNail_Cut.png" 1-1
+    NUVImage::imageChange(b.fingerNail[1], numbered("Leg3_Finger%dNail_Cut.png", b.layoutVariant));
+
+    b.injectionSpot = BoardPiece::addAtCanvas(leg, "Icon-Small.png", ToolMotion::kFarCanvas,
+                                              kCoverZ, {.scale = L::mean(), .hidden = true});
+    b.injectionSpot->setPosition(plus(b.injectionWound->getPosition(), kInjectionSpotOffset));
+    b.thumbBandAid->setPosition(b.bandageCut->getPosition());
+    for (int k = 0; k < 3; ++k) {
+        b.smallGermHome[k] = b.smallGerm[k]->getPosition();
+        b.germBlast[k]->setPosition(b.smallGermHome[k]);
+    }
+    b.pusSquirt[0]->setPosition(b.pus->getPosition());
+    b.pusSquirt[1]->setPosition(plus(b.pus->getPosition(), kSecondSquirt));
+    for (int k = 0; k < 2; ++k) b.bigGermHome[k] = b.bigGerm[k]->getPosition();
+    b.injectionHint =
+        BoardPiece::addAtCanvas(leg, "Injection_Hint2.png", {200, 200}, kHintOnLegZ,
+                                {.rotation = -45, .anchor = {0.5f, 1}, .hidden = true});
+    b.injectionHint->setPosition(b.injectionWound->getPosition());
+}
+
+void Limbwick_Phase3::addWaterDrops() {
+    for (int i = 0; i < 50; ++i) {
+        Sprite* drop = BoardPiece::addAtCanvas(
+            legLayer, i % 2 == 0 ? "Water_Drop1_SD.png" : "Water_Drop2_SD.png", kDropStart, kCoverZ,
+            {.scale = L::mean()});
+        board.waterDrop[i] = drop;
+        board.dropState[i] = 1;
+        drop->stopAllActions();
+        drop->runAction(BoardMotion::drip(s));
+        drop->setVisible(false);
+    }
+}
+
+void Limbwick_Phase3::Set_Water_Drop() {
+    // Whatever its state or visibility; its drip goes on from the new place (relative moves).
+    for (int i = 0; i < 50; ++i) board.waterDrop[i]->setPosition(design(kDrops[i]));
+}
+
+void Limbwick_Phase3::forkCreate() {
+    const PieceLook look{.scale = L::mean(), .anchor = {0.6f, 0}};
+    for (int k = 0; k < 2; ++k) {
+        board.thornSkin[k] = BoardPiece::add(legLayer, "playarea_fork_skin.png",
+                                             ToolMotion::kFarDesign, kThornZ, look);
+        board.thorn[k] =
+            BoardPiece::add(legLayer, "playarea_fork.png", ToolMotion::kFarDesign, kThornZ, look);
+    }
+    for (int k = 0; k < 2; ++k) board.thornSkin[k]->setPosition(design(kSkins[k]));
+    for (int k = 0; k < 2; ++k)
+        board.thorn[k]->setPosition(plus(board.thornSkin[k]->getPosition(), kThornOnSkin));
+}
+
+void Limbwick_Phase3::forkRotate(float) {
+    // The lowest bit picks the thorn; a pulled or gripped one keeps still this second.
+    const int thorn = static_cast<int>(stagekit::arc4random() & 1u);
+    if (board.thornState[thorn] == 2 || tools.thornHeld[thorn]) return;
+    board.thorn[thorn]->runAction(BoardMotion::wiggle());
+}
+
+void Limbwick_Phase3::bigGermIdle(int germ) {
+    Sprite* g = board.bigGerm[germ];
+    if (!g) return;
+    auto forever = [g](FiniteTimeAction* a, FiniteTimeAction* b, FiniteTimeAction* c = nullptr) {
+        g->runAction(
+            NUVRepeatForever::applyRepeatForever(NUVSequence::applySequence(a, b, c, nullptr)));
+    };
+    // asset-range: "BigGerms_%d_1.png" 1-2
+    // asset-range: "BigGerms_%d_2.png" 1-2
+    const std::string first = numbered("BigGerms_%d_2.png", germ + 1);
+    const std::string second = numbered("BigGerms_%d_1.png", germ + 1);
+    Animate* frames = NUVFrameAnimation::applyFrame(
+        0.4f, NUVArray::setObjects(NUVString::create(first), NUVString::create(second), nullptr));
+    if (germ == 1) {
+        forever(NUVRotateTo::applyRotate(2, 30), NUVRotateTo::applyRotate(2, -30));
+        forever(NUVScaleTo::applyScale(1, sx, sy), NUVScaleTo::applyScale(1, 1.1f * sx, 1.1f * sy));
+        forever(frames, NUVDelayTime::applyDelayTime(1));
+        return;
+    }
+    forever(NUVDelayTime::applyDelayTime(0), NUVRotateTo::applyRotate(2, 30),
+            NUVRotateTo::applyRotate(2, -30));
+    forever(NUVScaleTo::applyScale(1, 1.1f * sx, 1.1f * sy), NUVScaleTo::applyScale(1, sx, sy));
+    forever(NUVDelayTime::applyDelayTime(1), frames);
+}
+
+void Limbwick_Phase3::addHeldTools() {
+    std::size_t row = 0;
+    for (const HeldRow& r : kHeld) {
+        if (row++ == kDesignerKnifeBefore) {
+            // GAP: the plaster designer's knife sprites are made here once the designer is in.
+        }
+        Node* parent = r.onLeg ? static_cast<Node*>(legLayer) : this;
+        const Vec2 at = r.place.frame == Frame::Design ? r.place.at : design(r.place.at);
+        if (const SpriteSlot* slot = std::get_if<SpriteSlot>(&r.slot)) {
+            board.*(*slot) = BoardPiece::add(parent, r.file, at, r.z, r.look);
+            continue;
+        }
+        ParticleSystem* particles = ParticleSystem::create(r.file);
+        particles->setPosition(at);
+        particles->setScaleX(r.look.scale.x);
+        particles->setScaleY(r.look.scale.y);
+        particles->setRotation(r.look.rotation);
+        if (r.stopped) particles->stopSystem();
+        parent->addChild(particles, r.z);
+        board.*std::get<ParticleSlot>(r.slot) = particles;
+    }
+    board.stitchesOnThumb->setPosition(plus(board.fingerNail[1]->getPosition(), kStitchesOnNail));
+    // The stitches wait right of the window, pulsing, until the cream has gone on.
+    board.stitches->runAction(NUVRepeatForever::applyRepeatForever(
+        NUVSequence::applySequence(NUVScaleTo::applyScale(1, 1.05f * sx, 1.05f * sy),
+                                   NUVScaleTo::applyScale(1, sx, sy), nullptr)));
+}
+
+// --- the leg layer and the pending reaction ---------------------------------------------------
 
 void Limbwick_Phase3::STOP_LEG_MOVEMENT() {
     LegMotion::stop(legLayer, board.legHome);
 }
 
 void Limbwick_Phase3::START_LEG_MOVEMENT() {
+    // No guard: the leg sways again even while a thorn is gripped.
     STOP_LEG_MOVEMENT();
     LegMotion::sway(legLayer);
+}
+
+void Limbwick_Phase3::LEG_SHOCK_EFFECT() {
+    STOP_LEG_MOVEMENT();
+    LegMotion::shock(legLayer);
+    runAction(NUVSequence::applySequence(
+        NUVDelayTime::applyDelayTime(LegMotion::kShockTime),
+        CallFunc::create(this, &Limbwick_Phase3::START_LEG_MOVEMENT), nullptr));
+}
+
+void Limbwick_Phase3::Play_Sound_Effect() {
+    if (moodState == 1) {
+        if (PatientRig* rig = patientRig()) rig->NormalExpression();
+        STOP_LEG_MOVEMENT();
+    } else if (moodState == 2) {
+        NUVSound::playEffect("go gently.m4a");
+    }
+    moodState = 0;
 }

@@ -1,16 +1,120 @@
 #pragma once
-// Phase3Board: what of the third treatment scene's board the frame reads: the bandage cut
-// (page 2's gate waits until it is hidden at the end of the band-aid flow) and the leg layer's
-// home, to which the sway that a popped big germ leaves due returns it. Limbwick_Phase3::
-// Injury_Create fills it; the sprites are children of the leg layer, so the pointers here do
-// not own.
+// Phase3Board: everything on the third treatment scene's hand that the tools act on (the
+// thumb's dirt, blood, pus, germs, swelling, nails, cut, plaster and ring, the water drops and
+// the thorns), the x-ray plates, the sprites that stand for the held tools with their hidden
+// hit boxes and particles, the hint pointer and the band-aid clock. Limbwick_Phase3::
+// Injury_Create fills it once; the sprites are children of the scene or of its leg layer, so
+// the pointers here do not own. Lists are numbered from 0, except the nails (1 to 5, the thumb
+// being nail 1).
+
+#include "treatment/Numbered.hpp"
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/Sprite.hpp"
 
+namespace stagekit {
+class ParticleSystem;
+}
+
 struct Phase3Board {
-    // The cut on the thumb that the band-aid treats.
-    stagekit::Sprite* bandageCut = nullptr;
+    using Sprite = stagekit::Sprite;
+    using Particles = stagekit::ParticleSystem;
+
+    // The injured finger: always the thumb, 1 (every "%d" of a finger picture takes it).
+    int layoutVariant = 0;
+
+    // --- the x-ray viewer's sprites, made first and parked --------------------------------
+    Sprite* xrayPlate = nullptr;
+    Sprite* xrayWindow = nullptr;
+    Sprite* xrayBone = nullptr;
+    Sprite* xraySpot = nullptr;
+
+    // --- the hand and its injuries, in creation order -------------------------------------
+    Sprite* shelf = nullptr;
+    Sprite* legPicture = nullptr;
+    Sprite* dirtMask = nullptr;
+    Sprite* toolPlate = nullptr;
+    Sprite* dish = nullptr;
+    Sprite* dropZone = nullptr;
+    Sprite* toolPlateCopy = nullptr;
+    Sprite* showerButtonCopy = nullptr;
+    Sprite* injectionButtonCopy = nullptr;
+    Sprite* thumbBlood = nullptr;
+    Sprite* cottonBlood = nullptr;
+    Sprite* pus = nullptr;
+    Numbered<Sprite*, 2, 0> pusSquirt;
+    Numbered<Sprite*, 3, 0> smallGerm;
+    Numbered<Sprite*, 3, 0> germBlast;
+    Sprite* sprayTarget = nullptr;
+    Sprite* swelling = nullptr;
+    Numbered<Sprite*, 2, 0> bigGerm;
+    Numbered<Sprite*, 5, 1> fingerNail;
+    // The cut on the thumb that the band-aid treats; page 2's gate waits until it is hidden.
+    Sprite* bandageCut = nullptr;
+    Sprite* thumbBandAid = nullptr;
+    // Never shown: its scale counts the injection's pushes.
+    Sprite* injectionWound = nullptr;
+    Sprite* thumbPlaster = nullptr;
+    Sprite* fingerRing = nullptr;
+    Sprite* injectionSpot = nullptr;
+    Sprite* injectionHint = nullptr;
+    Numbered<Sprite*, 50, 0> waterDrop;
+    Numbered<Sprite*, 2, 0> thornSkin;
+    Numbered<Sprite*, 2, 0> thorn;
+
+    // --- held tools, hit boxes, particles and the clock, in creation order ------------------
+    Sprite* heldShower = nullptr;
+    Sprite* showerBox = nullptr;
+    Particles* showerSpray = nullptr;
+    Sprite* heldVacuum = nullptr;
+    Sprite* vacuumNozzle = nullptr;
+    Sprite* vacuumBox = nullptr;
+    Particles* vacuumParticle = nullptr;
+    Sprite* heldSyringe = nullptr;
+    Sprite* syringeBarrel = nullptr;
+    Sprite* syringePlunger = nullptr;
+    Sprite* syringeTip = nullptr;
+    Sprite* plungerBox = nullptr;
+    Sprite* heldKnife = nullptr;
+    Sprite* knifeBox = nullptr;
+    Sprite* heldGermKiller = nullptr;
+    Sprite* germKillerBox = nullptr;
+    Particles* germKillerParticle = nullptr;
+    Sprite* pluckerOnLeg = nullptr;
+    Sprite* pluckerOnScene = nullptr;
+    Sprite* pluckerOverlayOnLeg = nullptr;
+    Sprite* carriedThorn = nullptr;
+    Sprite* pluckerOverlayOnScene = nullptr;
+    Sprite* pluckerTip = nullptr;
+    Sprite* heldIce = nullptr;
+    Sprite* heldSpray = nullptr;
+    Sprite* sprayBox = nullptr;
+    Particles* sprayParticle = nullptr;
+    Sprite* heldBandAid = nullptr;
+    Sprite* heldCotton = nullptr;
+    Sprite* cottonBox = nullptr;
+    Sprite* cottonRed = nullptr;
+    Sprite* heldTube = nullptr;
+    Sprite* tubeBox = nullptr;
+    Sprite* tubeAnimation = nullptr;
+    Sprite* stitches = nullptr;
+    Sprite* stitchesOnThumb = nullptr;
+    Sprite* heldBelt = nullptr;
+    Sprite* clockOverlay = nullptr;
+    Sprite* clockFace = nullptr;
+    Sprite* clockHand = nullptr;
+    Sprite* hintIndicator = nullptr;
+    // The burst of the last completion (each completion replaces it).
+    Particles* finishParticle = nullptr;
+
+    // --- the board's state ---------------------------------------------------------------
+    // Per drop: 0 dry and hidden, 1 revealed by the shower (or untouched since the start), 2
+    // sucked by the vacuum.
+    Numbered<int, 50, 0> dropState;
+    // Per thorn: 0 in the skin, 1 gripped, 2 pulled out.
+    Numbered<int, 2, 0> thornState;
+    Numbered<stagekit::Vec2, 3, 0> smallGermHome;
+    Numbered<stagekit::Vec2, 2, 0> bigGermHome;
     // Where the leg layer rests (design points), read once the board is built.
     stagekit::Vec2 legHome;
 

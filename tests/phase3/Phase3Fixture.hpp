@@ -1,14 +1,16 @@
 #pragma once
 // The fixture of the third treatment scene's tests: the shared treatment-scene fixture with
-// Limbwick_Phase3 as its probe, its frame members readable and its done flags writable. The
-// board is not built yet, so the probe stands a plain sprite in for the bandage cut that page
-// 2's gate waits on.
+// Limbwick_Phase3 as its probe, its frame, board and tool members made readable and writable.
+// The touch dispatcher is not part of the scene yet, so tests call a tool's pick-up, its
+// completion and its put-back directly.
 
 #include "../treatment/TreatmentSceneFixture.hpp"
 #include "phase3/Limbwick_Phase3.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/Menu.hpp"
+#include "stagekit/MenuItem.hpp"
+
+#include <string>
 
 namespace phase3_test {
 
@@ -17,12 +19,6 @@ using namespace treatment_test;
 class Phase3Probe : public Limbwick_Phase3 {
 public:
     static Phase3Probe* create() { return stagekit::createAutoreleased<Phase3Probe>(); }
-    bool init() override {
-        if (!Limbwick_Phase3::init()) return false;
-        board.bandageCut = stagekit::Sprite::create();
-        legLayer->addChild(board.bandageCut);
-        return true;
-    }
     using Limbwick_Phase3::BandagesView_phase3;
     using Limbwick_Phase3::board;
     using Limbwick_Phase3::tools;
@@ -38,7 +34,7 @@ public:
 
 class Phase3Fixture : public TreatmentSceneFixture<Phase3Probe> {
 protected:
-    // Every condition of a page's gate met (the tools that would meet them are not built yet).
+    // Every condition of a page's gate met without the tools that would meet them.
     void finishPage(int page) {
         Phase3Tools& t = phase->tools;
         if (page == 1)
@@ -49,6 +45,15 @@ protected:
         }
     }
     const ItemMenu& button(Limbwick_Phase3::Button b) const { return phase->tray.at(b).button; }
+    bool trayEnabled(Limbwick_Phase3::Button b) const { return button(b).menu->isEnabled(); }
+    bool buttonShown(Limbwick_Phase3::Button b) const { return button(b).menu->isVisible(); }
+    // How often an effect ending with name was played (once or looping) so far.
+    int played(const std::string& name) const {
+        int n = 0;
+        for (const auto& c : audio->calls())
+            if (c.op == stagekit::RecordingAudioBackend::Op::Play && c.path.ends_with(name)) ++n;
+        return n;
+    }
 };
 
 } // namespace phase3_test

@@ -33,9 +33,9 @@ Rgb pixel(const fs::path& frame, float x, float y) {
     return {p[0], p[1], p[2]};
 }
 
-// The mirror frame's honey wood at the left bar, canvas (432, 810).
+// The mirror frame's honey wood at the left bar near the top, canvas (435, 958).
 bool mirrorFrameAt(const fs::path& frame) {
-    const Rgb c = pixel(frame, 432, 810);
+    const Rgb c = pixel(frame, 435, 958);
     return c.r > 200 && c.g > 140 && c.g < 200 && c.b < 140;
 }
 // The pink menu disc reaches canvas (55, 850) only while it is at its set-up place (100, 850).
