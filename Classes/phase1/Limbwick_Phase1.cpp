@@ -133,8 +133,7 @@ Scene* Limbwick_Phase1::nextScene() {
 }
 
 void Limbwick_Phase1::closePicker() {
-    // GAP: the band-aid picker closes here (its bandAidCloseAction) once the picker and this
-    // scene's band-aid flow exist; until then nothing can open it, so there is nothing to close.
+    bandAids.closePicker();
 }
 
 bool Limbwick_Phase1::toolHeld() const {
@@ -153,5 +152,6 @@ bool Limbwick_Phase1::toolHeld() const {
 bool Limbwick_Phase1::closeUpOpen() const {
     // The band-aid's flow keeps the frame frozen from the drop on the cut to its own
     // BTN_ENABLE, picker or not.
-    return TreatmentScene::closeUpOpen() || tools.bandAidPlaced;
+    return TreatmentScene::closeUpOpen() || tools.bandAidPlaced || closeUp.stitchingOpen ||
+           tools.bandAidFlow;
 }

@@ -9,7 +9,9 @@
 // injury board and its motions), Limbwick_Phase1Tools.cpp (the tools).
 
 #include "phase1/Phase1Board.hpp"
+#include "phase1/Phase1CloseUp.hpp"
 #include "phase1/Phase1Tools.hpp"
+#include "treatment/BandAidExchange.hpp"
 #include "treatment/TreatmentScene.hpp"
 
 namespace stagekit {
@@ -109,6 +111,21 @@ public:
     // The cut threads and the cut fade away (two seconds after the last cut).
     void Stiches_Hide();
 
+    // --- the stitching close-up (Limbwick_Phase1CloseUp.cpp) ------------------------------
+    // Opens the close-up of the cut over the scene; the finger then stitches.
+    void Leg_View();
+
+    // --- the band-aid's picker and its flow on the cut (Limbwick_Phase1BandAid.cpp) ---------
+    // Opens the picker over the scene and starts polling for its report.
+    void BandagesClassCall();
+    // Every frame while the picker is open: takes its report and dresses the band-aid; once
+    // the band-aid is off, the sparkle at the clean cut.
+    void BandagesSelectCheck(float dt);
+    // The clock's ticking on, then off.
+    void BandageClock_Sound();
+    // The band-aid comes off into the dish, the cut is clean, and 2.5 s later the frame is free.
+    void Bandages1RemoveCounter();
+
     // --- the touch handlers (Limbwick_Phase1Touch.cpp) ------------------------------------
     using XTLayer::xtTouchesBegan;
     using XTLayer::xtTouchesEnded;
@@ -153,6 +170,8 @@ protected:
 
     Phase1Board board;
     Phase1Tools tools;
+    Phase1CloseUp closeUp;
+    BandAidExchange bandAids;
 
 private:
     // The parts of Injury_Create, in its order.
@@ -212,8 +231,18 @@ private:
     void moveGermKiller();
     void moveNeedle();
     void moveCotton();
+    // The cotton over blood 1 or 2.
+    void dabBlood(int k);
     void moveScissors();
     void moveBandAid();
+    // The close-up's block, a stitch, and the end after the ninth.
+    bool stitchingOpen() const;
+    void moveCloseUp();
+    void makeStitch();
+    void closeStitching();
+    // The band-aid flow's sprites and the end of the flow (the sparkle, then the free frame).
+    BandAidExchange::Pieces bandAidPieces() const;
+    void bandAidFlowEnd();
     // The ice's two targets, and the shiver and loops they share.
     void iceFinger();
     void iceSwelling();

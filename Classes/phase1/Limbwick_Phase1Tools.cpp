@@ -40,6 +40,8 @@ using namespace phase1;
 
 // The shower's and the vacuum's hint sweeps down the leg and back.
 constexpr HintBob kLegSweep = HintBob::sweep(500);
+// The scissors' hint slides down along the stitches and springs back.
+constexpr HintBob kScissorsBob{{60, 200}, 2, {-60, -200}, 0.5f};
 
 Vec2 baseScale(Limbwick_Phase1::Button button) {
     return kHomes[button].uniform ? Vec2{s, s} : Vec2{sx, sy};
@@ -254,12 +256,76 @@ void Limbwick_Phase1::BTN_GermKillerAction(Object*) {
     liftTool(GermKiller, board.heldGermKiller);
 }
 
-// GAP: the needle, the cotton, the band-aid and the scissors are not built yet; their buttons
-// do nothing (no sound, no freeze), so the tray stays usable.
-void Limbwick_Phase1::BTN_NeedleAction(Object*) {}
-void Limbwick_Phase1::BTN_CottonAction(Object*) {}
-void Limbwick_Phase1::BTN_BandageAction(Object*) {}
-void Limbwick_Phase1::BTN_SisscerAction(Object*) {}
+void Limbwick_Phase1::BTN_NeedleAction(Object*) {
+    // Dim until the ice, the spray and the germ killer are done: then nothing happens.
+    if (!(tools.sprayDone && tools.iceDone && tools.germKillerDone)) return;
+    BTN_DISBLE();
+    if (!tools.needleDone)
+        ToolMotion::showHint(board.hintIndicator, board.smallCut->getPosition(), kCutHint);
+    tray.at(Needle).button.menu->stopAllActions();
+    tools.needleHeld = 1;
+    Needle_Close_Animation();
+    NUVSound::playEffect("Button.m4a");
+    liftTool(Needle, board.heldNeedle);
+}
+
+void Limbwick_Phase1::BTN_CottonAction(Object*) {
+    if (!tools.needleDone) return;
+    BTN_DISBLE();
+    girl().HappyExpression();
+    tools.cottonLoopOn[1] = tools.cottonLoopOn[2] = 0;
+    tools.cottonGiggled = 0;
+    if (!tools.cottonDone) {
+        NUVSound::playEffect("its bleeding.m4a");
+        if (board.cutBlood[1]->getOpacity() > 0)
+            ToolMotion::showHint(board.hintIndicator, board.cutBlood[1]->getPosition(),
+                                 kBloodHint1);
+        else if (board.cutBlood[2]->getOpacity() > 0)
+            ToolMotion::showHint(board.hintIndicator, board.cutBlood[2]->getPosition(),
+                                 kBloodHint2);
+    }
+    tray.at(Cotton).button.menu->stopAllActions();
+    tools.cottonHeld = 1;
+    Cotton_Close_Animation();
+    NUVSound::playEffect("Button.m4a");
+    liftTool(Cotton, board.heldCotton);
+    liftTool(Cotton, board.cottonRed);
+    board.cottonRed->setOpacity(0);
+}
+
+void Limbwick_Phase1::BTN_BandageAction(Object*) {
+    if (tools.bandAidApplied) return;
+    BTN_DISBLE();
+    // Whether or not anything was done: the hint only needs the cut to be there.
+    if (board.smallCut->isVisible())
+        ToolMotion::showHint(board.hintIndicator, board.smallCut->getPosition(), kCutHint);
+    tray.at(Bandage).button.menu->stopAllActions();
+    tools.bandAidHeld = 1;
+    Bandages_Close_Animation();
+    NUVSound::playEffect("Button.m4a");
+    NUVSound::playEffect("bandageVocal.m4a");
+    liftTool(Bandage, board.heldBandAid);
+}
+
+void Limbwick_Phase1::BTN_SisscerAction(Object*) {
+    if (!tools.bandAidApplied) return;
+    BTN_DISBLE();
+    tools.scissorsHeld = 1;
+    if (!tools.scissorsDone)
+        ToolMotion::showHint(board.hintIndicator, board.smallCut->getPosition(), kScissorsHint,
+                             kScissorsBob);
+    tray.at(Scissors).button.menu->stopAllActions();
+    Sisscer_Close_Animation();
+    NUVSound::playEffect("Button.m4a");
+    liftTool(Scissors, board.heldScissors);
+    // The blades snap open and shut while held.
+    auto* frames = new NUVArray();
+    frames->setObject(NUVString::create("Move_Sisscer1.png"));
+    frames->setObject(NUVString::create("Move_Sisscer2.png"));
+    board.heldScissors->runAction(
+        NUVRepeatForever::applyRepeatForever(NUVFrameAnimation::applyFrame(0.1f, frames)));
+    NUVSound::playEffect("Scissor.m4a", true);
+}
 
 // --- close and open animations ----------------------------------------------------------------
 

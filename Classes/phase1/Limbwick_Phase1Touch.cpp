@@ -49,6 +49,11 @@ bool boxHolds(const Node* box, const Node* point) {
 // Each move over the injury rubs or cools it this much (opacity, scale).
 constexpr int kOpacityStep = 3;
 constexpr float kSwellingStep = 0.01f;
+// The cotton takes 6 opacity of blood per move and turns 6 redder, up to nearly full; a blood
+// at 30 or less is wiped away at once.
+constexpr int kCottonStep = 6;
+constexpr int kCottonUsedUp = 30;
+constexpr int kCottonFull = 250;
 
 // The ice's shiver of the leg while it cools.
 Action* shiver() {
@@ -91,6 +96,8 @@ void Limbwick_Phase1::xtTouchesMoved(const TouchSet& touches, Event*) {
     touchPoint = touch->getLocation();
     girl().fun_eyeRotateStart();
     girl().fun_faceRotateStart();
+    // The close-up's block runs first; the tool blocks still run after it.
+    if (stitchingOpen()) moveCloseUp();
     // One block per tool state, in this order; several may run in one move.
     if (tools.stoneHeld) moveStone();
     if (tools.pluckerHeld) searchThorn();
@@ -499,9 +506,121 @@ void Limbwick_Phase1::moveGermKiller() {
     completeTask(tools.germKillerDone, 2, board.germBlast[3]->getPosition(), 49);
 }
 
-// GAP: the needle, the cotton, the scissors and the band-aid do no work yet; their pick-ups do
-// nothing, so these blocks never run.
-void Limbwick_Phase1::moveNeedle() {}
-void Limbwick_Phase1::moveCotton() {}
-void Limbwick_Phase1::moveScissors() {}
-void Limbwick_Phase1::moveBandAid() {}
+// --- the cut: needle, cotton, scissors, band-aid -----------------------------------------------
+
+void Limbwick_Phase1::moveNeedle() {
+    board.heldNeedle->setPosition(touchPoint);
+    if (!boxesMeet(board.smallCut, board.heldNeedle) || tools.needleDone || !tools.germKillerDone)
+        return;
+    // The close-up takes the needle over until its ninth stitch.
+    tools.needleHeld = 0;
+    board.heldNeedle->setVisible(false);
+    Leg_View();
+}
+
+void Limbwick_Phase1::dabBlood(int k) {
+    Sprite* blood = board.cutBlood[k];
+    Sprite* red = board.cottonRed;
+    Phase1Tools::Flag& loopOn = tools.cottonLoopOn[k];
+    const auto stopLoop = [&] {
+        if (!loopOn) return;
+        loopOn = 0;
+        NUVSound::stopEffect(tools.cottonLoop[k]);
+    };
+    const auto giggle = [&] {
+        if (tools.cottonGiggled) return;
+        tools.cottonGiggled = 1;
+        NUVSound::playEffect("you ticklis.m4a");
+        NUVSound::playEffect("Laugh.m4a");
+    };
+    const auto startLoop = [&] {
+        if (loopOn) return;
+        loopOn = 1;
+        tools.cottonLoop[k] = NUVSound::playEffect("Cotton.m4a", true);
+    };
+    if (!boxesMeet(blood, board.cottonBox) || !tools.needleDone) {
+        stopLoop();
+        return;
+    }
+    if (blood->getOpacity() > kCottonUsedUp) {
+        // The upper blood giggles and loops only while the cotton still soaks up red; the lower
+        // one giggles first and loops whatever the cotton's red.
+        if (k == 2) giggle();
+        blood->setOpacity(static_cast<std::uint8_t>(blood->getOpacity() - kCottonStep));
+        const bool soaking = red->getOpacity() < kCottonFull;
+        if (soaking) red->setOpacity(static_cast<std::uint8_t>(red->getOpacity() + kCottonStep));
+        if (k == 1 && soaking) {
+            giggle();
+            startLoop();
+        }
+        if (k == 2) startLoop();
+        return;
+    }
+    blood->setOpacity(0);
+    stopLoop();
+    const int other = k == 1 ? 2 : 1;
+    ToolMotion::showHint(board.hintIndicator, board.cutBlood[other]->getPosition(),
+                         other == 2 ? kBloodHint2 : kBloodHint1);
+}
+
+void Limbwick_Phase1::moveCotton() {
+    for (Sprite* cotton : {board.heldCotton, board.cottonRed, board.cottonBox})
+        cotton->setPosition(touchPoint);
+    dabBlood(1);
+    dabBlood(2);
+    if (tools.cottonDone || board.cutBlood[1]->getOpacity() >= 10 ||
+        board.cutBlood[2]->getOpacity() >= 10)
+        return;
+    completeTask(tools.cottonDone, 2, board.germBlast[3]->getPosition(), 49);
+    girl().NormalExpression();
+}
+
+void Limbwick_Phase1::moveScissors() {
+    board.heldScissors->setPosition(touchPoint);
+    board.scissorsBox->setPosition(off(touchPoint, kScissorsBox));
+    // Every thread under the blades in this move is cut, but only once the band-aid is off.
+    for (int i = 1; i <= 9; ++i) {
+        if (tools.bandageStage != 9 || !boxesMeet(board.scissorsBox, board.threadBox[i])) continue;
+        ToolMotion::park(board.threadBox[i], ToolMotion::kFarCanvas);
+        // asset-range: "ThreadCut%d.png" 1-9
+        NUVString* cut = NUVString::stringWithFormat("ThreadCut%d.png", i);
+        NUVImage::imageChange(board.smallThread[i], cut->fetchstring());
+        ++tools.threadsCut;
+        NUVTimer::NUVUnscheduleAllSelectors(this);
+        if (i == 1 || i == 5 || i == 9) {
+            NUVSound::playEffect("aaaa uuuuchhhh.m4a");
+            girl().WeiredExpression();
+        }
+        scheduleNormalExpressionOnce(0.5f);
+    }
+    if (tools.scissorsDone || tools.threadsCut < 9) return;
+    NUVTimer::NUVUnscheduleAllSelectors(this);
+    girl().NormalExpression();
+    // The last page has no next page: no arrow to light.
+    tools.scissorsDone = 1;
+    ToolMotion::hideHint(board.hintIndicator);
+    board.finishParticle = FinishBurst::play(this, board.germBlast[3]->getPosition(), 49);
+    ToolMotion::callAfter(this, 2, CallFunc::create(this, &Limbwick_Phase1::Stiches_Hide));
+}
+
+void Limbwick_Phase1::moveBandAid() {
+    board.heldBandAid->setPosition(touchPoint);
+    if (!boxHolds(board.smallCut, board.heldBandAid) || tools.bandAidPlaced || !tools.needleDone ||
+        !board.smallCut->isVisible())
+        return;
+    // On the cut: it stays there, and the picker offers its prints.
+    ToolMotion::hideHint(board.hintIndicator);
+    NUVSound::playEffect("bandage.m4a");
+    girl().HappyExpression();
+    tools.bandageStage = 1;
+    board.cutBandAid->setVisible(true);
+    tools.bandAidPlaced = 1;
+    tools.bandAidApplied = 1;
+    tools.bandAidFlow = 1;
+    board.heldBandAid->setVisible(false);
+    tools.bandAidHeld = 0;
+    ToolMotion::callAfter(this, 1,
+                          CallFunc::create(this, &Limbwick_Phase1::Bandages_Open_Animation));
+    tray.at(Bandage).button.menu->setEnabled(false);
+    BandagesClassCall();
+}

@@ -60,6 +60,7 @@ inline constexpr Vec2 kSprayBox{160, 90};
 inline constexpr Vec2 kSprayMist{72, 108};
 inline constexpr Vec2 kGermKillerMist{85, -35};
 inline constexpr Vec2 kGermKillerBox{90, -35};
+inline constexpr Vec2 kScissorsBox{55, 85};
 
 // --- from the targets ------------------------------------------------------------------------
 inline constexpr Vec2 kThornHint{80, 20};
@@ -68,6 +69,10 @@ inline constexpr Vec2 kStoneHint{130, -30};
 inline constexpr Vec2 kIceHint{80, 0};
 inline constexpr Vec2 kGermHint{50, -5};
 inline constexpr Vec2 kSprayHint{50, 0};
+inline constexpr Vec2 kCutHint{70, 0};
+inline constexpr Vec2 kBloodHint1{70, 0};
+inline constexpr Vec2 kBloodHint2{75, 0};
+inline constexpr Vec2 kScissorsHint{30, -100};
 // A gripped thorn: the hint above it, the plucker's handle up to the right of it.
 inline constexpr Vec2 kGrippedHint{70, 20};
 inline constexpr Vec2 kGripPlucker{145, 140};

@@ -282,6 +282,14 @@ const Tool kCotton{[](Painter& p) { cottonBall(p, hex(0xffffff), hex(0xd6e6f2));
 const Tool kCottonRed{[](Painter& p) { cottonBall(p, hex(0xe8324a), hex(0xa8122e)); }, 64, 56};
 const Tool kBandAid{bandAid, 98, 36};
 const Tool kScissors{scissors, 40, 116};
+// The blades nearly shut: the second frame of the held scissors' snapping.
+const Tool kScissorsShut{[](Painter& p) {
+                             cairo_save(p.cr());
+                             cairo_scale(p.cr(), 0.45, 1);
+                             scissors(p);
+                             cairo_restore(p.cr());
+                         },
+                         40, 116};
 
 // --- tray buttons ----------------------------------------------------------------------------
 
@@ -382,6 +390,10 @@ void drawHeldScissors(Painter& p, const Picture& pic) {
     place(p, kScissors, pic.width * 0.55, pic.height * 0.45, pic.width / 250, 45);
 }
 
+void drawHeldScissorsShut(Painter& p, const Picture& pic) {
+    place(p, kScissorsShut, pic.width * 0.55, pic.height * 0.45, pic.width / 250, 45);
+}
+
 DrawFn held(const Tool& tool, double margin = 0.95) {
     return [&tool, margin](Painter& p, const Picture& pic) {
         place(p, tool, pic.width / 2.0, pic.height / 2.0, fit(pic, tool, margin));
@@ -425,6 +437,7 @@ static void registerPhase1Tools(PictureRegistry& r) {
     r.add("Move_Cotton.png", held(kCotton));
     r.add("Move_Cotton_Red.png", held(kCottonRed));
     r.add("Move_Sisscer1.png", drawHeldScissors);
+    r.add("Move_Sisscer2.png", drawHeldScissorsShut);
 }
 
 static const PictureGroup kGroup(registerPhase1Tools);
