@@ -136,7 +136,10 @@ TEST_F(ToolWorkTest, ThePluckerGripsPullsAndDropsEachThornInTheDish) {
         }
         EXPECT_EQ(audio->playCount("Throan.m4a") - pops, 1);
         EXPECT_TRUE(tools().thornCarried);
-        advance(0.6f); // the dish slides in, the cry
+        const int cries = audio->playCount("aaaa uuuuchhhh.m4a");
+        advance(0.6f); // the dish slides in, the cry half a second after the thorn came out
+        EXPECT_EQ(audio->playCount("aaaa uuuuchhhh.m4a") - cries, 1);
+        EXPECT_EQ(phase->moodState, 0);
         // Over the drop zone (the thorn rides at finger + (-145, -140)) it is dropped.
         touchMove(minus(board().dropZone->getPosition(), {-145, -140}));
         step();
