@@ -202,6 +202,35 @@ TEST_F(ToolWorkTest, TheIceCoolsTheFingerAndTheSwellingThenCompletes) {
     EXPECT_FALSE(tools().iceLoopsOn);
 }
 
+TEST_F(ToolWorkTest, LiftingTheIceStopsItsLoops) {
+    pick(Tool::Ice);
+    rub(board().fingerInjury->getPosition(), 10);
+    ASSERT_TRUE(tools().fingerLoopsOn);
+    const unsigned ice = tools().fingerLoop[0], laugh = tools().fingerLoop[1];
+    EXPECT_TRUE(audio->playing().contains(ice));
+    EXPECT_TRUE(audio->playing().contains(laugh));
+    release();
+    EXPECT_FALSE(tools().fingerLoopsOn);
+    EXPECT_FALSE(audio->playing().contains(ice));
+    EXPECT_FALSE(audio->playing().contains(laugh));
+}
+
+TEST_F(ToolWorkTest, ADoneToolIsPickedAndPutBackWithoutAHint) {
+    pick(Tool::Stone);
+    rub(board().bottomInjury->getPosition(), 86);
+    ASSERT_TRUE(tools().stoneDone);
+    release();
+    const int sparkles = audio->playCount("Partical.m4a");
+    pick(Tool::Stone);
+    EXPECT_TRUE(tools().stoneHeld);
+    EXPECT_FALSE(board().hintIndicator->isVisible());
+    rub(board().bottomInjury->getPosition(), 5);
+    EXPECT_EQ(audio->playCount("Partical.m4a"), sparkles) << "nothing more to do";
+    EXPECT_FALSE(tools().stoneLoopOn) << "no rubbing sound over the done patch";
+    release();
+    EXPECT_FALSE(frozen());
+}
+
 TEST_F(ToolWorkTest, TheSprayTimerFadesTheScratchesWhileHeld) {
     pick(Tool::Spray);
     Sprite* scratch = board().sprayScratch[1];
