@@ -71,6 +71,24 @@ protected:
     void RandomExpression(float) {
         if (rig_) rig_->RandomExpression();
     }
+    // One-shot faces the scenes' tools schedule (a pain face half a second after a cry, ...),
+    // on the scene node like the neutral face, so that the scene's unschedule-all drops them.
+    void sadExpression(float) {
+        if (rig_) rig_->sadExpression();
+    }
+    void ConfusedExpression(float) {
+        if (rig_) rig_->ConfusedExpression();
+    }
+    void WeiredExpression(float) {
+        if (rig_) rig_->WeiredExpression();
+    }
+    // Schedules one of the one-shot faces above after delay seconds. A pending one of the same
+    // face is cancelled first: scheduling it again would only change its interval and keep the
+    // old elapsed time, so the new delay would not count from now.
+    void scheduleExpressionOnce(void (PatientRigHost::*face)(float), float delay) {
+        NUVTimer::NUVUnschedule(this, face);
+        NUVTimer::NUVScheduleOnce(this, face, delay);
+    }
 
     // The finger's position in the scene, design points; the touch handlers write it before
     // they call the eye-follow and face-follow operations.

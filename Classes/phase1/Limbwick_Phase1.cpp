@@ -126,6 +126,10 @@ Scene* Limbwick_Phase1::nextScene() {
     return Limbwick_Phase2::scene();
 }
 
+BandAidGlobalView* Limbwick_Phase1::pickerHeld() const {
+    return bandAids.picker();
+}
+
 bool Limbwick_Phase1::toolHeld() const {
     const Phase1Tools& t = tools;
     if (t.pluckerHeld || t.showerHeld || t.vacuumHeld || t.injectionHeld || t.stoneHeld ||
@@ -142,5 +146,6 @@ bool Limbwick_Phase1::toolHeld() const {
 bool Limbwick_Phase1::closeUpOpen() const {
     // The band-aid's flow keeps the frame frozen from the drop on the cut to its own
     // BTN_ENABLE, picker or not.
-    return TreatmentScene::closeUpOpen() || tools.bandAidPlaced;
+    return TreatmentScene::closeUpOpen() || tools.bandAidPlaced || closeUp.stitchingOpen ||
+           tools.bandAidFlow;
 }

@@ -1,13 +1,18 @@
 #pragma once
 // Phase1Tools: the state of the first treatment scene's twelve tools, one-byte flags that the
-// frame reads (the page gates, the lights, the laugh rule, the self-check) and the tools write.
-// A held flag is set while the tool is in the finger; a done flag is set when its task is
-// complete and is never cleared.
+// frame reads (the page gates, the lights, the laugh rule, the self-check) and the tools write,
+// with the small counters and the kept ids of the loops that are stopped one by one. A held
+// flag is set while the tool is in the finger; a done flag is set when its task is complete and
+// is never cleared.
+
+#include "treatment/Numbered.hpp"
 
 #include <cstdint>
 
 struct Phase1Tools {
     using Flag = std::uint8_t;
+    // An effect id of the audio engine (0: none).
+    using SoundId = unsigned;
 
     // Page 1.
     Flag pluckerHeld = 0, pluckerDone = 0;
@@ -31,8 +36,33 @@ struct Phase1Tools {
     int grabbedThorn = 0;
     // The syringe sits in a wound waiting for the plunger to be pushed.
     Flag syringeDocked = 0;
+    // The wound it sits in (1 to 3), and the wounds whose injection is given.
+    int dockedWound = 0;
+    Numbered<Flag, 3, 1> woundDone;
+    // From the band-aid's drop on the cut to the end of its flow (the frame stays frozen).
+    Flag bandAidFlow = 0;
     // 0 no band-aid, 1 band-aid on the cut and the picker open, 9 band-aid taken off.
     int bandageStage = 0;
     // Stitches cut so far (of nine).
     int threadsCut = 0;
+
+    // Drops still to suck: counted afresh at every vacuum pick-up.
+    int vacuumCount = 0;
+    // The stone's rubbing loop.
+    Flag stoneLoopOn = 0;
+    SoundId stoneLoop = 0;
+    // The ice's two pairs of loops ("Ice.m4a" and "Laugh.m4a"): one while it cools the
+    // swelling, one while it cools the finger.
+    Flag iceLoopsOn = 0, fingerLoopsOn = 0;
+    SoundId iceLoop[2] = {0, 0};
+    SoundId fingerLoop[2] = {0, 0};
+    // The spray's timer alternates: a puff, then a tick that fades a scratch.
+    Flag sprayPuffDue = 0;
+    // The germs killed (each once), and the germ killer's loop.
+    Numbered<Flag, 3, 1> germKilled;
+    SoundId germKillerLoop = 0;
+    // The cotton's loop per blood, and whether it has giggled in this use.
+    Numbered<Flag, 2, 1> cottonLoopOn;
+    Numbered<SoundId, 2, 1> cottonLoop;
+    Flag cottonGiggled = 0;
 };

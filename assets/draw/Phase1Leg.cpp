@@ -302,6 +302,25 @@ void drawBlastRemnant(Painter& p, const Picture& pic) {
     p.fill(hex(0x9be36f, 0.12));
 }
 
+// The blast's frames 1 to 4: a green splash that bursts out and thins; frame 5 is the remnant.
+void drawBlast(Painter& p, const Picture& pic) {
+    const int frame = pic.number(0);
+    if (frame >= 5) {
+        drawBlastRemnant(p, pic);
+        return;
+    }
+    const double w = pic.width, h = pic.height, cx = w / 2, cy = h / 2;
+    const double grow = 0.3 + 0.16 * frame, fade = 1.0 - 0.18 * (frame - 1);
+    for (int i = 0; i < 9; ++i) {
+        const double a = i * 2 * M_PI / 9 + 0.2 * frame, d = w * 0.2 * grow * (1 + 0.3 * (i % 2));
+        p.ellipse(cx + d * std::cos(a), cy + d * std::sin(a), w * 0.07 * fade + 2,
+                  w * 0.07 * fade + 2);
+        p.fill(hex(0x9be36f, 0.9 * fade));
+    }
+    p.ellipse(cx, cy, w * 0.3 * grow, h * 0.27 * grow);
+    p.fill(hex(0xd8ff9a, 0.8 * fade));
+}
+
 void drawWaterDrop(Painter& p, const Picture& pic) {
     const double w = pic.width, h = pic.height;
     cairo_t* cr = p.cr();
@@ -376,7 +395,7 @@ static void registerPhase1Leg(PictureRegistry& r) {
     r.add("Blood%d.png", drawBlood);
     r.add("Thread%d.png", drawStitch);
     r.add("Germ%d.png", drawGerm);
-    r.add("gems_blast_5.png", drawBlastRemnant);
+    r.add("gems_blast_%d.png", drawBlast);
     r.add("Water_Drop%d_SD.png", drawWaterDrop);
     r.add("playarea_fork.png", drawThorn);
     r.add("playarea_fork_skin.png", drawThornSkin);

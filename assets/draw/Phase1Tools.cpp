@@ -203,6 +203,14 @@ void scissors(Painter& p) {
 
 const Tool kTweezers{[](Painter& p) { tweezers(p, true, true); }, 40, 104};
 const Tool kTweezersFront{[](Painter& p) { tweezers(p, false, true); }, 40, 104};
+// Gripping: the tines pressed together.
+const Tool kTweezersShut{[](Painter& p) {
+                             cairo_save(p.cr());
+                             cairo_scale(p.cr(), 0.5, 1);
+                             tweezers(p, true, true);
+                             cairo_restore(p.cr());
+                         },
+                         40, 104};
 const Tool kShower{showerHead, 56, 112};
 const Tool kVacuum{vacuum, 58, 124};
 const Tool kSyringe{[](Painter& p) { syringe(p, hex(0xff6f91)); }, 38, 152};
@@ -215,6 +223,14 @@ const Tool kCotton{[](Painter& p) { cottonBall(p, hex(0xffffff), hex(0xd6e6f2));
 const Tool kCottonRed{[](Painter& p) { cottonBall(p, hex(0xe8324a), hex(0xa8122e)); }, 64, 56};
 const Tool kBandAid{bandAid, 98, 36};
 const Tool kScissors{scissors, 40, 116};
+// The blades nearly shut: the second frame of the held scissors' snapping.
+const Tool kScissorsShut{[](Painter& p) {
+                             cairo_save(p.cr());
+                             cairo_scale(p.cr(), 0.45, 1);
+                             scissors(p);
+                             cairo_restore(p.cr());
+                         },
+                         40, 116};
 
 // --- held tools ----------------------------------------------------------------------------
 
@@ -280,6 +296,17 @@ void drawHeldSpray(Painter& p, const Picture& pic) {
     place(p, kSpray, pic.width * 0.45, pic.height * 0.54, fit(pic, kSpray, 0.96));
 }
 
+void drawHeldSprayPuff(Painter& p, const Picture& pic) {
+    // The same bottle with a puff of mist leaving the nozzle to the upper right.
+    drawHeldSpray(p, pic);
+    const double w = pic.width, h = pic.height;
+    for (int i = 0; i < 6; ++i) {
+        const double d = 0.08 + i * 0.035;
+        p.ellipse(w * (0.78 + d * 0.6), h * (0.12 + (i % 2) * 0.04), w * d * 0.5, w * d * 0.4);
+        p.fill(hex(0xd6f1ff, 0.7));
+    }
+}
+
 void drawHeldGermKiller(Painter& p, const Picture& pic) {
     // Tipped over to the right: the spout points down to the right, where the spray leaves.
     place(p, kGermKiller, pic.width * 0.47, pic.height * 0.45, pic.width / 250, 110);
@@ -288,6 +315,10 @@ void drawHeldGermKiller(Painter& p, const Picture& pic) {
 void drawHeldScissors(Painter& p, const Picture& pic) {
     // Blades up to the right, rings down to the left.
     place(p, kScissors, pic.width * 0.55, pic.height * 0.45, pic.width / 250, 45);
+}
+
+void drawHeldScissorsShut(Painter& p, const Picture& pic) {
+    place(p, kScissorsShut, pic.width * 0.55, pic.height * 0.45, pic.width / 250, 45);
 }
 
 DrawFn held(const Tool& tool, double margin = 0.95) {
@@ -314,6 +345,8 @@ static void registerPhase1Tools(PictureRegistry& r) {
 
     r.add("Move_Plucker1.png",
           [](Painter& p, const Picture& pic) { drawHeldTweezers(p, pic, kTweezers); });
+    r.add("Move_Plucker2.png",
+          [](Painter& p, const Picture& pic) { drawHeldTweezers(p, pic, kTweezersShut); });
     r.add("Move_Plucker3.png",
           [](Painter& p, const Picture& pic) { drawHeldTweezers(p, pic, kTweezersFront); });
     r.add("Move_Shower.png", drawHeldShower);
@@ -325,11 +358,13 @@ static void registerPhase1Tools(PictureRegistry& r) {
     r.add("Move_FootStone.png", held(kPumice));
     r.add("Move_Ice.png", held(kIce));
     r.add("Move_Spray1.png", drawHeldSpray);
+    r.add("Move_Spray2.png", drawHeldSprayPuff);
     r.add("Move_GermsKIller.png", drawHeldGermKiller);
     r.add("Move_Needle.png", held(kNeedle));
     r.add("Move_Cotton.png", held(kCotton));
     r.add("Move_Cotton_Red.png", held(kCottonRed));
     r.add("Move_Sisscer1.png", drawHeldScissors);
+    r.add("Move_Sisscer2.png", drawHeldScissorsShut);
 }
 
 static const PictureGroup kGroup(registerPhase1Tools);

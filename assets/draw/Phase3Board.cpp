@@ -240,17 +240,6 @@ void drawCream(Painter& p, const Picture& pic) {
     p.shine(w * 0.42, h * 0.55, w * 0.05 + w * 0.08 * t, 3);
 }
 
-// The blast of a killed small germ, frames 1 to 4 (frame 5 is the faint remnant).
-void drawBlast(Painter& p, const Picture& pic) {
-    const double w = pic.width, cx = w / 2, cy = pic.height / 2;
-    const int k = pic.name[11] - '0';
-    for (int i = 0; i < 8; ++i) {
-        const double a = i * M_PI / 4 + k * 0.2, d = w * (0.1 + 0.08 * k);
-        p.ellipse(cx + d * std::cos(a), cy + d * std::sin(a), 10 - k, 10 - k);
-        p.fill(hex(0x9be36f, 1.0 - 0.18 * k));
-    }
-}
-
 // The thumb's stitches: a row of crosses on a strip of tape.
 void drawStitches(Painter& p, const Picture& pic) {
     const double w = pic.width, h = pic.height;
@@ -309,18 +298,6 @@ void drawBelt(Painter& p, const Picture& pic) {
     p.fillOutline(hex(0xffd23f), 3);
 }
 
-void drawSprayPuff(Painter& p, const Picture& pic) {
-    const double w = pic.width, h = pic.height;
-    p.roundedRect(w * 0.25, h * 0.3, w * 0.5, h * 0.66, 16);
-    p.fillOutline(hex(0x6fd3ff), 3);
-    p.roundedRect(w * 0.35, h * 0.16, w * 0.3, h * 0.16, 6);
-    p.fillOutline(hex(0xf4f8fb), 3);
-    for (int i = 0; i < 4; ++i) {
-        p.ellipse(w * (0.7 + 0.06 * i), h * (0.18 - 0.03 * i), 6 + 2 * i, 6 + 2 * i);
-        p.fill(hex(0xffffff, 0.8));
-    }
-}
-
 void drawHitBox(Painter& p, const Picture& pic) {
     p.roundedRect(4, 4, pic.width - 8, pic.height - 8, 10);
     p.stroke(hex(0xff00ff, 0.6), 3);
@@ -346,17 +323,12 @@ static void registerPhase3Board(PictureRegistry& r) {
     r.add("Finger_Ring.png", drawRing);
     r.add("Injection_Hint2.png", drawInjectionHint);
     r.add("Tube_Ani%d.png", drawCream);
-    // Frame 5, the remnant, is the first scene's picture.
-    for (const char* frame :
-         {"gems_blast_1.png", "gems_blast_2.png", "gems_blast_3.png", "gems_blast_4.png"})
-        r.add(frame, drawBlast);
     r.add("Move_Stiches.png", drawStitches);
     r.add("Injection_Part11.png", drawBarrel);
     r.add("Move_Injection2.png", drawSyringe2);
     r.add("Move_Knife.png", drawKnife);
     r.add("Move_Tube.png", drawTube);
     r.add("Move_Belt.png", drawBelt);
-    r.add("Move_Spray2.png", drawSprayPuff);
     r.add("Icon-Small-50.png", drawHitBox);
 }
 

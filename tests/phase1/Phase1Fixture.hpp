@@ -37,7 +37,9 @@ public:
         layer->autorelease();
         return layer;
     }
+    using Limbwick_Phase1::bandAids;
     using Limbwick_Phase1::board;
+    using Limbwick_Phase1::closeUp;
     using Limbwick_Phase1::tools;
     using PatientRigHost::patientRig;
     using TreatmentScene::background;

@@ -1,0 +1,129 @@
+// The band-aid on the cut and the picker's exchange in the first treatment scene: the drop on
+// the cut opens the picker; its report is taken once by the per-frame poll; the band-aid takes
+// the chosen print, the clock ticks once round, the band-aid goes off into the dish and the
+// cut is clean, and the scene is free again with the scissors lit. Also the close without a
+// choice, the back key with the picker open, and a stale report left from an earlier picker.
+
+#include "ToolFixture.hpp"
+
+#include "treatment/BandAidGlobalView.hpp"
+#include "treatment/PickerReport.hpp"
+
+#include "stagekit/MenuItem.hpp"
+#include "stagekit/RecordingAudioBackend.hpp"
+#include "stagekit/Texture2D.hpp"
+#include "stagekit/TextureCache.hpp"
+
+using namespace stagekit;
+
+namespace phase1_test {
+namespace {
+
+class BandAidFlowTest : public ToolFixture {
+protected:
+    // Page 3 (the earlier pages done), the band-aid picked and dropped on the cut.
+    void dropOnCut() {
+        showPage(3);
+        pick(Tool::Bandage);
+        EXPECT_GE(audio->playCount("bandageVocal.m4a"), 1);
+        rub(board().smallCut->getPosition(), 1);
+        touchUp(board().smallCut->getPosition());
+        step();
+        ASSERT_NE(phase->bandAids.picker(), nullptr);
+        advance(0.3f); // the band-aids have grown
+    }
+    bool shows(const Sprite* sprite, const std::string& file) {
+        return sprite->getTexture() == TextureCache::getInstance()->addImage(file);
+    }
+    // Taps a picker item (it fires on release).
+    void tapItem(const MenuItem* item) { tap(item->getParent()->getPosition()); }
+};
+
+TEST_F(BandAidFlowTest, TheDropOpensThePickerAndTheChosenPrintGoesOnTheCut) {
+    dropOnCut();
+    EXPECT_EQ(phase->popupOpen, 1);
+    EXPECT_TRUE(board().cutBandAid->isVisible());
+    EXPECT_TRUE(tools().bandAidApplied);
+    EXPECT_TRUE(frozen());
+    clearLog();
+    tapItem(phase->bandAids.picker()->item(7));
+    EXPECT_TRUE(logged("Test --> 1007"));
+    // The picker hides 1.3 s after the tap; the poll takes the report in the next frame (T).
+    advance(1.25f);
+    EXPECT_EQ(phase->popupOpen, 1);
+    for (int i = 0; i < 10 && phase->popupOpen; ++i) step();
+    EXPECT_EQ(phase->popupOpen, 0);
+    EXPECT_EQ(countLogged("1007"), 2) << "the tap's line and the poll's, once";
+    EXPECT_FALSE(bandaidSelectionCheck);
+    EXPECT_TRUE(shows(board().cutBandAid, "Bandages7_Thumb.png"));
+
+    // The timeline from T: the clock from 0.5 s, its ticking until the hand's turn ends at
+    // 2.7 s, the band-aid off at 3.1 s, the scene free at 5.6 s with the scissors lit.
+    struct Moment {
+        float at;
+        bool clockShown, ticking, onCut, free;
+    };
+    const Moment moments[] = {
+        {0.4f, false, false, true, false},  {1.0f, true, true, true, false},
+        {2.6f, true, true, true, false},    {2.9f, true, false, true, false},
+        {3.3f, false, false, false, false}, {5.5f, false, false, false, false},
+        {5.7f, false, false, false, true},
+    };
+    float t = 0;
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.at);
+        advance(m.at - t);
+        t = m.at;
+        EXPECT_EQ(board().clockFace->isVisible() && board().clockFace->getScale() > 0.01f,
+                  m.clockShown);
+        const int clock = audioIndex(RecordingAudioBackend::Op::Play, "clock.m4a");
+        const bool ticking = clock >= 0 && audio->playing().contains(
+                                               audio->calls()[static_cast<std::size_t>(clock)].id);
+        EXPECT_EQ(ticking, m.ticking);
+        EXPECT_EQ(tools().bandageStage == 9, !m.onCut);
+        EXPECT_EQ(!frozen(), m.free);
+    }
+    EXPECT_TRUE(shows(board().smallCut, "Clean.png"));
+    EXPECT_EQ(phase->tray.at(Tool::Scissors).button.item->getOpacity(), 255);
+    // From now on the band-aid's button does nothing.
+    const std::size_t calls = audio->calls().size();
+    pick(Tool::Bandage);
+    EXPECT_FALSE(tools().bandAidHeld);
+    EXPECT_EQ(audio->calls().size(), calls);
+}
+
+TEST_F(BandAidFlowTest, ClosedWithoutAChoiceTheFirstPrintGoesOn) {
+    dropOnCut();
+    tapItem(phase->bandAids.picker()->closeButton());
+    advance(1.4f);
+    EXPECT_EQ(phase->popupOpen, 0);
+    EXPECT_TRUE(shows(board().cutBandAid, "Bandages1_Thumb.png"));
+}
+
+TEST_F(BandAidFlowTest, TheBackKeyClosesAnOpenPickerAndASecondPressLeaves) {
+    dropOnCut();
+    clearLog();
+    backKey();
+    step();
+    EXPECT_EQ(phase->popupOpen, 0);
+    EXPECT_FALSE(logged("in keybackclicked")) << "the scene stays";
+    advance(1.4f);
+    EXPECT_TRUE(shows(board().cutBandAid, "Bandages1_Thumb.png"));
+    backKey();
+    step();
+    EXPECT_TRUE(logged("in keybackclicked"));
+}
+
+TEST_F(BandAidFlowTest, AStaleReportIsNotTakenByTheNewPicker) {
+    // A report left waiting by a picker that closed while its scene was being left.
+    bandaidSelectionCheck = true;
+    Bandaid_Color_Tag = 1004;
+    dropOnCut();
+    advance(0.5f);
+    EXPECT_EQ(phase->popupOpen, 1) << "the picker is still open, waiting for a choice";
+    EXPECT_EQ(tools().bandageStage, 1);
+    EXPECT_TRUE(phase->bandAids.picker()->isVisible());
+}
+
+} // namespace
+} // namespace phase1_test
