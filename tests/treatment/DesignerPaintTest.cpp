@@ -6,6 +6,7 @@
 #include "treatment/PlasterStroke.hpp"
 
 #include "stagekit/BlendFunc.hpp"
+#include "stagekit/Menu.hpp"
 #include "stagekit/MenuItem.hpp"
 #include "stagekit/RenderTexture.hpp"
 #include "stagekit/TextureCache.hpp"
@@ -73,6 +74,9 @@ TEST_F(DesignerPaintTest, EachBottleGivesTheBrushItsColour) {
     designer()->PencilThumbAction(extra);
     EXPECT_EQ(designer()->brush()->getColor(), colours[1]);
     EXPECT_EQ(audio->playCount("Button.m4a"), 1 + 7);
+    // A finger on the last bottle, as the child presses it (it fires on release).
+    tap(designer()->bottlePanel(5)->getPosition());
+    EXPECT_EQ(designer()->brush()->getColor(), colours[5]);
 }
 
 TEST_F(DesignerPaintTest, AStrokePaintsTheDrawingTextureInTheBottlesColour) {
