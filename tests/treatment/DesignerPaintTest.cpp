@@ -145,13 +145,14 @@ TEST_F(DesignerPaintTest, TheEraserRestartsFromACleanPlasterOnce) {
     ASSERT_EQ(plaster(1).surface->getTexture(), baked) << "reopened with the drawing";
     pickBottle(1);
     paintTop(1);
-    RenderTexture* before = plaster(1).drawing.get();
+    const Ref<RenderTexture> before =
+        plaster(1).drawing; // held: a new one cannot reuse its address
     const int buttons = audio->playCount("Button.m4a");
 
     designer()->EraserAction(nullptr);
     EXPECT_TRUE(designer()->boardRestarted());
     EXPECT_FALSE(designer()->drawingOn());
-    EXPECT_NE(plaster(1).drawing.get(), before);
+    EXPECT_NE(plaster(1).drawing.get(), before.get());
     EXPECT_EQ(drawn(1, {195, 340}).a, 0) << "an empty drawing";
     Texture2D* clean = TextureCache::getInstance()->addImage("Plaster1_Iphone.png");
     EXPECT_EQ(plaster(1).surface->getTexture(), clean) << "a clean plaster";
