@@ -491,7 +491,9 @@ void PlasterDesigner::cutAway(Plaster& pl) {
     host_->plasterCutAway(pl.spec.number);
     detach(pl.drawing);
     if (!config_.knifeStaysAfterCut) {
-        knifeMode_ = false;
+        // The knife goes back at once through the scene's Reset_Flag, whose knife branch
+        // runs only while knifeMode is on; the put-back clears it.
+        knifeMode_ = true;
         host_->returnKnife();
     }
 }

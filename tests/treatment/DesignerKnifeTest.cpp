@@ -83,6 +83,12 @@ TEST_F(DesignerKnifeTest, OverlappingMovesFadeThenCutThePlaster) {
         EXPECT_EQ(host->cutAways, std::vector<int>{1});
         EXPECT_EQ(designer()->knifeMode(), c.knifeStays);
         EXPECT_EQ(host->knifeReturns, c.knifeStays ? 0 : 1);
+        if (c.knifeStays) {
+            EXPECT_EQ(host->knifeBox->getPosition(), host->knife->getPosition() + Vec2(3, 50));
+        } else {
+            EXPECT_EQ(host->knifeBox->getPosition(), Vec2(10000, 10000)) << "put back at once";
+            EXPECT_EQ(host->hintHides, 1);
+        }
 
         // More moves: the third scene's knife goes on cutting a cut plaster, with no burst.
         for (int move = 0; move < 5; ++move) knifeMove(p);
