@@ -175,6 +175,38 @@ TEST_F(DesignerOpeningTest, ButtonsSlideInAndOutOnTheirTimeline) {
     }
 }
 
+// While the buttons slide out after the tick, the tick, eraser and knife take no finger
+// (the tick disabled their menus); a bottle still sounds, but there is nothing to draw on.
+TEST_F(DesignerOpeningTest, ButtonsSlidingOutAfterTheTick) {
+    start(PlasterDesignerConfig::phase2());
+    openFirst(1);
+    designer()->RightAction(nullptr);
+    advance(0.1f);
+    host->ready[1] = false; // the buttons stand over the leg's place
+    const struct {
+        const char* name;
+        Menu* panel;
+        int sounds; // "Button.m4a" plays it adds
+    } cases[] = {
+        {"tick", designer()->tickPanel(), 0},
+        {"eraser", designer()->eraserPanel(), 0},
+        {"knife", designer()->knifeMenu(), 0},
+        {"bottle 6", designer()->bottlePanel(5), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = audio->playCount("Button.m4a");
+        tap(c.panel->getPosition());
+        EXPECT_EQ(audio->playCount("Button.m4a"), before + c.sounds);
+    }
+    EXPECT_FALSE(designer()->knifeMode());
+    EXPECT_EQ(plaster(1).drawing.get(), nullptr);
+    touchDown({150, 300});
+    touchMove({250, 300});
+    touchUp({250, 300});
+    EXPECT_FALSE(plaster(1).onBoard);
+}
+
 // A board opened while the last one's buttons slide out keeps its board, backdrop and the
 // frozen frame: the last tick's pending park and unfreezing are dropped.
 TEST_F(DesignerOpeningTest, OpeningDuringTheSlideOutKeepsTheNewBoardUp) {
