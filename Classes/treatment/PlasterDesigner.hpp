@@ -52,6 +52,7 @@ public:
 
     // A new auto-released designer for host (not owned: the host owns the designer).
     static PlasterDesigner* create(PlasterDesignerHost* host, const PlasterDesignerConfig& config);
+    // Keeps the host and the scene's table; builds nothing yet.
     bool init(PlasterDesignerHost* host, const PlasterDesignerConfig& config);
     ~PlasterDesigner() override;
 
