@@ -44,6 +44,10 @@ protected:
             phase->board.bandageCut->setVisible(false);
         }
     }
+    // The running scene as the class the tests' member-function tables belong to: applied
+    // straight to the probe, such a pointer is mis-adjusted by GCC's undefined-behaviour
+    // checker (a garbage object address in the sanitizer build).
+    Limbwick_Phase3* scene() const { return phase; }
     const ItemMenu& button(Limbwick_Phase3::Button b) const { return phase->tray.at(b).button; }
     bool trayEnabled(Limbwick_Phase3::Button b) const { return button(b).menu->isEnabled(); }
     bool buttonShown(Limbwick_Phase3::Button b) const { return button(b).menu->isVisible(); }

@@ -92,7 +92,7 @@ class ToolTest : public Phase3Fixture, public ::testing::WithParamInterface<Tool
 TEST_P(ToolTest, PickUpFreezesAndPutBackReturnsTheButton) {
     const ToolCase& c = GetParam();
     start();
-    (phase->*c.pickUp)(nullptr);
+    (scene()->*c.pickUp)(nullptr);
     EXPECT_EQ(phase->tools.*c.held, 1);
     EXPECT_FALSE(buttonShown(c.button));
     EXPECT_FALSE(trayEnabled(P3::Shower)) << "the frame is frozen";
@@ -133,7 +133,7 @@ TEST_P(ToolGateTest, GatedToolsDoNothingUntilTheirTurn) {
     t.tubeDone = c.tube;
     t.stitchesPlaced = c.stitches;
     t.beltDone = c.belt;
-    (phase->*c.pickUp)(nullptr);
+    (scene()->*c.pickUp)(nullptr);
     EXPECT_EQ(t.tubeHeld || t.beltHeld, c.picks);
     EXPECT_EQ(played("Button.m4a"), c.picks ? 1 : 0);
     EXPECT_EQ(trayEnabled(P3::Xray), !c.picks);
@@ -172,7 +172,7 @@ class CompletionTest : public Phase3Fixture,
 TEST_P(CompletionTest, BurstsAndLightsTheArrowOnlyWhenItsPageIsFinished) {
     const CompletionCase& c = GetParam();
     start();
-    (phase->*c.complete)();
+    (scene()->*c.complete)();
     EXPECT_EQ(phase->tools.*c.done, 1);
     EXPECT_NE(phase->board.finishParticle, nullptr);
     EXPECT_EQ(played("Partical.m4a"), 1);
@@ -183,12 +183,12 @@ TEST_P(CompletionTest, BurstsAndLightsTheArrowOnlyWhenItsPageIsFinished) {
     if (c.page == 2) {
         t.pluckerDone = t.sprayDone = 1;
         t.iceDone = t.cottonDone = 1;
-        (phase->*c.complete)();
+        (scene()->*c.complete)();
         EXPECT_EQ(phase->tray.nextArrow.item->getOpacity(), 100) << "the cut is still shown";
         phase->board.bandageCut->setVisible(false);
     }
     t.knifeDone = 1;
-    (phase->*c.complete)();
+    (scene()->*c.complete)();
     EXPECT_EQ(phase->tray.nextArrow.item->getOpacity(), 255);
 }
 
