@@ -38,6 +38,7 @@ public:
     using Limbwick_Phase2::BandagesView_phase2;
     using Limbwick_Phase2::bandAid;
     using Limbwick_Phase2::board;
+    using Limbwick_Phase2::toolHeld;
     using Limbwick_Phase2::tools;
     using Limbwick_Phase2::tubeHomeX;
     using Limbwick_Phase2::xrayPlaceholder;
