@@ -88,9 +88,11 @@ protected:
     }
     // Starts counting scene time and audio calls from now.
     void mark() {
-        started_ = elapsed();
+        markTime();
         audioFrom_ = static_cast<int>(audio->calls().size());
     }
+    // Starts counting scene time from now (the audio calls still from the last mark).
+    void markTime() { started_ = elapsed(); }
     double sceneTime() const { return elapsed() - started_; }
     // Runs frames until t seconds after the last mark.
     void until(double t) {
