@@ -58,7 +58,6 @@ bool BandAidExchange::anyPending() const {
 }
 
 void BandAidExchange::openPicker() {
-    bandaidSelectionCheck = false;
     host_.bandAidPopupOpen(1);
     BandAidGlobalView* picker = BandAidGlobalView::create();
     host_.bandAidPickerOpened(picker);

@@ -100,9 +100,9 @@ public:
 
     // The band-aid lands on cut k: it is the cut worked on, dressed and pending.
     void dropOn(int k);
-    // BandagesClassCall: the picker over the scene at z 700, and the poll. A report left
-    // waiting by an earlier picker (one that closed as its scene was left) belongs to nobody
-    // now and is dropped first.
+    // BandagesClassCall: the picker over the scene at z 700, and the poll. The new picker drops
+    // a report left waiting by an earlier one (closed as its scene was left), so the poll waits
+    // for this picker's own choice.
     void openPicker();
     // BandagesSelectCheck: takes a waiting report; a treated cut gets its burst.
     void poll();
