@@ -52,9 +52,21 @@ constexpr std::array<DoneFlag, 5> kPage2Done = {&Phase1Tools::iceDone, &Phase1To
 constexpr FrameRules kRules{
     .arrowsDisabledWhileFrozen = true, .moodBeforeShowing = false, .nextShownAtStart = false};
 
+// One band-aid on one cut: the clock's ticking is started by the first call and stopped by
+// every later one; the band-aid comes off leaving the cut clean (its own picture, a little to
+// the right, where the sparkle plays); the girl looks sad as it comes off and the neutral face
+// waits for the free frame; she says she likes it once the clock is under way.
+constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtRemoval,
+                                     .likeIt = BandAidRules::LikeIt::AfterClock,
+                                     .sadAtRemoval = true,
+                                     .treatedPicture = "Clean.png",
+                                     .hideTreated = false,
+                                     .treatedShiftX = 10,
+                                     .clockToggles = false};
+
 } // namespace
 
-Limbwick_Phase1::Limbwick_Phase1() : TreatmentScene(kRules) {}
+Limbwick_Phase1::Limbwick_Phase1() : TreatmentScene(kRules), bandAids(*this, kBandAidRules) {}
 
 Limbwick_Phase1* Limbwick_Phase1::create() {
     auto* layer = new Limbwick_Phase1();
@@ -127,7 +139,7 @@ Scene* Limbwick_Phase1::nextScene() {
 }
 
 BandAidGlobalView* Limbwick_Phase1::pickerHeld() const {
-    return bandAids.picker();
+    return BandagesView;
 }
 
 bool Limbwick_Phase1::toolHeld() const {
@@ -147,5 +159,5 @@ bool Limbwick_Phase1::closeUpOpen() const {
     // The band-aid's flow keeps the frame frozen from the drop on the cut to its own
     // BTN_ENABLE, picker or not.
     return TreatmentScene::closeUpOpen() || tools.bandAidPlaced || closeUp.stitchingOpen ||
-           tools.bandAidFlow;
+           bandAids.running();
 }

@@ -25,7 +25,7 @@ class TouchSet;
 
 class PatientRig;
 
-class Limbwick_Phase1 : public TreatmentScene {
+class Limbwick_Phase1 : public TreatmentScene, private BandAidHost {
 public:
     // A new auto-released scene layer, set up; null when its set-up fails.
     static Limbwick_Phase1* create();
@@ -172,6 +172,9 @@ protected:
     Phase1Tools tools;
     Phase1CloseUp closeUp;
     BandAidExchange bandAids;
+    // The band-aid picker opened last, which the back key closes. Not owning: a child of this
+    // scene, which keeps it after it has hidden itself.
+    BandAidGlobalView* BandagesView = nullptr;
 
 private:
     // The parts of Injury_Create, in its order.
@@ -241,8 +244,22 @@ private:
     void makeStitch();
     void closeStitching();
     // The band-aid flow's sprites and the end of the flow (the sparkle, then the free frame).
-    BandAidExchange::Pieces bandAidPieces() const;
+    BandAidExchange::Pieces bandAidPieces();
     void bandAidFlowEnd();
+    // The band-aid exchange's hooks into this scene.
+    void bandAidFreeze() override;
+    void bandAidUnfreeze() override;
+    void bandAidButtonEnabled(bool enabled) override;
+    void bandAidPopupOpen(int open) override;
+    void bandAidPickerOpened(BandAidGlobalView* picker) override;
+    void bandAidPoll(bool on) override;
+    void bandAidRemoveAfter(float delay) override;
+    void bandAidFinishAfter(float delay) override;
+    void bandAidMood(int mood) override;
+    void bandAidSadFace() override;
+    void bandAidCutTreated(int cut) override;
+    void bandAidBurst(stagekit::ParticleSystem* burst) override;
+    void bandAidChoiceTaken(int cut) override;
     // The ice's two targets, and the shiver and loops they share.
     void iceFinger();
     void iceSwelling();

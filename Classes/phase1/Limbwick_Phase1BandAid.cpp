@@ -2,16 +2,15 @@
 // the picker opens over the scene and a per-frame poll waits for its report; the band-aid on
 // the cut then takes the chosen print, the clock ticks once round, the band-aid goes off into
 // the dish and the cut is clean, and the frame is free again with the scissors lit. The
-// exchange itself is shared by the treatment scenes (BandAidExchange).
+// exchange itself is shared by the treatment scenes (BandAidExchange, with this scene's row of
+// rules); these are its entry points and its hooks into this scene.
 
 #include "phase1/Limbwick_Phase1.hpp"
 
 #include "kit/NUVActions.hpp"
-#include "kit/NUVSound.hpp"
 #include "kit/NUVTimer.hpp"
-#include "treatment/FinishBurst.hpp"
+#include "patient/PatientRig.hpp"
 
-#include "stagekit/Log.hpp"
 #include "stagekit/Menu.hpp"
 #include "stagekit/ParticleSystem.hpp"
 #include "stagekit/Sprite.hpp"
@@ -19,44 +18,25 @@
 
 using namespace stagekit;
 
-BandAidExchange::Pieces Limbwick_Phase1::bandAidPieces() const {
-    return {.onCut = board.cutBandAid,
-            .clockOverlay = board.clockOverlay,
-            .clockFace = board.clockFace,
-            .clockHand = board.clockHand,
-            .dish = board.dish,
-            .cut = board.smallCut};
+BandAidExchange::Pieces Limbwick_Phase1::bandAidPieces() {
+    BandAidExchange::Pieces pieces{.scene = this,
+                                   .legLayer = legLayer,
+                                   .dish = board.dish,
+                                   .clockOverlay = board.clockOverlay,
+                                   .clockFace = board.clockFace,
+                                   .clockHand = board.clockHand,
+                                   .cuts = 1};
+    pieces.cut[0] = board.smallCut;
+    pieces.bandAid[0] = board.cutBandAid;
+    return pieces;
 }
 
 void Limbwick_Phase1::BandagesClassCall() {
-    popupOpen = 1;
-    bandAids.open(this);
-    NUVTimer::NUVSchedule(this, &Limbwick_Phase1::BandagesSelectCheck);
+    bandAids.openPicker();
 }
 
 void Limbwick_Phase1::BandagesSelectCheck(float) {
-    if (BandAidExchange::reportWaiting()) {
-        const int tag = BandAidExchange::takeReport();
-        SKLOG("%d", tag);
-        tray.at(Bandage).button.menu->setEnabled(true);
-        NUVTimer::NUVUnschedule(this, &Limbwick_Phase1::BandagesSelectCheck);
-        popupOpen = 0;
-        if (tools.bandageStage == 1) {
-            BTN_DISBLE();
-            BandAidExchange::dress(board.cutBandAid, tag);
-            tools.bandageStage = 0;
-            tools.bandAidPlaced = 0;
-            BandAidExchange::runClock(bandAidPieces(),
-                                      CallFunc::create(this, &Limbwick_Phase1::BandageClock_Sound),
-                                      CallFunc::create(this, &Limbwick_Phase1::BandageClock_Sound));
-            runAction(NUVSequence::applySequence(
-                NUVDelayTime::applyDelayTime(BandAidExchange::kTakeOffDelay),
-                CallFunc::create(this, &Limbwick_Phase1::Bandages1RemoveCounter), nullptr));
-            NUVSound::playEffect("bandage i like it.m4a");
-        }
-    }
-    if (tools.bandageStage == 9)
-        board.finishParticle = FinishBurst::play(legLayer, board.smallCut->getPosition(), 50);
+    bandAids.poll();
 }
 
 void Limbwick_Phase1::BandageClock_Sound() {
@@ -64,18 +44,57 @@ void Limbwick_Phase1::BandageClock_Sound() {
 }
 
 void Limbwick_Phase1::Bandages1RemoveCounter() {
-    girl().sadExpression();
-    BandAidExchange::takeOff(bandAidPieces(), {});
-    tools.bandageStage = 9;
-    moodState = 10;
-    runAction(NUVSequence::applySequence(NUVDelayTime::applyDelayTime(BandAidExchange::kFreeDelay),
-                                         CallFunc::create(this, &Limbwick_Phase1::bandAidFlowEnd),
-                                         nullptr));
+    bandAids.removeBandAid();
 }
 
 void Limbwick_Phase1::bandAidFlowEnd() {
     // The sparkle at the clean cut (the poll's own step for a band-aid taken off), then free.
-    BandagesSelectCheck(0);
-    tools.bandAidFlow = 0;
+    bandAids.finish();
+}
+
+void Limbwick_Phase1::bandAidFreeze() {
+    BTN_DISBLE();
+}
+void Limbwick_Phase1::bandAidUnfreeze() {
     BTN_ENABLE();
+}
+void Limbwick_Phase1::bandAidButtonEnabled(bool enabled) {
+    tray.at(Bandage).button.menu->setEnabled(enabled);
+}
+void Limbwick_Phase1::bandAidPopupOpen(int open) {
+    popupOpen = open;
+}
+void Limbwick_Phase1::bandAidPickerOpened(BandAidGlobalView* picker) {
+    BandagesView = picker;
+}
+void Limbwick_Phase1::bandAidPoll(bool on) {
+    if (on)
+        NUVTimer::NUVSchedule(this, &Limbwick_Phase1::BandagesSelectCheck);
+    else
+        NUVTimer::NUVUnschedule(this, &Limbwick_Phase1::BandagesSelectCheck);
+}
+void Limbwick_Phase1::bandAidRemoveAfter(float delay) {
+    runAction(NUVSequence::applySequence(
+        NUVDelayTime::applyDelayTime(delay),
+        CallFunc::create(this, &Limbwick_Phase1::Bandages1RemoveCounter), nullptr));
+}
+void Limbwick_Phase1::bandAidFinishAfter(float delay) {
+    runAction(NUVSequence::applySequence(NUVDelayTime::applyDelayTime(delay),
+                                         CallFunc::create(this, &Limbwick_Phase1::bandAidFlowEnd),
+                                         nullptr));
+}
+void Limbwick_Phase1::bandAidMood(int mood) {
+    moodState = mood;
+}
+void Limbwick_Phase1::bandAidSadFace() {
+    girl().sadExpression();
+}
+void Limbwick_Phase1::bandAidCutTreated(int) {
+    // Nothing waits on the clean cut here: the scissors are lit by the free frame.
+}
+void Limbwick_Phase1::bandAidBurst(ParticleSystem* burst) {
+    board.finishParticle = burst;
+}
+void Limbwick_Phase1::bandAidChoiceTaken(int) {
+    tools.bandAidPlaced = 0;
 }

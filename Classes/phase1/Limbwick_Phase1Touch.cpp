@@ -580,7 +580,9 @@ void Limbwick_Phase1::moveScissors() {
     board.scissorsBox->setPosition(off(touchPoint, kScissorsBox));
     // Every thread under the blades in this move is cut, but only once the band-aid is off.
     for (int i = 1; i <= 9; ++i) {
-        if (tools.bandageStage != 9 || !boxesMeet(board.scissorsBox, board.threadBox[i])) continue;
+        if (bandAids.bandageStage[0] != BandAidExchange::kTreated ||
+            !boxesMeet(board.scissorsBox, board.threadBox[i]))
+            continue;
         ToolMotion::park(board.threadBox[i], ToolMotion::kFarCanvas);
         // asset-range: "ThreadCut%d.png" 1-9
         NUVString* cut = NUVString::stringWithFormat("ThreadCut%d.png", i);
@@ -612,11 +614,10 @@ void Limbwick_Phase1::moveBandAid() {
     ToolMotion::hideHint(board.hintIndicator);
     NUVSound::playEffect("bandage.m4a");
     girl().HappyExpression();
-    tools.bandageStage = 1;
-    board.cutBandAid->setVisible(true);
+    bandAids.wire(bandAidPieces());
+    bandAids.dropOn(0);
     tools.bandAidPlaced = 1;
     tools.bandAidApplied = 1;
-    tools.bandAidFlow = 1;
     board.heldBandAid->setVisible(false);
     tools.bandAidHeld = 0;
     ToolMotion::callAfter(this, 1,

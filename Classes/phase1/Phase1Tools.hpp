@@ -39,10 +39,6 @@ struct Phase1Tools {
     // The wound it sits in (1 to 3), and the wounds whose injection is given.
     int dockedWound = 0;
     Numbered<Flag, 3, 1> woundDone;
-    // From the band-aid's drop on the cut to the end of its flow (the frame stays frozen).
-    Flag bandAidFlow = 0;
-    // 0 no band-aid, 1 band-aid on the cut and the picker open, 9 band-aid taken off.
-    int bandageStage = 0;
     // Stitches cut so far (of nine).
     int threadsCut = 0;
 

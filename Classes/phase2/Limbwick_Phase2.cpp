@@ -88,9 +88,19 @@ constexpr std::array<DoneFlag, 4> kPage2Done = {&Phase2Tools::showerDone, &Phase
 constexpr FrameRules kRules{
     .arrowsDisabledWhileFrozen = false, .moodBeforeShowing = false, .nextShownAtStart = false};
 
+// This scene treats three cuts one after the other: the clock's ticking toggles with each
+// call, and each treated cut is hidden and shifted a little (its burst plays there).
+constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtRemoval,
+                                     .likeIt = BandAidRules::LikeIt::WithPrint,
+                                     .sadAtRemoval = true,
+                                     .treatedPicture = nullptr,
+                                     .hideTreated = true,
+                                     .treatedShiftX = 10,
+                                     .clockToggles = true};
+
 } // namespace
 
-Limbwick_Phase2::Limbwick_Phase2() : TreatmentScene(kRules) {}
+Limbwick_Phase2::Limbwick_Phase2() : TreatmentScene(kRules), bandAid(*this, kBandAidRules) {}
 
 Limbwick_Phase2* Limbwick_Phase2::create() {
     return createAutoreleased<Limbwick_Phase2>();
@@ -177,8 +187,7 @@ bool Limbwick_Phase2::closeUpOpen() const {
     // A band-aid's flow keeps the frame frozen from its drop on a cut to its own BTN_ENABLE; the
     // plaster designer and the x-ray viewer give the tray back when they close.
     const Phase2Tools& t = tools;
-    const bool cutPending = t.cutPending[0] || t.cutPending[1] || t.cutPending[2];
-    return TreatmentScene::closeUpOpen() || cutPending || t.designerOpen || t.xrayShown;
+    return TreatmentScene::closeUpOpen() || bandAid.running() || t.designerOpen || t.xrayShown;
 }
 
 // --- the set-up's tray ------------------------------------------------------------------------

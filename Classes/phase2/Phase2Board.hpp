@@ -1,21 +1,115 @@
 #pragma once
-// Phase2Board: what of the second treatment scene's board the frame reads: the three bandage
-// cuts (page 2's gate waits until each is hidden at the end of its band-aid flow) and the leg
-// layer's home. Limbwick_Phase2::Injury_Create fills it; the sprites are children of the leg
-// layer, so the pointers here do not own.
+// Phase2Board: everything on the second treatment scene's leg and thumb that the tools act on,
+// the sprites that stand for the held tools with their hidden hit boxes and particles, the two
+// plaster places and the roll, the clock of the band-aid's wait and the hint pointer, and the
+// board's own state (the drops, the germs' homes). Limbwick_Phase2::Injury_Create fills it
+// once; the sprites are children of the scene or of its leg layer, so the pointers here do not
+// own. Numbers follow the scene's own numbering: drops and cuts from 0, the other lists from 1
+// (germs 1 and 3 only: the second scene has no germ 2).
 
 #include "treatment/Numbered.hpp"
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/Sprite.hpp"
 
+namespace stagekit {
+class ParticleSystem;
+}
+
 struct Phase2Board {
     using Sprite = stagekit::Sprite;
+    using Particles = stagekit::ParticleSystem;
 
+    // --- the board, in creation order -----------------------------------------------------
+    Sprite* shelf = nullptr;
+    Sprite* legPicture = nullptr;
+    Sprite* toolPlate = nullptr;
+    Sprite* toolPlateCopy = nullptr;
+    Sprite* showerButtonCopy = nullptr;
+    Sprite* bandageButtonCopy = nullptr;
+    Sprite* redFinger = nullptr;
+    Sprite* fourNails = nullptr;
+    Sprite* thumbBlood = nullptr;
+    Sprite* pus = nullptr;
+    Numbered<Sprite*, 2, 1> pusSquirt;
+    // Germs 1 and 3 (entry 2 stays null).
+    Numbered<Sprite*, 3, 1> smallGerm;
+    Numbered<Sprite*, 3, 1> germBlast;
+    Sprite* thumbNail = nullptr;
+    Sprite* dish = nullptr;
+    Sprite* sideDish = nullptr;
+    Numbered<Sprite*, 6, 1> sprayScratch;
+    Sprite* swelling = nullptr;
+    Sprite* cottonStain = nullptr;
+    Numbered<Sprite*, 3, 1> creamMark;
     // The three cuts the band-aid treats, one after the other (cut k shows picture k + 1).
     Numbered<Sprite*, 3, 0> bandageCut;
+    Numbered<Sprite*, 3, 0> cutBandAid;
+    Sprite* injectionWound = nullptr;
+    Sprite* injectionSpot = nullptr;
+    Sprite* dirtMask = nullptr;
+    Numbered<Sprite*, 4, 1> nailHair;
+    Numbered<Sprite*, 4, 1> hairClipping;
+    Numbered<Sprite*, 4, 1> hairBox;
+    Numbered<Sprite*, 50, 0> waterDrop;
+    Sprite* injectionHint = nullptr;
+    Sprite* thumbPlaster = nullptr;
+    Sprite* legPlaster = nullptr;
+
+    // --- held tools, hit boxes, particles, the clock, the roll, in creation order ----------
+    Sprite* heldIce = nullptr;
+    Sprite* heldScissors = nullptr;
+    Sprite* scissorsBox = nullptr;
+    Sprite* heldSpray = nullptr;
+    Sprite* sprayBox = nullptr;
+    Particles* sprayParticle = nullptr;
+    Sprite* heldTube = nullptr;
+    Sprite* tubeBox = nullptr;
+    Sprite* tubeAnimation = nullptr;
+    Sprite* heldCotton = nullptr;
+    Sprite* cottonBox = nullptr;
+    Sprite* cottonRed = nullptr;
+    Sprite* heldShower = nullptr;
+    Sprite* showerBox = nullptr;
+    Particles* showerSpray = nullptr;
+    Sprite* heldVacuum = nullptr;
+    Sprite* vacuumNozzle = nullptr;
+    Sprite* vacuumBox = nullptr;
+    Particles* vacuumParticle = nullptr;
+    Sprite* heldBandAid = nullptr;
+    Sprite* clockOverlay = nullptr;
+    Sprite* clockFace = nullptr;
+    Sprite* clockHand = nullptr;
+    Sprite* heldSyringe = nullptr;
+    Sprite* syringeBarrel = nullptr;
+    Sprite* syringePlunger = nullptr;
+    Sprite* syringeTip = nullptr;
+    Sprite* plungerBox = nullptr;
+    Sprite* heldGermKiller = nullptr;
+    Sprite* germKillerBox = nullptr;
+    Particles* germKillerParticle = nullptr;
+    Sprite* stitches = nullptr;
+    Sprite* stitchesOnThumb = nullptr;
+    Sprite* heldKnife = nullptr;
+    Sprite* knifeBox = nullptr;
+    // The x-ray viewer's target spot (the viewer itself is not on this board yet).
+    Sprite* xrayTarget = nullptr;
+    Sprite* heldBelt = nullptr;
+    Sprite* plasterRoll = nullptr;
+    Sprite* rollTarget = nullptr;
+    Sprite* hintIndicator = nullptr;
+    // The burst of the last completion (each completion replaces it).
+    Particles* finishParticle = nullptr;
+
+    // --- the board's state ---------------------------------------------------------------
+    // Per drop: 0 dry and hidden (from a shower pick-up on), 1 shown by the shower's water (or
+    // untouched since the start), 2 sucked up by the vacuum.
+    Numbered<int, 50, 0> dropState;
+    Numbered<stagekit::Vec2, 3, 1> smallGermHome;
     // Where the leg layer rests (design points), read once the board is built.
     stagekit::Vec2 legHome;
+    // Set while the knife's pain reaction is pending (Plucker_Sound_off ends it).
+    unsigned char knifeSoundGate = 0;
 
     // Every cut has been treated and hidden (a cut not built yet is not).
     bool cutsHidden() const {

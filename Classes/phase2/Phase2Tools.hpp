@@ -2,7 +2,10 @@
 // Phase2Tools: the state of the second treatment scene's tools, one-byte flags that the frame
 // reads (the page gates, the lights, the laugh rule, the self-check) and the tools write. A
 // held flag is set while the tool is in the finger; a done flag is set when its task is
-// complete and is never cleared.
+// complete and is never cleared. The band-aid's per-cut state is the exchange's
+// (BandAidExchange: cutIndex, bandageStage, cutPending).
+
+#include "treatment/Numbered.hpp"
 
 #include <cstdint>
 
@@ -28,10 +31,27 @@ struct Phase2Tools {
     Flag stitchesHeld = 0, stitchesPlaced = 0;
     Flag rollHeld = 0, rollDone = 0;
 
-    // The syringe sits at the wound waiting for the plunger to be pushed.
-    Flag syringeDocked = 0;
-    // Per cut: a band-aid was dropped on it and the picker's choice is not applied yet.
-    Flag cutPending[3] = {0, 0, 0};
+    // The ice: a pair of loops ("Ice.m4a" and "Laugh.m4a") plays for the red finger, another
+    // for the swelling; their effect ids.
+    Flag fingerLoopsOn = 0, iceLoopsOn = 0;
+    unsigned fingerLoopIds[2] = {0, 0};
+    unsigned iceLoopIds[2] = {0, 0};
+    // The tube: each cream mark creamed.
+    Numbered<Flag, 3, 1> creamMarkDone;
+    // The spray: the next Spray_Effect call puffs.
+    Flag sprayPuffDue = 0;
+    // The cotton: its loop plays (with its id); the girl giggled once this use.
+    Flag cottonLoopOn = 0, cottonGiggled = 0;
+    unsigned cottonLoopId = 0;
+    // The vacuum: drops left to suck.
+    int vacuumCount = 0;
+    // The syringe sits at the wound waiting for the plunger to be pushed; the plunger went home.
+    Flag syringeDocked = 0, syringeUsed = 0;
+    // The germ killer: germs 1 and 3 killed (entry 2 unused); the looping spray's id.
+    Numbered<Flag, 3, 1> germKilled;
+    unsigned germRemoverId = 0;
+    // The belt and the roll are on: the plaster places may be coloured.
+    Flag thumbPlasterReady = 0, legPlasterReady = 0;
     // The plaster designer's board is up; the x-ray viewer is up.
     Flag designerOpen = 0;
     Flag xrayShown = 0;

@@ -61,9 +61,20 @@ constexpr std::array<DoneFlag, 4> kPage2Done = {&Phase3Tools::pluckerDone, &Phas
 constexpr FrameRules kRules{
     .arrowsDisabledWhileFrozen = true, .moodBeforeShowing = true, .nextShownAtStart = true};
 
+// One band-aid on one cut: the clock's ticking is started by the first call and stopped by
+// every later one; the neutral face is pending from the choice on; the girl does not look sad
+// as it comes off; the cut is hidden where it is (its burst plays there).
+constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtChoice,
+                                     .likeIt = BandAidRules::LikeIt::WithPrint,
+                                     .sadAtRemoval = false,
+                                     .treatedPicture = nullptr,
+                                     .hideTreated = true,
+                                     .treatedShiftX = 0,
+                                     .clockToggles = false};
+
 } // namespace
 
-Limbwick_Phase3::Limbwick_Phase3() : TreatmentScene(kRules) {}
+Limbwick_Phase3::Limbwick_Phase3() : TreatmentScene(kRules), bandAid(*this, kBandAidRules) {}
 
 Limbwick_Phase3* Limbwick_Phase3::create() {
     return createAutoreleased<Limbwick_Phase3>();

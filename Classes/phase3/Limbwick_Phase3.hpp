@@ -12,6 +12,7 @@
 
 #include "phase3/Phase3Board.hpp"
 #include "phase3/Phase3Tools.hpp"
+#include "treatment/BandAidExchange.hpp"
 #include "treatment/TreatmentScene.hpp"
 
 namespace stagekit {
@@ -21,7 +22,7 @@ class Scene;
 
 class BandAidGlobalView;
 
-class Limbwick_Phase3 : public TreatmentScene {
+class Limbwick_Phase3 : public TreatmentScene, private BandAidHost {
 public:
     Limbwick_Phase3();
 
@@ -200,6 +201,8 @@ protected:
     // The band-aid picker opened last, which the back key closes. Not owning: a child of this
     // scene, which keeps it after it has hidden itself.
     BandAidGlobalView* BandagesView_phase3 = nullptr;
+    // The band-aid exchange for the one cut (this scene's row of rules).
+    BandAidExchange bandAid;
 
 private:
     // The tray: its arrows, then the thirteen buttons in table order.
@@ -210,6 +213,20 @@ private:
     void addNailsAndCovers();
     void addWaterDrops();
     void addHeldTools();
-    // BandagesSelectCheck run once by an action (the band-aid's last step).
-    void bandagesCheckOnce();
+    // The band-aid exchange's last step, run by an action: the burst, then the free frame.
+    void bandAidFinish();
+    // The band-aid exchange's hooks into this scene.
+    void bandAidFreeze() override;
+    void bandAidUnfreeze() override;
+    void bandAidButtonEnabled(bool enabled) override;
+    void bandAidPopupOpen(int open) override;
+    void bandAidPickerOpened(BandAidGlobalView* picker) override;
+    void bandAidPoll(bool on) override;
+    void bandAidRemoveAfter(float delay) override;
+    void bandAidFinishAfter(float delay) override;
+    void bandAidMood(int mood) override;
+    void bandAidSadFace() override;
+    void bandAidCutTreated(int cut) override;
+    void bandAidBurst(stagekit::ParticleSystem* burst) override;
+    void bandAidChoiceTaken(int cut) override;
 };

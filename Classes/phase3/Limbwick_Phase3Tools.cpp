@@ -6,9 +6,6 @@
 
 #include "phase3/Limbwick_Phase3.hpp"
 
-#include "phase3/BandAidExchange.hpp"
-#include "phase3/TubeChain.hpp"
-
 #include "kit/NUVActionEffects.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVButton.hpp"
@@ -24,6 +21,7 @@
 #include "treatment/LegMotion.hpp"
 #include "treatment/PickerReport.hpp"
 #include "treatment/ToolMotion.hpp"
+#include "treatment/TubeSqueeze.hpp"
 
 #include "stagekit/Layer.hpp"
 #include "stagekit/Log.hpp"
@@ -84,7 +82,6 @@ constexpr Vec2 kDropZoneIn{155, 250};
 constexpr Vec2 kDropZoneOut{1000, 10000};
 constexpr float kDishOut = -240;
 constexpr Vec2 kCottonToDish{152, 302};
-constexpr Vec2 kBandAidToDish{148, 302};
 constexpr Vec2 kStitchesIn{600, 849};
 
 // The spray: a puff, then 0.2 s later the fade, then 0.5 s later the next puff.
@@ -784,8 +781,17 @@ void Limbwick_Phase3::bandAidOnCut() {
     ToolMotion::hideHint(board.hintIndicator);
     NUVSound::playEffect("bandage.m4a");
     if (PatientRig* rig = patientRig()) rig->HappyExpression();
-    tools.bandageStage = 1;
-    board.thumbBandAid->setVisible(true);
+    BandAidExchange::Pieces pieces{.scene = this,
+                                   .legLayer = legLayer,
+                                   .dish = board.dish,
+                                   .clockOverlay = board.clockOverlay,
+                                   .clockFace = board.clockFace,
+                                   .clockHand = board.clockHand,
+                                   .cuts = 1};
+    pieces.cut[0] = board.bandageCut;
+    pieces.bandAid[0] = board.thumbBandAid;
+    bandAid.wire(pieces);
+    bandAid.dropOn(0);
     tools.bandAidPlaced = 1;
     board.heldBandAid->setVisible(false);
     tools.bandAidHeld = 0;
@@ -868,12 +874,12 @@ void Limbwick_Phase3::Dust_Plate_hide() {
 // --- the tube and the stitches ------------------------------------------------------------------
 
 void Limbwick_Phase3::Tube_Animation() {
-    NUVImage::imageChange(board.tubeAnimation, "Tube_Ani1.png");
-    phase3::TubeChain::squeeze(board.heldTube, CallFunc::create(this, &P3::Tube_Close));
-    NUVSound::playEffect("Cream-2.m4a");
+    TubeSqueeze::start(board.heldTube, board.tubeAnimation,
+                       CallFunc::create(this, &P3::Tube_Close));
     if (PatientRig* rig = patientRig()) rig->ConfusedExpression();
     NUVTimer::NUVScheduleOnce(this, &P3::normalLater, 1.0f);
-    phase3::TubeChain::cream(board.tubeAnimation, CallFunc::create(this, &P3::Tube_Partical));
+    // The cream stays on the nail under the stitches.
+    TubeSqueeze::frames(board.tubeAnimation, CallFunc::create(this, &P3::Tube_Partical), false);
 }
 
 void Limbwick_Phase3::Tube_Close() {
@@ -926,63 +932,64 @@ void Limbwick_Phase3::Big_Germ_Active() {
 // --- the band-aid exchange ----------------------------------------------------------------------
 
 void Limbwick_Phase3::BandagesClassCall() {
-    popupOpen = 1;
-    BandagesView_phase3 = BandAidGlobalView::create();
-    if (BandagesView_phase3) addChild(BandagesView_phase3, 700);
-    NUVTimer::NUVSchedule(this, &P3::BandagesSelectCheck);
+    bandAid.openPicker();
 }
 
 void Limbwick_Phase3::BandagesSelectCheck(float) {
-    // The once-run after the band-aid came off makes the cut's burst, whatever the report.
-    if (tools.bandageStage == 9) finishAt(legLayer, board.bandageCut->getPosition(), 50);
-    if (!bandaidSelectionCheck) return;
-    SKLOG("%d", Bandaid_Color_Tag);
-    popupOpen = 0;
-    button(Bandage).menu->setEnabled(true);
-    NUVTimer::NUVUnschedule(this, &P3::BandagesSelectCheck);
-    if (tools.bandageStage != 1) return;
-    BTN_DISBLE();
-    tools.bandAidPlaced = 0;
-    // asset-range: "Bandages%d_Thumb.png" 1-10
-    const std::string picture =
-        NUVString::stringWithFormat("Bandages%d_Thumb.png", Bandaid_Color_Tag - 1000)
-            ->fetchstring();
-    // A picture that cannot be loaded leaves the band-aid as it was.
-    if (Texture2D* texture = TextureCache::getInstance()->addImage(picture))
-        board.thumbBandAid->setTexture(texture);
-    tools.bandageStage = 0;
-    NUVSound::playEffect("bandage i like it.m4a");
-    bandaidSelectionCheck = false;
-    phase3::BandAidExchange::runClock(board.clockOverlay, board.clockFace, board.clockHand,
-                                      CallFunc::create(this, &P3::BandageClock_Sound),
-                                      CallFunc::create(this, &P3::BandageClock_Sound));
-    moodState = 10;
-    ToolMotion::callAfter(this, phase3::BandAidExchange::kRemoveAfter,
-                          CallFunc::create(this, &P3::Bandages1RemoveCounter));
-}
-
-void Limbwick_Phase3::bandagesCheckOnce() {
-    BandagesSelectCheck(0);
+    bandAid.poll();
 }
 
 void Limbwick_Phase3::BandageClock_Sound() {
-    if (!tools.clockPlaying) {
-        tools.clockLoop = NUVSound::playEffect("clock.m4a", true);
-        tools.clockPlaying = 1;
-        return;
-    }
-    NUVSound::stopEffect(tools.clockLoop);
+    bandAid.clockSound();
 }
 
 void Limbwick_Phase3::Bandages1RemoveCounter() {
-    Sprite* bandAid = board.thumbBandAid;
-    NUVActionEffects::NUVEntryAction(bandAid, 9);
-    legLayer->reorderChild(bandAid, 500);
-    phase3::BandAidExchange::toDish(bandAid, kBandAidToDish, board.dish, kDishIn);
-    board.bandageCut->setVisible(false);
+    bandAid.removeBandAid();
+}
+
+void Limbwick_Phase3::bandAidFinish() {
+    bandAid.finish();
+}
+
+void Limbwick_Phase3::bandAidFreeze() {
+    BTN_DISBLE();
+}
+void Limbwick_Phase3::bandAidUnfreeze() {
+    BTN_ENABLE();
+}
+void Limbwick_Phase3::bandAidButtonEnabled(bool enabled) {
+    button(Bandage).menu->setEnabled(enabled);
+}
+void Limbwick_Phase3::bandAidPopupOpen(int open) {
+    popupOpen = open;
+}
+void Limbwick_Phase3::bandAidPickerOpened(BandAidGlobalView* picker) {
+    BandagesView_phase3 = picker;
+}
+void Limbwick_Phase3::bandAidPoll(bool on) {
+    if (on)
+        NUVTimer::NUVSchedule(this, &P3::BandagesSelectCheck);
+    else
+        NUVTimer::NUVUnschedule(this, &P3::BandagesSelectCheck);
+}
+void Limbwick_Phase3::bandAidRemoveAfter(float delay) {
+    ToolMotion::callAfter(this, delay, CallFunc::create(this, &P3::Bandages1RemoveCounter));
+}
+void Limbwick_Phase3::bandAidFinishAfter(float delay) {
+    ToolMotion::callAfter(this, delay, CallFunc::create(this, &P3::bandAidFinish));
+}
+void Limbwick_Phase3::bandAidMood(int mood) {
+    moodState = mood;
+}
+void Limbwick_Phase3::bandAidSadFace() {
+    // This scene's rules keep the girl's face as the band-aid comes off.
+}
+void Limbwick_Phase3::bandAidCutTreated(int) {
     lightArrowFor(2);
-    tools.bandageStage = 9;
-    runAction(NUVSequence::applySequence(NUVDelayTime::applyDelayTime(2.5f),
-                                         CallFunc::create(this, &P3::bandagesCheckOnce),
-                                         CallFunc::create(this, &P3::BTN_ENABLE), nullptr));
+}
+void Limbwick_Phase3::bandAidBurst(ParticleSystem* burst) {
+    board.finishParticle = burst;
+}
+void Limbwick_Phase3::bandAidChoiceTaken(int) {
+    tools.bandAidPlaced = 0;
 }

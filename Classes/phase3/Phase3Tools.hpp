@@ -33,8 +33,6 @@ struct Phase3Tools {
     Flag sprayHeld = 0, sprayDone = 0, sprayPuffDue = 0;
     // bandAidPlaced: on the cut, the picker not answered yet.
     Flag bandAidHeld = 0, bandAidPlaced = 0;
-    // 1 placed and the picker open, 0 answered, 9 taken off again.
-    int bandageStage = 0;
     Flag cottonHeld = 0, cottonDone = 0, cottonLoopOn = 0, cottonGiggled = 0;
     // Page 3: the x-ray plate is dragged rather than held; the tube waits for the x-ray.
     Flag xrayHeld = 0, xrayLocked = 0, xrayDone = 0;
@@ -42,8 +40,6 @@ struct Phase3Tools {
     Flag tubeHeld = 0, tubeApplied = 0, tubeDone = 0;
     Flag stitchesHeld = 0, stitchesPlaced = 0;
     Flag beltHeld = 0, beltDone = 0;
-    // The clock sound was started once; later calls stop it (never cleared).
-    Flag clockPlaying = 0;
 
     // Waiting on the board for the next touch: a gripped or carried thorn, a docked syringe.
     Flag thornHeld[2] = {0, 0};
@@ -65,5 +61,4 @@ struct Phase3Tools {
     unsigned germKillerLoop = 0;
     unsigned iceLoop = 0, iceLaughLoop = 0;
     unsigned cottonLoop = 0;
-    unsigned clockLoop = 0;
 };

@@ -1,73 +1,148 @@
 #pragma once
-// BandAidExchange: a treatment scene's side of the band-aid picker, the same in all three
-// scenes. Once the band-aid lies on the cut the scene opens the picker over itself and polls
-// for its report every frame; when it comes, the band-aid on the cut takes the chosen print, a
-// clock ticks once round, and the band-aid is taken off into the dish, leaving a clean cut.
-// What differs between the scenes (their sprites, the dish's path, the timers on the scene)
-// is the Pieces given here and the scene's own four steps (BandagesClassCall, the poll,
-// BandageClock_Sound, the take-off), which call these.
+// BandAidExchange: a treatment scene's side of the band-aid picker, written once for the three
+// scenes. A band-aid dropped on a cut opens the picker; the scene polls its report every frame;
+// the choice dresses the cut's band-aid in the chosen print, a clock ticks round once, and the
+// band-aid goes off to the dish, leaving the cut treated. The second scene runs it once per
+// cut (three cuts), the others once. What differs between the scenes is the small table
+// BandAidRules; the scene owns the exchange, implements BandAidHost and keeps the named entry
+// points (BandagesClassCall, BandagesSelectCheck, Bandages1RemoveCounter, BandageClock_Sound)
+// as one-line calls into it, so its timers stay the scene's (cancelling them all stops a poll).
 
 #include "stagekit/Geometry.hpp"
 
+#include <array>
+#include <cstdint>
+
 namespace stagekit {
-class FiniteTimeAction;
 class Node;
+class ParticleSystem;
 class Sprite;
 } // namespace stagekit
 
 class BandAidGlobalView;
 
+// What a scene's exchange does differently.
+struct BandAidRules {
+    // When the pending mood becomes 10 (the neutral face at the next BTN_ENABLE).
+    enum class Moment : std::uint8_t { AtChoice, AtRemoval };
+    Moment neutralMood = Moment::AtRemoval;
+    // "bandage i like it.m4a" plays as the print goes on, or last, once the clock and the
+    // take-off are under way.
+    enum class LikeIt : std::uint8_t { WithPrint, AfterClock };
+    LikeIt likeIt = LikeIt::WithPrint;
+    // The girl looks sad as the band-aid comes off.
+    bool sadAtRemoval = true;
+    // What becomes of the treated cut: a picture of its own (null: it keeps its picture), hidden
+    // or not, and moved a few canvas units to the right (the burst then plays there).
+    const char* treatedPicture = nullptr;
+    bool hideTreated = true;
+    float treatedShiftX = 10;
+    // The clock's ticking: each call toggles it (a scene that waits several times), or the
+    // first call starts it and every later one stops it (a scene that waits once).
+    bool clockToggles = true;
+};
+
+// The scene's side: the frame operations, its pending mood and its timers.
+class BandAidHost {
+public:
+    virtual ~BandAidHost() = default;
+    // BTN_DISBLE and BTN_ENABLE.
+    virtual void bandAidFreeze() = 0;
+    virtual void bandAidUnfreeze() = 0;
+    // The band-aid tray button's menu on or off.
+    virtual void bandAidButtonEnabled(bool enabled) = 0;
+    // The picker is open (1) or has reported (0): the scene's popupOpen.
+    virtual void bandAidPopupOpen(int open) = 0;
+    // The new picker, which the scene keeps for its back key.
+    virtual void bandAidPickerOpened(BandAidGlobalView* picker) = 0;
+    // The per-frame poll on or off (the scene's own timer running BandagesSelectCheck).
+    virtual void bandAidPoll(bool on) = 0;
+    // Runs the scene's Bandages1RemoveCounter after delay seconds; runs the exchange's finish()
+    // after delay seconds.
+    virtual void bandAidRemoveAfter(float delay) = 0;
+    virtual void bandAidFinishAfter(float delay) = 0;
+    // The pending mood.
+    virtual void bandAidMood(int mood) = 0;
+    virtual void bandAidSadFace() = 0;
+    // A cut is treated: the scene's gates and lights may now be met.
+    virtual void bandAidCutTreated(int cut) = 0;
+    // The finish burst was made.
+    virtual void bandAidBurst(stagekit::ParticleSystem* burst) = 0;
+    // The picker's choice is on the cut's band-aid (a scene that keeps its own "placed, not
+    // answered yet" flag clears it here).
+    virtual void bandAidChoiceTaken(int cut) = 0;
+};
+
 class BandAidExchange {
 public:
-    // A scene's sprites of the exchange (not owning: children of the scene or its leg layer).
+    static constexpr int kMaxCuts = 3;
+    // Stages of a cut: waiting (0, also while its chosen band-aid waits on the clock), dressed
+    // (1, from the drop until the choice is applied), treated (9).
+    static constexpr int kWaiting = 0;
+    static constexpr int kDressed = 1;
+    static constexpr int kTreated = 9;
+
+    // The board's pieces the exchange moves (none owned).
     struct Pieces {
-        stagekit::Sprite* onCut = nullptr;
+        stagekit::Node* scene = nullptr;
+        stagekit::Node* legLayer = nullptr;
+        stagekit::Sprite* dish = nullptr;
         stagekit::Sprite* clockOverlay = nullptr;
         stagekit::Sprite* clockFace = nullptr;
         stagekit::Sprite* clockHand = nullptr;
-        stagekit::Sprite* dish = nullptr;
-        stagekit::Sprite* cut = nullptr;
-    };
-    // Where the band-aid and the dish go when it is taken off (canvas), and how far the clean
-    // cut moves right.
-    struct Path {
-        stagekit::Vec2 dishIn{110, 300};
-        stagekit::Vec2 bandAidToDish{148, 302};
-        stagekit::Vec2 out{-240, 0};
-        float cleanShift = 10;
+        int cuts = 1;
+        std::array<stagekit::Sprite*, kMaxCuts> cut{};
+        std::array<stagekit::Sprite*, kMaxCuts> bandAid{};
     };
 
-    // From the report being taken to the take-off, and from the take-off to the end.
-    static constexpr float kTakeOffDelay = 3.1f;
-    static constexpr float kFreeDelay = 2.5f;
+    BandAidExchange(BandAidHost& host, BandAidRules rules) : host_(host), rules_(rules) {}
+    void wire(const Pieces& pieces) { pieces_ = pieces; }
+
+    // The band-aid lands on cut k: it is the cut worked on, dressed and pending.
+    void dropOn(int k);
+    // BandagesClassCall: the picker over the scene at z 700, and the poll. The new picker drops
+    // a report left waiting by an earlier one (closed as its scene was left), so the poll waits
+    // for this picker's own choice.
+    void openPicker();
+    // BandagesSelectCheck: takes a waiting report; a treated cut gets its burst.
+    void poll();
+    // Bandages1RemoveCounter: the band-aid off to the dish, the cut treated.
+    void removeBandAid();
+    // BandageClock_Sound: the ticking on or off.
+    void clockSound();
+    // The flow's last step: the poll once more (the burst at the treated cut), then the frame
+    // free.
+    void finish();
+    // From a drop on a cut until its flow has ended (the frame is frozen on purpose).
+    bool running() const { return running_; }
+
+    // The cut worked on, and each cut's stage and pending flag.
+    int cutIndex = 0;
+    std::array<int, kMaxCuts> bandageStage{};
+    std::array<std::uint8_t, kMaxCuts> cutPending{};
+    // Some cut waits for the picker's choice.
+    bool anyPending() const;
+    // The ticking plays; its effect id.
+    std::uint8_t clockPlaying = 0;
+    unsigned clockSoundId = 0;
+
+    // The clock's times after the choice: it appears, the hand waits, turns, and everything
+    // shrinks away; the band-aid comes off, and the flow ends with the burst.
+    static constexpr float kClockAppear = 0.5f;
+    static constexpr float kClockShown = 2.2f;
+    static constexpr float kHandWait = 0.2f;
+    static constexpr float kHandTurn = 2;
+    static constexpr float kShrink = 0.3f;
+    static constexpr float kRemoveAfter = 3.1f;
+    static constexpr float kFinishAfter = 2.5f;
+    // The picker's z over the scene.
     static constexpr int kPickerZ = 700;
 
-    // Opens a new picker over scene. A report left waiting by an earlier picker is dropped
-    // first: it belongs to nobody now.
-    BandAidGlobalView* open(stagekit::Node* scene);
-    // The picker opened last (a child of the scene, which keeps it until the scene goes).
-    BandAidGlobalView* picker() const { return picker_; }
-    // Closes the picker (the back key while it is open); nothing when none was opened.
-    void closePicker();
-
-    // A report waits to be taken.
-    static bool reportWaiting();
-    // Takes it: the chosen tag (1001 for the first band-aid); nothing waits any more.
-    static int takeReport();
-
-    // The band-aid on the cut takes the print of tag ("Bandages%d_Thumb.png" with tag - 1000).
-    static void dress(stagekit::Sprite* onCut, int tag);
-    // The clock: shown 0.5 s on, the hand turns once in 2 s between tickOn and tickOff, and
-    // all three shrink away by 3 s.
-    static void runClock(const Pieces& pieces, stagekit::FiniteTimeAction* tickOn,
-                         stagekit::FiniteTimeAction* tickOff);
-    // The ticking: the first call starts it, every later one stops it.
-    void clockSound();
-    // The band-aid shakes and goes off to the left with the dish; the cut is clean.
-    static void takeOff(const Pieces& pieces, const Path& path);
-
 private:
-    BandAidGlobalView* picker_ = nullptr;
-    bool clockPlaying_ = false;
-    unsigned clockSoundId_ = 0;
+    void runClock();
+
+    BandAidHost& host_;
+    BandAidRules rules_;
+    Pieces pieces_;
+    bool running_ = false;
 };

@@ -130,6 +130,8 @@ protected:
     // A picker, a close-up or a viewer is open, or a flow runs that ends with BTN_ENABLE by
     // itself (the band-aid's wait).
     virtual bool closeUpOpen() const { return popupOpen == 1; }
+    // Between a BTN_DISBLE and the next BTN_ENABLE (a board pick-up waits for a free frame).
+    bool frameFrozen() const { return frozen_; }
 
     // --- the frame's members ----------------------------------------------------------------
     stagekit::Size winSize;

@@ -114,6 +114,40 @@ const Tool kBelt{belt, 66, 80};
 const Tool kXray{xrayPlate, 58, 88};
 const Tool kSyringe2{[](Painter& p) { syringe(p, hex(0x7ed957)); }, 38, 152};
 
+// The held tube lies on its side, its cap to the right where the cream comes out (the scene
+// looks for the marks at the finger + (130, -15)).
+void drawHeldTube(Painter& p, const Picture& pic) {
+    place(p, kTube, pic.width * 0.5, pic.height * 0.5, pic.width / 260.0, 90);
+}
+
+// The held knife points up, its tip far above the finger (the scene cuts at the finger +
+// (-7, 240)).
+void drawHeldKnife(Painter& p, const Picture& pic) {
+    place(p, kKnife, pic.width * 0.5, pic.height * 0.5, pic.height / 250.0);
+}
+
+void drawHeldBelt(Painter& p, const Picture& pic) {
+    place(p, kBelt, pic.width * 0.5, pic.height * 0.5, fit(pic, kBelt, 0.95));
+}
+
+void drawHeldSyringe2(Painter& p, const Picture& pic) {
+    place(p, kSyringe2, pic.width / 2.0, pic.height / 2.0, fit(pic, kSyringe2, 0.98));
+}
+
+// The second syringe's barrel as it sits at the wound: needle end at the top, green medicine.
+void drawBarrel2(Painter& p, const Picture& pic) {
+    const double w = pic.width, h = pic.height, cx = w / 2;
+    p.polygon({{cx - 10, 4}, {cx + 10, 4}, {cx + 18, 22}, {cx - 18, 22}});
+    p.fillOutline(hex(0x3fb8ff), 3);
+    p.roundedRect(cx - w * 0.32, 20, w * 0.64, h - 44, 10);
+    p.fillOutline(hex(0xeaf6ff), 4);
+    p.roundedRect(cx - w * 0.25, 30, w * 0.5, (h - 64) * 0.6, 8);
+    p.fill(hex(0x7ed957));
+    p.roundedRect(cx - w * 0.46, h - 26, w * 0.92, 14, 6);
+    p.fillOutline(hex(0x3fb8ff), 4);
+    p.shine(cx + w * 0.14, h * 0.35, w * 0.05, h * 0.15, 0.8);
+}
+
 } // namespace
 
 static void registerPhase2Tools(PictureRegistry& r) {
@@ -122,6 +156,11 @@ static void registerPhase2Tools(PictureRegistry& r) {
     r.add("BTN_Belt.png", button(kBelt));
     r.add("BTN_Xray.png", button(kXray));
     r.add("BTN_Injection2.png", button(kSyringe2));
+    r.add("Move_Tube.png", drawHeldTube);
+    r.add("Move_Knife.png", drawHeldKnife);
+    r.add("Move_Belt.png", drawHeldBelt);
+    r.add("Move_Injection2.png", drawHeldSyringe2);
+    r.add("Injection_Part11.png", drawBarrel2);
 }
 
 static const PictureGroup kGroup(registerPhase2Tools);

@@ -1,8 +1,8 @@
 // The third treatment scene's thumb board: the hand ("Leg3.png", 620 x 800 at canvas
 // (302, 429), so a canvas point (X, Y) is the pixel (X + 8, 829 - Y)), its dirt, the five
-// nails, the two big germs' idle frames, the thumb's blood, pus, cut, plaster and ring, the
-// two x-ray bone pictures (the hand's size, lined up with it), the cream's frames and the blast
-// frames of a killed germ, and the small pictures only this scene uses.
+// nails, the two big germs' idle frames, the thumb's blood, pus, plaster and ring, and the two
+// x-ray bone pictures (the hand's size, lined up with it). The held tools, the cream's frames,
+// the stitches, the cut and the hit box are the second scene's pictures.
 #include "PictureRegistry.hpp"
 
 #include <cmath>
@@ -181,23 +181,6 @@ void drawPus(Painter& p, const Picture& pic) {
     p.fill(hex(0xffffff, 0.7));
 }
 
-// A squirt of pus: a drop with a tail.
-void drawSquirt(Painter& p, const Picture& pic) {
-    const double w = pic.width, h = pic.height;
-    p.smoothClosed({{w / 2, 4}, {w * 0.85, h * 0.65}, {w / 2, h - 4}, {w * 0.15, h * 0.65}});
-    p.fillOutline(hex(0xf2e15a), 3);
-}
-
-void drawCut(Painter& p, const Picture& pic) {
-    const double w = pic.width, h = pic.height;
-    p.roundedRect(6, h / 2 - 6, w - 12, 12, 6);
-    p.fill(hex(0xd8283c));
-    for (int i = 1; i < 4; ++i) {
-        p.roundedRect(w * i / 4 - 2, h / 2 - 14, 4, 28, 2);
-        p.fill(hex(0xa31d2c, 0.6));
-    }
-}
-
 // The thumb's plaster: a white cast with a blue band, open at the tip.
 void drawThumbPlaster(Painter& p, const Picture& pic) {
     const double w = pic.width, h = pic.height;
@@ -219,90 +202,6 @@ void drawRing(Painter& p, const Picture& pic) {
     p.fillOutline(hex(0x6fd3ff), 2);
 }
 
-// The injection's dotted arrow pointing into the thumb.
-void drawInjectionHint(Painter& p, const Picture& pic) {
-    const double w = pic.width, h = pic.height;
-    for (int i = 0; i < 6; ++i) {
-        p.ellipse(w / 2, 14 + i * (h - 60) / 6, 6, 6);
-        p.fill(hex(0x7ed957));
-    }
-    p.polygon({{w / 2 - 22, h - 40}, {w / 2 + 22, h - 40}, {w / 2, h - 4}});
-    p.fillOutline(hex(0x7ed957), 3);
-}
-
-// The cream coming out of the tube: nothing in frame 0, a growing dollop up to frame 10.
-void drawCream(Painter& p, const Picture& pic) {
-    const int k = pic.number(0);
-    if (k == 0) return;
-    const double w = pic.width, h = pic.height, t = k / 10.0;
-    p.ellipse(w / 2, h * 0.6, w * 0.12 + w * 0.3 * t, h * 0.08 + h * 0.2 * t);
-    p.fillOutline(hex(0xfdfdfd), 3);
-    p.shine(w * 0.42, h * 0.55, w * 0.05 + w * 0.08 * t, 3);
-}
-
-// The thumb's stitches: a row of crosses on a strip of tape.
-void drawStitches(Painter& p, const Picture& pic) {
-    const double w = pic.width, h = pic.height;
-    p.roundedRect(4, h * 0.25, w - 8, h * 0.5, h * 0.2);
-    p.fillOutline(hex(0xfff3dd), 3);
-    for (int i = 0; i < 4; ++i) {
-        const double x = w * (i + 1) / 5;
-        capsule(p, {x - 8, h * 0.35}, {x + 8, h * 0.65}, 4, hex(0x3a6fd8));
-        capsule(p, {x + 8, h * 0.35}, {x - 8, h * 0.65}, 4, hex(0x3a6fd8));
-    }
-}
-
-// Simple held tools this scene adds: the second syringe's barrel, knife, tube, belt, the
-// spray in mid-puff and the x-ray plate with its window.
-void drawBarrel(Painter& p, const Picture& pic) {
-    const double w = pic.width, h = pic.height;
-    p.roundedRect(w * 0.2, 6, w * 0.6, h - 12, 10);
-    p.fillOutline(hex(0xeaf6ff, 0.9), 3);
-    p.roundedRect(w * 0.26, h * 0.3, w * 0.48, h * 0.6, 6);
-    p.fill(hex(0x7ed957, 0.9));
-}
-
-void drawSyringe2(Painter& p, const Picture& pic) {
-    const double w = pic.width, h = pic.height;
-    p.roundedRect(w / 2 - 2, 4, 4, h * 0.2, 2);
-    p.fill(hex(0xa9b9c6));
-    drawBarrel(p, Picture{pic.name, pic.width, static_cast<int>(h * 0.7), {}});
-    p.roundedRect(w * 0.1, h * 0.72, w * 0.8, 14, 6);
-    p.fillOutline(hex(0x3fb8ff), 3);
-}
-
-void drawKnife(Painter& p, const Picture& pic) {
-    const double w = pic.width, h = pic.height;
-    p.smoothClosed(
-        {{w * 0.4, h * 0.05}, {w * 0.7, h * 0.2}, {w * 0.65, h * 0.55}, {w * 0.35, h * 0.55}});
-    p.fillOutline(hex(0xdce9f2), 3);
-    p.roundedRect(w * 0.3, h * 0.55, w * 0.4, h * 0.4, 10);
-    p.fillOutline(hex(0x4cd964), 3);
-}
-
-void drawTube(Painter& p, const Picture& pic) {
-    const double w = pic.width, h = pic.height;
-    p.roundedRect(w * 0.4, 4, w * 0.2, h * 0.15, 5);
-    p.fillOutline(hex(0x3fb8ff), 3);
-    p.roundedRect(w * 0.15, h * 0.17, w * 0.7, h * 0.78, 12);
-    p.fillOutline(hex(0xf4f8fb), 3);
-    p.roundedRect(w * 0.2, h * 0.4, w * 0.6, h * 0.25, 6);
-    p.fill(hex(0xffd23f));
-}
-
-void drawBelt(Painter& p, const Picture& pic) {
-    const double w = pic.width, h = pic.height;
-    p.roundedRect(6, h * 0.3, w - 12, h * 0.4, h * 0.15);
-    p.fillOutline(hex(0x7fb8ff), 3);
-    p.roundedRect(w * 0.38, h * 0.22, w * 0.24, h * 0.56, 6);
-    p.fillOutline(hex(0xffd23f), 3);
-}
-
-void drawHitBox(Painter& p, const Picture& pic) {
-    p.roundedRect(4, 4, pic.width - 8, pic.height - 8, 10);
-    p.stroke(hex(0xff00ff, 0.6), 3);
-}
-
 } // namespace
 
 static void registerPhase3Board(PictureRegistry& r) {
@@ -317,19 +216,8 @@ static void registerPhase3Board(PictureRegistry& r) {
     r.add("Thumb_Blood2.png", drawBlood);
     r.add("Cotton_Injury_Blood.png", drawBlood);
     r.add("Thumb_Pus2.png", drawPus);
-    r.add("Thumb_Pus.png", drawSquirt);
-    r.add("Bandage_Cut2.png", drawCut);
     r.add("Phase3_Thumb_Plaster%d.png", drawThumbPlaster);
     r.add("Finger_Ring.png", drawRing);
-    r.add("Injection_Hint2.png", drawInjectionHint);
-    r.add("Tube_Ani%d.png", drawCream);
-    r.add("Move_Stiches.png", drawStitches);
-    r.add("Injection_Part11.png", drawBarrel);
-    r.add("Move_Injection2.png", drawSyringe2);
-    r.add("Move_Knife.png", drawKnife);
-    r.add("Move_Tube.png", drawTube);
-    r.add("Move_Belt.png", drawBelt);
-    r.add("Icon-Small-50.png", drawHitBox);
 }
 
 static const PictureGroup kGroup(registerPhase3Board);

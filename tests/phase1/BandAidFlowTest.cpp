@@ -29,7 +29,7 @@ protected:
         rub(board().smallCut->getPosition(), 1);
         touchUp(board().smallCut->getPosition());
         step();
-        ASSERT_NE(phase->bandAids.picker(), nullptr);
+        ASSERT_NE(phase->BandagesView, nullptr);
         advance(0.3f); // the band-aids have grown
     }
     bool shows(const Sprite* sprite, const std::string& file) {
@@ -46,7 +46,7 @@ TEST_F(BandAidFlowTest, TheDropOpensThePickerAndTheChosenPrintGoesOnTheCut) {
     EXPECT_TRUE(tools().bandAidApplied);
     EXPECT_TRUE(frozen());
     clearLog();
-    tapItem(phase->bandAids.picker()->item(7));
+    tapItem(phase->BandagesView->item(7));
     EXPECT_TRUE(logged("Test --> 1007"));
     // The picker hides 1.3 s after the tap; the poll takes the report in the next frame (T).
     advance(1.25f);
@@ -80,7 +80,7 @@ TEST_F(BandAidFlowTest, TheDropOpensThePickerAndTheChosenPrintGoesOnTheCut) {
         const bool ticking = clock >= 0 && audio->playing().contains(
                                                audio->calls()[static_cast<std::size_t>(clock)].id);
         EXPECT_EQ(ticking, m.ticking);
-        EXPECT_EQ(tools().bandageStage == 9, !m.onCut);
+        EXPECT_EQ(phase->bandAids.bandageStage[0] == 9, !m.onCut);
         EXPECT_EQ(!frozen(), m.free);
     }
     EXPECT_TRUE(shows(board().smallCut, "Clean.png"));
@@ -94,7 +94,7 @@ TEST_F(BandAidFlowTest, TheDropOpensThePickerAndTheChosenPrintGoesOnTheCut) {
 
 TEST_F(BandAidFlowTest, ClosedWithoutAChoiceTheFirstPrintGoesOn) {
     dropOnCut();
-    tapItem(phase->bandAids.picker()->closeButton());
+    tapItem(phase->BandagesView->closeButton());
     advance(1.4f);
     EXPECT_EQ(phase->popupOpen, 0);
     EXPECT_TRUE(shows(board().cutBandAid, "Bandages1_Thumb.png"));
@@ -121,8 +121,8 @@ TEST_F(BandAidFlowTest, AStaleReportIsNotTakenByTheNewPicker) {
     dropOnCut();
     advance(0.5f);
     EXPECT_EQ(phase->popupOpen, 1) << "the picker is still open, waiting for a choice";
-    EXPECT_EQ(tools().bandageStage, 1);
-    EXPECT_TRUE(phase->bandAids.picker()->isVisible());
+    EXPECT_EQ(phase->bandAids.bandageStage[0], 1);
+    EXPECT_TRUE(phase->BandagesView->isVisible());
 }
 
 } // namespace

@@ -217,7 +217,7 @@ TEST_F(ScissorsTest, TheScissorsCutTheStitchesOnlyOnceTheBandAidIsOff) {
     };
     sweepThreads();
     EXPECT_EQ(tools().threadsCut, 0) << "the band-aid is not off yet";
-    tools().bandageStage = 9;
+    phase->bandAids.bandageStage[0] = BandAidExchange::kTreated;
     sweepThreads();
     EXPECT_EQ(tools().threadsCut, 9);
     for (int i = 1; i <= 9; ++i)

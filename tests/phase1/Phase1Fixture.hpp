@@ -37,6 +37,7 @@ public:
         layer->autorelease();
         return layer;
     }
+    using Limbwick_Phase1::BandagesView;
     using Limbwick_Phase1::bandAids;
     using Limbwick_Phase1::board;
     using Limbwick_Phase1::closeUp;

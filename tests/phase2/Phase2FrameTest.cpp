@@ -24,7 +24,7 @@ namespace {
 
 // The set-up's rows that differ from the first scene, and the first second of the rise.
 TEST_F(Phase2Fixture, SetUpTimeline) {
-    start();
+    start({}, false);
     const float s = canvas::s;
     const timeline::Moment moments[] = {
         {0, "mirror", "the glass behind the girl", is.at(at(615, 753)).z(1).scale(s, s)},
@@ -124,7 +124,7 @@ TEST_F(Phase2Fixture, PagingWithTheTubeBetweenPagesOneAndThree) {
          0,
          255},
     };
-    start();
+    start({}, false);
     until(1.1);
     for (const PageStep& row : walk) {
         SCOPED_TRACE(row.what);
@@ -177,7 +177,7 @@ class GateTest : public Phase2Fixture, public ::testing::WithParamInterface<Gate
 
 TEST_P(GateTest, OneConditionLeftKeepsThePage) {
     const GateCase& c = GetParam();
-    start();
+    start({}, false);
     until(1.1);
     finishPage(1);
     if (c.page == 2) {
@@ -219,7 +219,7 @@ TEST_F(Phase2Fixture, LightsAtTheUnfreeze) {
     const LightCase cases[] = {
         {false, false, 100, 100}, {true, false, 255, 100}, {false, true, 100, 255}};
     for (const LightCase& c : cases) {
-        start();
+        start({}, false);
         until(1.1);
         NUVButtonImage::applyAlpha(button(P2::Tube).item, 100);
         phase->tools.knifeDone = c.knifeDone;
@@ -233,7 +233,7 @@ TEST_F(Phase2Fixture, LightsAtTheUnfreeze) {
 }
 
 TEST_F(Phase2Fixture, FrozenArrowsAreHiddenButStayEnabled) {
-    start();
+    start({}, false);
     until(1.1);
     phase->BTN_DISBLE();
     for (const ItemMenu* arrow : {&phase->tray.nextArrow, &phase->tray.prevArrow}) {
@@ -246,14 +246,14 @@ TEST_F(Phase2Fixture, FrozenArrowsAreHiddenButStayEnabled) {
 }
 
 TEST_F(Phase2Fixture, WaitingButtonsStayBelowTheWindow) {
-    start();
+    start({}, false);
     expectWaitingButtonsBelowTheWindow(phase->tray);
 }
 
 class ExitTest : public Phase2Fixture, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(ExitTest, LeavesForItsTarget) {
-    start();
+    start({}, false);
     until(1.1);
     expectExitArrives<Limbwick_Phase3>(GetParam());
 }
@@ -261,7 +261,7 @@ TEST_P(ExitTest, LeavesForItsTarget) {
 INSTANTIATE_TEST_SUITE_P(Exits, ExitTest, ::testing::ValuesIn(kExits), exitName);
 
 TEST_F(Phase2Fixture, BackKeyClosesThePickerHeldForTheCutFirst) {
-    start();
+    start({}, false);
     until(1.1);
     expectBackKeyClosesPicker(phase->BandagesView_phase2);
     backKey();

@@ -20,6 +20,7 @@ class Phase3Probe : public Limbwick_Phase3 {
 public:
     static Phase3Probe* create() { return stagekit::createAutoreleased<Phase3Probe>(); }
     using Limbwick_Phase3::BandagesView_phase3;
+    using Limbwick_Phase3::bandAid;
     using Limbwick_Phase3::board;
     using Limbwick_Phase3::tools;
     using PatientRigHost::patientRig;

@@ -288,13 +288,13 @@ TEST_F(Phase3Fixture, BandAidOnTheCutOpensThePickerAndTheAnswerTakesTheCutAway) 
     bandaidSelectionCheck = true;
     step();
     EXPECT_EQ(phase->popupOpen, 0);
-    EXPECT_EQ(phase->tools.bandageStage, 0);
+    EXPECT_EQ(phase->bandAid.bandageStage[0], 0);
     EXPECT_EQ(phase->board.thumbBandAid->getTexture(),
               TextureCache::getInstance()->addImage("Bandages4_Thumb.png"));
     EXPECT_EQ(phase->moodState, 10);
     advance(3.2f);
     EXPECT_FALSE(phase->board.bandageCut->isVisible());
-    EXPECT_EQ(phase->tools.bandageStage, 9);
+    EXPECT_EQ(phase->bandAid.bandageStage[0], 9);
     const int bursts = played("Partical.m4a");
     advance(2.6f);
     EXPECT_EQ(played("Partical.m4a"), bursts + 1) << "the cut's burst";
