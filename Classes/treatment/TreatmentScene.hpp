@@ -131,6 +131,9 @@ protected:
     // itself (the band-aid's wait).
     virtual bool closeUpOpen() const { return popupOpen == 1; }
 
+    // Between a BTN_DISBLE and the next BTN_ENABLE: the frame is not free.
+    bool frameFrozen() const { return frozen_; }
+
     // --- the frame's members ----------------------------------------------------------------
     stagekit::Size winSize;
     stagekit::Sprite* background = nullptr;
