@@ -203,6 +203,8 @@ void scissors(Painter& p) {
 
 const Tool kTweezers{[](Painter& p) { tweezers(p, true, true); }, 40, 104};
 const Tool kTweezersFront{[](Painter& p) { tweezers(p, false, true); }, 40, 104};
+// The gripping tweezers' back tine: the thorn lies over it, the front tine over the thorn.
+const Tool kTweezersBack{[](Painter& p) { tweezers(p, true, false); }, 40, 104};
 const Tool kShower{showerHead, 56, 112};
 const Tool kVacuum{vacuum, 58, 124};
 const Tool kSyringe{[](Painter& p) { syringe(p, hex(0xff6f91)); }, 38, 152};
@@ -314,6 +316,8 @@ static void registerPhase1Tools(PictureRegistry& r) {
 
     r.add("Move_Plucker1.png",
           [](Painter& p, const Picture& pic) { drawHeldTweezers(p, pic, kTweezers); });
+    r.add("Move_Plucker2.png",
+          [](Painter& p, const Picture& pic) { drawHeldTweezers(p, pic, kTweezersBack); });
     r.add("Move_Plucker3.png",
           [](Painter& p, const Picture& pic) { drawHeldTweezers(p, pic, kTweezersFront); });
     r.add("Move_Shower.png", drawHeldShower);
