@@ -343,6 +343,15 @@ TEST_F(TouchTest, StitchesThenTheBeltPutThePlasterOnTheThumb) {
     touchDown(b().thumbPlaster->getPosition());
     touchUp(b().thumbPlaster->getPosition());
     EXPECT_EQ(t().designerOpen, 0);
+    // Not while the x-ray viewer is up or closing, nor over an open designer.
+    phase->BTN_XrayAction(nullptr);
+    EXPECT_FALSE(phase->plasterTapAllowed());
+    touchDown(at(250, 350));
+    touchUp(at(250, 350));
+    advance(0.6f);
+    EXPECT_TRUE(phase->plasterTapAllowed());
+    t().designerOpen = 1;
+    EXPECT_FALSE(phase->plasterTapAllowed());
 }
 
 } // namespace
