@@ -60,6 +60,10 @@ protected:
         return rig_.get();
     }
 
+    // The girl's two layers (null before addPatientLayers). Not owning.
+    stagekit::Layer* patientBodyLayer() const { return body_; }
+    stagekit::Layer* patientFaceLayer() const { return face_; }
+
     // Timer bodies: the one-shot return to neutral, the one-shot blink restart and the random
     // cycle's tick, each forwarded to the girl.
     void NormalExpression(float) {

@@ -128,7 +128,7 @@ bool Limbwick_Phase3::pageGateMet(int page) const {
 
 void Limbwick_Phase3::lightTrayButtons() {
     // The belt lights when the stitches are placed, not here.
-    if (tools.xrayDone) tray.light(Tube);
+    if (xray.xrayDone()) tray.light(Tube);
 }
 
 void Limbwick_Phase3::settleMood() {
@@ -152,8 +152,8 @@ BandAidGlobalView* Limbwick_Phase3::pickerHeld() const {
 bool Limbwick_Phase3::toolHeld() const {
     const Phase3Tools& t = tools;
     if (t.showerHeld || t.vacuumHeld || t.injectionHeld || t.germKillerHeld || t.knifeHeld ||
-        t.pluckerHeld || t.iceHeld || t.sprayHeld || t.bandAidHeld || t.cottonHeld || t.xrayHeld ||
-        t.tubeHeld || t.beltHeld)
+        t.pluckerHeld || t.iceHeld || t.sprayHeld || t.bandAidHeld || t.cottonHeld ||
+        xray.xrayHeld() || t.tubeHeld || t.beltHeld)
         return true;
     // Waiting on the board for the next touch, or a big germ in the finger.
     return t.thornHeld[0] || t.thornHeld[1] || t.thornCarried || t.syringeDocked || t.germHeld;
@@ -161,8 +161,10 @@ bool Limbwick_Phase3::toolHeld() const {
 
 bool Limbwick_Phase3::closeUpOpen() const {
     // The band-aid's flow keeps the frame frozen from its drop on the cut to its own
-    // BTN_ENABLE; the x-ray plate locked on the thumb waits for its window to be tapped; the
-    // plaster designer gives the tray back when it closes.
+    // BTN_ENABLE; the x-ray viewer gives the tray back when it has closed; a popped big germ
+    // frees the frame 1 s after its release; the plaster designer gives the tray back when it
+    // closes.
     const Phase3Tools& t = tools;
-    return TreatmentScene::closeUpOpen() || t.bandAidPlaced || t.xrayLocked || t.designerOpen;
+    return TreatmentScene::closeUpOpen() || t.bandAidPlaced || xray.isBusy() || t.germPopped ||
+           t.designerOpen;
 }

@@ -5,24 +5,30 @@
 // arrows and the Next button are in place and working from the first frame. The frame
 // (heads-up buttons, freezing, paging, exits) is TreatmentScene's; this class adds the scene's
 // own set-up order, its tray, its page gates and light, the pending sway of a popped big germ,
-// and its board.
+// its board, its touch dispatcher and the dragged x-ray plate (the shared XrayViewer).
 //
 // Sources: Limbwick_Phase3.cpp (the frame's set-up and hooks), Limbwick_Phase3Board.cpp (the
-// board and the leg's motions), Limbwick_Phase3Tools.cpp (the tools).
+// board and the leg's motions), Limbwick_Phase3Tools.cpp (the tools), Limbwick_Phase3Touch.cpp
+// (touch began, moved and ended, one block per held tool), Limbwick_Phase3Germs.cpp (the big
+// germs' grab, stretch, pop and release), Limbwick_Phase3Xray.cpp (the x-ray viewer's hooks).
 
 #include "phase3/Phase3Board.hpp"
 #include "phase3/Phase3Tools.hpp"
 #include "treatment/BandAidExchange.hpp"
 #include "treatment/TreatmentScene.hpp"
+#include "treatment/XrayHost.hpp"
+#include "treatment/XrayViewer.hpp"
 
 namespace stagekit {
+class Event;
 class Object;
 class Scene;
+class TouchSet;
 } // namespace stagekit
 
 class BandAidGlobalView;
 
-class Limbwick_Phase3 : public TreatmentScene, private BandAidHost {
+class Limbwick_Phase3 : public TreatmentScene, public XrayHost, private BandAidHost {
 public:
     Limbwick_Phase3();
 
@@ -148,6 +154,37 @@ public:
     // Closes the x-ray viewer.
     void remove_xray_screen();
 
+    // --- touch (Limbwick_Phase3Touch.cpp) ----------------------------------------------------
+    using XTLayer::xtTouchesBegan;
+    using XTLayer::xtTouchesEnded;
+    using XTLayer::xtTouchesMoved;
+    // Eye-follow, the big-germ grab, the x-ray window tap, the stitches pick (then the
+    // plaster taps' place).
+    void xtTouchesBegan(const stagekit::TouchSet& touches, stagekit::Event* event) override;
+    // Eye-follow, then one block per held tool in a fixed order.
+    void xtTouchesMoved(const stagekit::TouchSet& touches, stagekit::Event* event) override;
+    // Eye-follow stops, the held tools go back, the stitches are let go, the big germ released.
+    void xtTouchesEnded(const stagekit::TouchSet& touches, stagekit::Event* event) override;
+
+    // --- the big germs (Limbwick_Phase3Germs.cpp) ------------------------------------------
+    // The stretch factor for a finger distance (design points) from the grab point; type 1 is
+    // the only type there is (any other gives 1).
+    static float fun_getScale(int distance, int type);
+    // An angle in [-180, 0) turned into [180, 360); any other angle unchanged (the points are
+    // not used).
+    static float changingAngleAccordingToCoordinateSystem1(stagekit::Vec2 from, stagekit::Vec2 to,
+                                                           float angle);
+    // Touch began at p: the first big germ under the finger is grabbed (germ 0 first).
+    void Big_Germ_Grab(stagekit::Vec2 p);
+    // Touch moved: the held germ turns towards the finger, stretches, and pops far enough away.
+    void Big_Germ_Stretch(stagekit::Vec2 p);
+    // Touch ended: a popped germ flies to the dish, a held one springs home.
+    void Big_Germ_Release();
+
+    // The first tap on the thumb plaster may open the plaster designer: the belt has been on
+    // the nail, the designer is not open and the x-ray viewer is not up or closing.
+    bool plasterTapAllowed() const;
+
     // The tray buttons in table order (their index in the tray).
     enum Button : int {
         Shower,
@@ -185,6 +222,34 @@ protected:
 
     // The rig's faces as one-shot timers (cancelled with every other timer of the scene).
     void normalLater(float dt);
+    void sadLater(float dt);
+    void tiredLater(float dt);
+
+    // --- the moved blocks, in their order (Limbwick_Phase3Touch.cpp); prev is the finger's
+    // previous place. Injection_Moved is true when the injection finished: the move ends there.
+    void Shower_Moved(stagekit::Vec2 p);
+    void Vaccum_Moved(stagekit::Vec2 p);
+    bool Injection_Moved(stagekit::Vec2 p, stagekit::Vec2 prev);
+    void Cutter_Moved(stagekit::Vec2 p);
+    void GermKiller_Moved(stagekit::Vec2 p);
+    void Plucker_Moved(stagekit::Vec2 p);
+    void Thorn_Pull_Moved(stagekit::Vec2 p, stagekit::Vec2 prev);
+    void Thorn_Carry_Moved(stagekit::Vec2 p);
+    void Ice_Moved(stagekit::Vec2 p);
+    void Spray_Moved(stagekit::Vec2 p);
+    void Bandage_Moved(stagekit::Vec2 p);
+    void Cotton_Moved(stagekit::Vec2 p);
+    void Tube_Moved(stagekit::Vec2 p);
+    void Belt_Moved(stagekit::Vec2 p);
+    // The germ killer's hit on small germ k (0 or 2): the blast, the cry, the hint to the other.
+    void killSmallGerm(int k);
+
+    // --- the x-ray viewer's hooks (Limbwick_Phase3Xray.cpp) ---------------------------------
+    void xrayFreeze() override;
+    std::vector<stagekit::Node*> xrayPictureNodes() const override;
+    stagekit::Vec2 xrayBoneSpot() const override;
+    void xrayFinished(stagekit::ParticleSystem* burst) override;
+    void xrayUnfreeze() override;
     // The nextArrow is lit once every condition of page holds (after a completion there).
     void lightArrowFor(int page);
     // The completion sparkle at a design point on parent, kept as finishParticle.
@@ -198,6 +263,10 @@ protected:
 
     Phase3Board board;
     Phase3Tools tools;
+    // The x-ray plate dragged from beside the tray onto the thumb; its bone pictures are this
+    // scene's.
+    XrayViewer xray{*this,
+                    XrayRules::draggedPlate("Phase3_Finger1_Xray.png", "Phase3_Full_Xray.png")};
     // The band-aid picker opened last, which the back key closes. Not owning: a child of this
     // scene, which keeps it after it has hidden itself.
     BandAidGlobalView* BandagesView_phase3 = nullptr;
@@ -208,7 +277,6 @@ private:
     // The tray: its arrows, then the thirteen buttons in table order.
     void addToolTray();
     // Parts of Injury_Create.
-    void addXrayPlates();
     void addHandPieces();
     void addNailsAndCovers();
     void addWaterDrops();

@@ -208,7 +208,8 @@ constexpr Vec2 kStitchesOnNail{0, -15};
 void Limbwick_Phase3::Injury_Create() {
     board.layoutVariant = 1;
     // GAP: the plaster designer's picture number (1) is set here once the designer is in.
-    addXrayPlates();
+    // The x-ray plate, its window and the finger's bone first, parked.
+    xray.addSprites(this);
     addHandPieces();
     addNailsAndCovers();
     addWaterDrops();
@@ -222,18 +223,7 @@ void Limbwick_Phase3::Injury_Create() {
     // frame.
     addToolTray();
     addHeldTools();
-}
-
-void Limbwick_Phase3::addXrayPlates() {
-    B& b = board;
-    b.xrayPlate = BoardPiece::addAtCanvas(this, "Move_Xray1.png", ToolMotion::kFarCanvas, 50, L{});
-    b.xrayWindow = BoardPiece::addAtCanvas(this, "Move_Xray2.png", ToolMotion::kFarCanvas, 25);
-    // The window punches its shape out of whatever is drawn under it.
-    b.xrayWindow->setBlendFunc({GL_ZERO, GL_ONE_MINUS_SRC_ALPHA});
-    // asset-range: "Phase3_Finger%d_Xray.png" 1-1
-    b.xrayBone =
-        BoardPiece::addAtCanvas(this, numbered("Phase3_Finger%d_Xray.png", b.layoutVariant).c_str(),
-                                ToolMotion::kParked, 20);
+    xray.wire({button(Xray).menu, board.hintIndicator, board.xraySpot, legLayer});
 }
 
 void Limbwick_Phase3::addHandPieces() {

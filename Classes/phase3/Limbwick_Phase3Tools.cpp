@@ -325,13 +325,13 @@ void Limbwick_Phase3::BTN_CottonAction(Object*) {
 }
 
 void Limbwick_Phase3::BTN_XrayAction(Object*) {
-    // GAP: the x-ray viewer opens here once it is part of the scene; until then the tap does
-    // nothing (no sound, no freeze), so the frame stays free.
+    // No gate: the plate comes out beside the tray for the finger to drag.
+    xray.BTN_XrayAction();
 }
 
 void Limbwick_Phase3::BTN_TubeAction(Object*) {
     // Before the x-ray nothing happens at all: no sound, no freeze.
-    if (!tools.xrayDone) return;
+    if (!xray.xrayDone()) return;
     BTN_DISBLE();
     NUVSound::playEffect("Button.m4a");
     tools.tubeHeld = 1;
@@ -539,11 +539,10 @@ void Limbwick_Phase3::Reset_Flag() {
                                       &P3::Cotton_Open_Animation);
         }
     }
-    if (t.xrayHeld) {
-        // The plates were being dragged: the viewer closes; no slot, no button return here.
-        ToolMotion::hideHint(b.hintIndicator);
-        b.hintIndicator->setRotation(0);
-        remove_xray_screen();
+    if (xray.xrayHeld()) {
+        // The plate was still being dragged: the viewer closes without a burst and hides the
+        // hint; no slot, no button return here (the viewer gives the tray back).
+        xray.touchEnded();
     }
     if (t.tubeHeld) {
         t.tubeHeld = 0;
@@ -569,9 +568,7 @@ void Limbwick_Phase3::Reset_Flag() {
 }
 
 void Limbwick_Phase3::remove_xray_screen() {
-    // GAP: the x-ray viewer's close comes here once the viewer is in; until then only the
-    // plate's dragged state ends.
-    tools.xrayHeld = 0;
+    xray.remove_xray_screen();
 }
 
 // --- the tray buttons' return -------------------------------------------------------------------

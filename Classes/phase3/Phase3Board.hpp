@@ -1,7 +1,7 @@
 #pragma once
 // Phase3Board: everything on the third treatment scene's hand that the tools act on (the
 // thumb's dirt, blood, pus, germs, swelling, nails, cut, plaster and ring, the water drops and
-// the thorns), the x-ray plates, the sprites that stand for the held tools with their hidden
+// the thorns), the x-ray spot, the sprites that stand for the held tools with their hidden
 // hit boxes and particles, the hint pointer and the band-aid clock. Limbwick_Phase3::
 // Injury_Create fills it once; the sprites are children of the scene or of its leg layer, so
 // the pointers here do not own. Lists are numbered from 0, except the nails (1 to 5, the thumb
@@ -23,10 +23,8 @@ struct Phase3Board {
     // The injured finger: always the thumb, 1 (every "%d" of a finger picture takes it).
     int layoutVariant = 0;
 
-    // --- the x-ray viewer's sprites, made first and parked --------------------------------
-    Sprite* xrayPlate = nullptr;
-    Sprite* xrayWindow = nullptr;
-    Sprite* xrayBone = nullptr;
+    // Where the dragged x-ray plate locks (hidden; the plate, window and bone are the
+    // viewer's).
     Sprite* xraySpot = nullptr;
 
     // --- the hand and its injuries, in creation order -------------------------------------

@@ -4,6 +4,8 @@
 // the few counters and sound ids they keep. A held flag is set while the tool is in the finger;
 // a done flag is set when its task is complete and is never cleared.
 
+#include "stagekit/Geometry.hpp"
+
 #include <cstdint>
 
 struct Phase3Tools {
@@ -34,8 +36,7 @@ struct Phase3Tools {
     // bandAidPlaced: on the cut, the picker not answered yet.
     Flag bandAidHeld = 0, bandAidPlaced = 0;
     Flag cottonHeld = 0, cottonDone = 0, cottonLoopOn = 0, cottonGiggled = 0;
-    // Page 3: the x-ray plate is dragged rather than held; the tube waits for the x-ray.
-    Flag xrayHeld = 0, xrayLocked = 0, xrayDone = 0;
+    // Page 3: the x-ray's state is the viewer's (held, locked, done); the tube waits for it.
     // tubeApplied: the tube reached the nail; tubeDone: the cream has gone on.
     Flag tubeHeld = 0, tubeApplied = 0, tubeDone = 0;
     Flag stitchesHeld = 0, stitchesPlaced = 0;
@@ -48,8 +49,13 @@ struct Phase3Tools {
     // The big germs: one follows the finger; a grab blocks the next one until the idle
     // restarts; a popped germ waits for its release; removed for good.
     Flag germHeld = 0;
+    int heldGermIndex = 0;
+    // The grabbed germ's position at the grab (design points): the stretch is measured from it.
+    stagekit::Vec2 stretchStart;
     Flag germBusy = 0;
     Flag germPopped = 0;
+    // Set at a grab; the release of a popped germ sends it to the dish and clears it.
+    Flag germFlightDue = 0;
     Flag bigGermRemoved[2] = {0, 0};
     Flag bothGermsRemoved = 0;
     // The plaster designer's board is up; the belt on the nail lets the first plaster tap open

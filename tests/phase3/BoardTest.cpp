@@ -43,7 +43,6 @@ const PieceCase kPieces[] = {
     {"thumbPlaster", &Phase3Board::thumbPlaster, true, {388, 758}, 17, false},
     {"fingerRing", &Phase3Board::fingerRing, true, {424, 675}, 15, true},
     {"xraySpot", &Phase3Board::xraySpot, false, {407, 761}, 25, false},
-    {"xrayBone", &Phase3Board::xrayBone, false, {1000, 10000}, 20, true},
     {"tubeAnimation",
      &Phase3Board::tubeAnimation,
      true,

@@ -1,8 +1,8 @@
 #pragma once
 // The fixture of the third treatment scene's tests: the shared treatment-scene fixture with
-// Limbwick_Phase3 as its probe, its frame, board and tool members made readable and writable.
-// The touch dispatcher is not part of the scene yet, so tests call a tool's pick-up, its
-// completion and its put-back directly.
+// Limbwick_Phase3 as its probe, its frame, board, tool and x-ray members made readable and
+// writable. Touches go through the engine's real dispatcher (touchDown, touchMove, touchUp);
+// a test may also call a tool's pick-up, its completion and its put-back directly.
 
 #include "../treatment/TreatmentSceneFixture.hpp"
 #include "phase3/Limbwick_Phase3.hpp"
@@ -23,6 +23,7 @@ public:
     using Limbwick_Phase3::bandAid;
     using Limbwick_Phase3::board;
     using Limbwick_Phase3::tools;
+    using Limbwick_Phase3::xray;
     using PatientRigHost::patientRig;
     using TreatmentScene::legLayer;
     using TreatmentScene::menuButton;
@@ -49,6 +50,17 @@ protected:
     // straight to the probe, such a pointer is mis-adjusted by GCC's undefined-behaviour
     // checker (a garbage object address in the sanitizer build).
     Limbwick_Phase3* scene() const { return phase; }
+    // The x-ray done the child's way: the plate out, dragged onto the spot, its window tapped,
+    // and the viewer closed and the tray back.
+    void finishXray() {
+        phase->BTN_XrayAction(nullptr);
+        const stagekit::Vec2 spot = phase->board.xraySpot->getPosition();
+        phase->xray.touchMoved(spot);
+        phase->xray.touchBegan(spot);
+        advance(1.1f);
+        ASSERT_TRUE(phase->xray.xrayDone());
+        ASSERT_FALSE(phase->xray.isBusy());
+    }
     const ItemMenu& button(Limbwick_Phase3::Button b) const { return phase->tray.at(b).button; }
     bool trayEnabled(Limbwick_Phase3::Button b) const { return button(b).menu->isEnabled(); }
     bool buttonShown(Limbwick_Phase3::Button b) const { return button(b).menu->isVisible(); }

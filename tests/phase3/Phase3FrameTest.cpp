@@ -147,7 +147,7 @@ TEST_F(Phase3Fixture, TheXrayLightsTheTubeAndNothingHereLightsTheBelt) {
         {false, false, 100, 100}, {true, false, 255, 100}, {false, true, 100, 100}};
     for (const LightCase& c : cases) {
         start();
-        phase->tools.xrayDone = c.xrayDone;
+        if (c.xrayDone) finishXray();
         phase->tools.beltDone = c.beltDone;
         phase->BTN_DISBLE();
         phase->BTN_ENABLE();

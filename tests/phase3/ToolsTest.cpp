@@ -129,13 +129,14 @@ TEST_P(ToolGateTest, GatedToolsDoNothingUntilTheirTurn) {
     const ToolGateCase& c = GetParam();
     start();
     Phase3Tools& t = phase->tools;
-    t.xrayDone = c.xray;
+    if (c.xray) finishXray();
     t.tubeDone = c.tube;
     t.stitchesPlaced = c.stitches;
     t.beltDone = c.belt;
+    const int before = played("Button.m4a");
     (scene()->*c.pickUp)(nullptr);
     EXPECT_EQ(t.tubeHeld || t.beltHeld, c.picks);
-    EXPECT_EQ(played("Button.m4a"), c.picks ? 1 : 0);
+    EXPECT_EQ(played("Button.m4a") - before, c.picks ? 1 : 0);
     EXPECT_EQ(trayEnabled(P3::Xray), !c.picks);
 }
 
@@ -220,7 +221,7 @@ TEST_F(Phase3Fixture, TubeCreamReleasesTheStitchesAndTheBeltHoldsThePlaster) {
     start();
     Phase3Tools& t = phase->tools;
     Phase3Board& b = phase->board;
-    t.xrayDone = 1;
+    finishXray();
     phase->BTN_TubeAction(nullptr);
     // The tube's move that reaches the nail.
     t.tubeHeld = 0;

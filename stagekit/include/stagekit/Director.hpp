@@ -73,6 +73,9 @@ public:
     // Called by reset(); services of other engine areas (texture cache, audio, ...) add
     // their own reset here so tests start from a clean engine.
     static void addResetHook(std::function<void()> hook);
+    // Run at the end of a frame that switched scenes, once the pool has let the old scene go
+    // (the texture cache drops there what no node uses any more).
+    static void addSceneSwitchHook(std::function<void()> hook);
 
     ~Director();
 

@@ -21,6 +21,10 @@ std::vector<std::function<void()>>& resetHooks() {
     static std::vector<std::function<void()>> hooks;
     return hooks;
 }
+std::vector<std::function<void()>>& sceneSwitchHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
 } // namespace
 
 Director::Director()
@@ -65,6 +69,10 @@ void Director::reset() {
 
 void Director::addResetHook(std::function<void()> hook) {
     resetHooks().push_back(std::move(hook));
+}
+
+void Director::addSceneSwitchHook(std::function<void()> hook) {
+    sceneSwitchHooks().push_back(std::move(hook));
 }
 
 void Director::setFrameSize(Size pixels) {
@@ -144,10 +152,14 @@ void Director::mainLoop(float dt) {
         actionManager_->update(dt);
         scheduler_->update(dt);
     }
-    if (next_) switchToNextScene();
+    const bool switching = static_cast<bool>(next_);
+    if (switching) switchToNextScene();
     if (drawHook_) drawHook_(running_.get());
     ++frames_;
     AutoreleasePool::instance().drain();
+    // The old scene is gone now (a transition's outgoing one with the transition).
+    if (switching)
+        for (auto& hook : sceneSwitchHooks()) hook();
 }
 
 } // namespace stagekit

@@ -29,6 +29,11 @@ TextureCache* TextureCache::getInstance() {
         // Tests start from an empty cache: the director's reset forgets every texture.
         static const bool hooked = [] {
             Director::addResetHook([] { TextureCache::purge(); });
+            // A scene switch drops the pictures only the scene that left used: otherwise the
+            // cache would keep every picture the game ever showed.
+            Director::addSceneSwitchHook([] {
+                if (slot()) slot()->removeUnusedTextures();
+            });
             return true;
         }();
         (void)hooked;

@@ -134,6 +134,28 @@ INSTANTIATE_TEST_SUITE_P(Files, BadPictureTest,
                                            BadFileCase{"WrongCrc", pngHeader(4, 4, true)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TextureCacheTest, ASceneSwitchDropsThePicturesOnlyTheOldSceneUsed) {
+    TextureCache* cache = TextureCache::getInstance();
+    writePng("old.png", 1, 1, {255, 0, 0, 255});
+    writePng("both.png", 1, 1, {0, 255, 0, 255});
+    Scene* first = Scene::create();
+    first->addChild(Sprite::create("old.png"));
+    first->addChild(Sprite::create("both.png"));
+    runScene(first);
+    step();
+    Scene* second = Scene::create();
+    second->addChild(Sprite::create("both.png"));
+    runScene(second);
+    EXPECT_NE(cache->textureForKey("old.png"), nullptr) << "kept until the switch";
+    step();
+    EXPECT_EQ(cache->textureForKey("old.png"), nullptr);
+    EXPECT_NE(cache->textureForKey("both.png"), nullptr);
+    // A frame without a switch keeps what only the cache holds.
+    cache->addImage("old.png");
+    step();
+    EXPECT_NE(cache->textureForKey("old.png"), nullptr);
+}
+
 TEST_F(TextureCacheTest, KeyedImagesAndRemoval) {
     TextureCache* cache = TextureCache::getInstance();
     std::vector<std::uint8_t> px(4 * 4, 255);

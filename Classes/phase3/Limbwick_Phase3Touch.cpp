@@ -1,0 +1,568 @@
+// The third treatment scene's touch dispatcher. Touch began keeps the point, drives the eyes
+// and starts what a finger starts on the board (a big germ, the x-ray window, the stitches);
+// touch moved runs one block per held tool in a fixed order, several in one move; touch ended
+// puts the held tools back and lets go of the stitches and the big germ. The tray's buttons
+// fire before the scene sees the same touch, so the finger that picked a tool drags it.
+
+#include "phase3/Limbwick_Phase3.hpp"
+
+#include "kit/NUVActionEffects.hpp"
+#include "kit/NUVActions.hpp"
+#include "kit/NUVArray.hpp"
+#include "kit/NUVImage.hpp"
+#include "kit/NUVSound.hpp"
+#include "kit/NUVString.hpp"
+#include "kit/NUVTimer.hpp"
+#include "treatment/LegMotion.hpp"
+#include "treatment/ToolMotion.hpp"
+
+#include "stagekit/Layer.hpp"
+#include "stagekit/Log.hpp"
+#include "stagekit/ParticleSystem.hpp"
+#include "stagekit/Sprite.hpp"
+#include "stagekit/Touch.hpp"
+#include "stagekit/actions/Animate.hpp"
+#include "stagekit/actions/CallFunc.hpp"
+
+using namespace stagekit;
+
+namespace {
+
+using canvas::s;
+using canvas::sx;
+using canvas::sy;
+using P3 = Limbwick_Phase3;
+
+// A design point plus an offset in canvas units.
+Vec2 plus(Vec2 p, float cx, float cy) {
+    return {p.x + sx * cx, p.y + sy * cy};
+}
+
+Vec2 design(float cx, float cy) {
+    return canvas::toDesign(cx, cy);
+}
+
+// The shower stays below this height, the vacuum left of this x (canvas).
+constexpr float kShowerTop = 900;
+constexpr float kShowerBoxTop = 925;
+constexpr float kVacuumRight = 400;
+// Above this height the syringe is held slanted (canvas).
+constexpr float kSyringeSlantAbove = 100;
+// The injection's pushes: the barrel shortens, the plunger and its box go down the slant, the
+// wound shrinks; below kWoundDone it is treated.
+constexpr float kBarrelStep = 0.04f;
+constexpr float kWoundStep = 0.05f;
+constexpr float kWoundDone = 0.2f;
+// The germ killer's blast tints.
+constexpr Color3B kBlastTint0{138, 127, 137};
+constexpr Color3B kBlastTint2{157, 217, 52};
+// The plucker: the thorn comes out once it is stretched past this share of s.
+constexpr float kThornOut = 1.5f;
+// The pus and its squirts under the knife.
+constexpr int kPusStep = 3;
+constexpr int kSquirtStep = 6;
+constexpr int kFull = 250;
+// The cotton: the blood fades by 5 down to 30, then is gone.
+constexpr int kBloodStep = 5;
+constexpr int kBloodLeft = 30;
+constexpr int kBloodGone = 10;
+
+int opacityOf(const Sprite* sprite) {
+    return sprite->getOpacity();
+}
+
+void setAlpha(Sprite* sprite, int opacity) {
+    sprite->setOpacity(static_cast<std::uint8_t>(opacity));
+}
+
+// The hint's endless bob by first and back by second (canvas), t seconds each.
+void bobHint(Node* hint, Vec2 first, Vec2 second, float t) {
+    ToolMotion::bob(hint, {first, t, second, t});
+}
+
+} // namespace
+
+// --- touch began, moved, ended ---------------------------------------------------------------
+
+void Limbwick_Phase3::xtTouchesBegan(const TouchSet& touches, Event*) {
+    Touch* touch = touches.any();
+    if (!touch) return;
+    touchPoint = convertTouchToNodeSpace(touch);
+    if (PatientRig* rig = patientRig()) rig->fun_eyeRotateInit();
+    Big_Germ_Grab(touchPoint);
+    xray.touchBegan(touchPoint);
+    Stitches_Began(touchPoint);
+    // GAP: the plaster designer's brush and the taps on the thumb plaster come here once the
+    // designer is in (the first tap only while plasterTapAllowed()); until then a tap on the
+    // plaster does nothing.
+}
+
+void Limbwick_Phase3::xtTouchesMoved(const TouchSet& touches, Event*) {
+    Touch* touch = touches.any();
+    if (!touch) return;
+    touchPoint = touch->getLocation();
+    const Vec2 p = touchPoint;
+    const Vec2 prev = touch->getPreviousLocation();
+    if (PatientRig* rig = patientRig()) rig->fun_eyeRotateStart();
+    const Phase3Tools& t = tools;
+    if (t.stitchesHeld) Stitches_Moved(p);
+    if (t.showerHeld) Shower_Moved(p);
+    if (t.vacuumHeld) Vaccum_Moved(p);
+    // The injection's completion puts the syringe back itself; nothing after it runs.
+    if (Injection_Moved(p, prev)) return;
+    if (t.knifeHeld) Cutter_Moved(p);
+    if (t.germKillerHeld) GermKiller_Moved(p);
+    if (t.pluckerHeld) Plucker_Moved(p);
+    if (t.thornHeld[t.grabbedThorn]) Thorn_Pull_Moved(p, prev);
+    if (t.thornCarried) Thorn_Carry_Moved(p);
+    if (t.iceHeld) Ice_Moved(p);
+    if (t.sprayHeld) Spray_Moved(p);
+    if (t.bandAidHeld) Bandage_Moved(p);
+    if (t.cottonHeld) Cotton_Moved(p);
+    xray.touchMoved(p);
+    if (t.tubeHeld) Tube_Moved(p);
+    if (t.beltHeld) Belt_Moved(p);
+    // GAP: the plaster designer's strokes and knife come here once the designer is in.
+    if (t.germHeld) Big_Germ_Stretch(p);
+}
+
+void Limbwick_Phase3::xtTouchesEnded(const TouchSet& touches, Event*) {
+    Touch* touch = touches.any();
+    if (!touch) return;
+    touchPoint = touch->getLocation();
+    SKLOG(" POSX * %.0f , POSY * %.0f  ", touchPoint.x, touchPoint.y);
+    if (PatientRig* rig = patientRig()) rig->fun_eyeRotateStop();
+    Reset_Flag();
+    tools.stitchesHeld = 0;
+    Big_Germ_Release();
+}
+
+// --- page 1 -------------------------------------------------------------------------------------
+
+void Limbwick_Phase3::Shower_Moved(Vec2 p) {
+    Phase3Board& b = board;
+    if (p.y > kShowerTop * sy) {
+        b.heldShower->setPosition({p.x, kShowerTop * sy});
+        const Vec2 box{p.x + 98 * sx, kShowerBoxTop * sy};
+        b.showerBox->setPosition(box);
+        b.showerSpray->setPosition(box);
+    } else {
+        b.heldShower->setPosition(p);
+        b.showerBox->setPosition(plus(p, 98, 25));
+        b.showerSpray->setPosition(plus(p, 98, 25));
+    }
+    const Rect box = b.showerBox->boundingBox();
+    if (!box.intersectsRect(b.dirtMask->boundingBox())) return;
+    if (opacityOf(b.dirtMask) != 0)
+        setAlpha(b.dirtMask, opacityOf(b.dirtMask) - 3);
+    else if (!tools.showerDone)
+        completeShower();
+    // Drops show only while the shower is over the dirt as well.
+    for (int k = 0; k < 50; ++k) {
+        Sprite* drop = b.waterDrop[k];
+        if (drop->isVisible() || !drop->boundingBox().intersectsRect(box)) continue;
+        drop->setVisible(true);
+        b.dropState[k] = 1;
+    }
+}
+
+void Limbwick_Phase3::Vaccum_Moved(Vec2 p) {
+    Phase3Board& b = board;
+    if (p.x > kVacuumRight * sx) {
+        b.heldVacuum->setPosition({kVacuumRight * sx, p.y});
+        b.vacuumNozzle->setPosition({460 * sx, p.y + 40 * sy});
+        b.vacuumParticle->setPosition({470 * sx, p.y + 40 * sy});
+    } else {
+        b.heldVacuum->setPosition(p);
+        b.vacuumNozzle->setPosition(plus(p, 60, 40));
+        b.vacuumParticle->setPosition(plus(p, 60, 40));
+    }
+    b.vacuumBox->setPosition(plus(p, 70, 40));
+    const Rect box = b.vacuumBox->boundingBox();
+    for (int k = 0; k < 3; ++k) {
+        Sprite* germ = b.smallGerm[k];
+        if (!germ->boundingBox().intersectsRect(box)) continue;
+        germ->stopAllActions();
+        germ->setPosition(b.smallGermHome[k]);
+        NUVActionEffects::NUVEntryAction(germ, 9);
+    }
+    for (int k = 0; k < 50; ++k) {
+        Sprite* drop = b.waterDrop[k];
+        if (!drop->boundingBox().intersectsRect(box) || !drop->isVisible() || b.dropState[k] != 1)
+            continue;
+        b.dropState[k] = 2;
+        drop->stopAllActions();
+        drop->setVisible(true);
+        legLayer->reorderChild(drop, 50);
+        const Vec2 nozzle = b.vacuumNozzle->getPosition();
+        drop->runAction(NUVSequence::applySequence(NUVScaleTo::applyScale(0, s),
+                                                   NUVMoveTo::applyMove(0.1f, nozzle.x, nozzle.y),
+                                                   NUVHide::create(), nullptr));
+        --tools.vacuumCount;
+        SKLOG("%d", tools.vacuumCount);
+    }
+    if (tools.vacuumCount == 0 && tools.showerDone && !tools.vacuumDone) completeVacuum();
+}
+
+bool Limbwick_Phase3::Injection_Moved(Vec2 p, Vec2 prev) {
+    Phase3Board& b = board;
+    Phase3Tools& t = tools;
+    PatientRig* rig = patientRig();
+    if (t.injectionHeld) {
+        b.heldSyringe->setPosition(p);
+        b.heldSyringe->setRotation(p.y > kSyringeSlantAbove * sy ? -45 : 0);
+        if (b.injectionSpot->boundingBox().containsPoint(b.heldSyringe->getPosition()) &&
+            !t.syringeUsed) {
+            t.injectionHeld = 0;
+            t.syringeDocked = 1;
+            b.injectionHint->setVisible(false);
+            b.heldSyringe->setVisible(false);
+            const Vec2 wound = b.injectionWound->getPosition();
+            b.syringeBarrel->setPosition(plus(wound, -3, 3));
+            b.syringeTip->setPosition(wound);
+            b.syringePlunger->setPosition(plus(wound, 254, -227));
+            b.plungerBox->setPosition(plus(wound, 254, -227));
+            if (rig) rig->HitExpression();
+            NUVTimer::NUVScheduleOnce(this, &P3::sadLater, 0.5f);
+            Sprite* hint = b.hintIndicator;
+            hint->stopAllActions();
+            hint->setVisible(true);
+            hint->setRotation(-45);
+            hint->setPosition(plus(b.plungerBox->getPosition(), 70, 60));
+            ToolMotion::bob(hint, {{-40, 40}, 1, {40, -40}, 0.1f});
+        }
+    }
+    if (!t.syringeDocked) return false;
+    // A push is a move inside the plunger's box that goes up and to the left.
+    if (!b.plungerBox->boundingBox().containsPoint(p) || !(p.y > prev.y) || !(p.x < prev.x))
+        return false;
+    b.syringeBarrel->setScaleY(b.syringeBarrel->getScaleY() - kBarrelStep);
+    b.syringePlunger->setPosition(plus(b.syringePlunger->getPosition(), -3, 3));
+    b.plungerBox->setPosition(plus(b.syringePlunger->getPosition(), -3, 3));
+    b.injectionWound->setScale(b.injectionWound->getScale() - kWoundStep);
+    b.syringeBarrel->setPosition(plus(b.syringeBarrel->getPosition(), 7, -7));
+    if (!(b.injectionWound->getScale() < kWoundDone)) return false;
+
+    t.syringeDocked = 0;
+    completeInjection();
+    b.injectionWound->setScale(0);
+    b.heldSyringe->setVisible(true);
+    b.heldSyringe->setPosition(b.injectionSpot->getPosition());
+    NUVImage::imageChange(b.heldSyringe, "Move_Injection.png");
+    NUVSound::playEffect("injection.m4a");
+    NUVSound::playEffect("aaaa uuuuchhhh.m4a");
+    if (rig) rig->WeiredExpression();
+    LEG_SHOCK_EFFECT();
+    t.injectionHeld = 1;
+    ToolMotion::hideHint(b.hintIndicator);
+    b.hintIndicator->setRotation(0);
+    Reset_Flag();
+    b.syringeBarrel->setScaleY(sy);
+    for (Sprite* part : {b.syringeBarrel, b.syringePlunger, b.syringeTip, b.plungerBox})
+        ToolMotion::park(part, ToolMotion::kFarCanvas);
+    return true;
+}
+
+void Limbwick_Phase3::Cutter_Moved(Vec2 p) {
+    Phase3Board& b = board;
+    Phase3Tools& t = tools;
+    b.heldKnife->setPosition(p);
+    b.knifeBox->setPosition(plus(p, -7, 240));
+    if (!b.pus->boundingBox().containsPoint(b.knifeBox->getPosition()) || t.knifeDone) return;
+    if (opacityOf(b.pus) < kFull) {
+        setAlpha(b.pus, opacityOf(b.pus) + kPusStep);
+        if (!t.knifeSoundGate) {
+            t.knifeSoundGate = 1;
+            NUVSound::playEffect("knife.m4a");
+            if (PatientRig* rig = patientRig()) rig->WeiredExpression();
+            ToolMotion::callAfter(this, 1, CallFunc::create(this, &P3::Plucker_Sound_off));
+        }
+    }
+    if (opacityOf(b.pusSquirt[1]) < kFull) {
+        for (int k = 0; k < 2; ++k)
+            setAlpha(b.pusSquirt[k], opacityOf(b.pusSquirt[k]) + kSquirtStep);
+    } else if (!t.knifeDone) {
+        completeKnife();
+    }
+}
+
+void Limbwick_Phase3::GermKiller_Moved(Vec2 p) {
+    Phase3Board& b = board;
+    Phase3Tools& t = tools;
+    b.heldGermKiller->setPosition(p);
+    b.germKillerParticle->setPosition(plus(p, 85, -35));
+    b.germKillerBox->setPosition(plus(p, 90, -35));
+    const Vec2 box = b.germKillerBox->getPosition();
+    // One germ a move, germ 0 first.
+    if (b.smallGerm[0]->boundingBox().containsPoint(box) && !t.germKilled[0])
+        killSmallGerm(0);
+    else if (b.smallGerm[2]->boundingBox().containsPoint(box) && !t.germKilled[2])
+        killSmallGerm(2);
+    if (t.germKilled[0] && t.germKilled[2] && !t.germKillerDone) completeGermKiller();
+}
+
+void Limbwick_Phase3::killSmallGerm(int k) {
+    Phase3Board& b = board;
+    Phase3Tools& t = tools;
+    // asset-range: "gems_blast_%d.png" 1-5
+    auto* names = new NUVArray(); // auto-released
+    for (int n = 1; n <= 5; ++n)
+        names->setObject(NUVString::stringWithFormat("gems_blast_%d.png", n));
+    Animate* blast = NUVFrameAnimation::applyFrame(0.1f, names);
+    t.germKilled[k] = 1;
+    b.germBlast[k]->setColor(k == 0 ? kBlastTint0 : kBlastTint2);
+    b.smallGerm[k]->runAction(
+        NUVSequence::applySequence(NUVDelayTime::applyDelayTime(0.2f), NUVHide::create(), nullptr));
+    b.germBlast[k]->runAction(
+        NUVSequence::applySequence(NUVDelayTime::applyDelayTime(0.2f), blast, nullptr));
+    NUVSound::playEffect("germ cleaner.m4a");
+    Sprite* hint = b.hintIndicator;
+    hint->stopAllActions();
+    hint->setVisible(true);
+    NUVSound::playEffect("aaaa uuuuchhhh.m4a");
+    // The thorn wiggle ends for good here, with every other timer of the scene.
+    NUVTimer::NUVUnscheduleAllSelectors(this);
+    if (PatientRig* rig = patientRig()) rig->WeiredExpression();
+    NUVTimer::NUVScheduleOnce(this, &P3::tiredLater, 0.5f);
+    LEG_SHOCK_EFFECT();
+    const int other = k == 0 ? 2 : 0;
+    if (!t.germKilled[other]) hint->setPosition(plus(b.smallGerm[other]->getPosition(), 80, 0));
+    ToolMotion::bob(hint);
+}
+
+// --- page 2 -------------------------------------------------------------------------------------
+
+void Limbwick_Phase3::Plucker_Moved(Vec2 p) {
+    Phase3Board& b = board;
+    Phase3Tools& t = tools;
+    b.pluckerOnLeg->setPosition(p);
+    b.pluckerOnScene->setPosition(p);
+    b.pluckerTip->setPosition(plus(p, -130, -90));
+    const Rect tip = b.pluckerTip->boundingBox();
+    int k = -1;
+    if (tip.intersectsRect(b.thorn[1]->boundingBox()) && b.thornState[1] != 2)
+        k = 1;
+    else if (tip.intersectsRect(b.thorn[0]->boundingBox()) && b.thornState[0] != 2)
+        k = 0;
+    if (k < 0) return;
+    t.pluckerHeld = 0;
+    Sprite* hint = b.hintIndicator;
+    hint->stopAllActions();
+    hint->setVisible(true);
+    hint->setPosition(plus(b.thorn[k]->getPosition(), 70, 20));
+    bobHint(hint, {0, 50}, {0, -50}, 0.5f);
+    hint->setRotation(90);
+    b.pluckerOnScene->setVisible(false);
+    b.pluckerOnLeg->setPosition(plus(b.thorn[k]->getPosition(), 145, 140));
+    ToolMotion::parkDesign(b.pluckerTip);
+    NUVImage::imageChange(b.pluckerOnLeg, "Move_Plucker2.png");
+    legLayer->reorderChild(b.pluckerOnLeg, 19);
+    b.thorn[k]->stopAllActions();
+    b.thorn[k]->setRotation(0);
+    b.pluckerOverlayOnLeg->setVisible(true);
+    legLayer->reorderChild(b.pluckerOverlayOnLeg, 100);
+    b.pluckerOverlayOnLeg->setPosition(b.pluckerOnLeg->getPosition());
+    t.grabbedThorn = k;
+    t.thornHeld[k] = 1;
+    b.thornState[k] = 1;
+    t.pullState = 1;
+}
+
+void Limbwick_Phase3::Thorn_Pull_Moved(Vec2 p, Vec2 prev) {
+    Phase3Board& b = board;
+    Phase3Tools& t = tools;
+    const int k = t.grabbedThorn;
+    if (!b.pluckerOnLeg->boundingBox().containsPoint(p)) return;
+    Sprite* thorn = b.thorn[k];
+    Sprite* skin = b.thornSkin[k];
+    // Only upward moves pull.
+    if (b.thornState[k] == 1 && t.pullState == 1 && p.y > prev.y) {
+        skin->setScaleX(sx);
+        skin->setScaleY(skin->getScaleY() + 0.01f);
+        thorn->setScaleX(sx);
+        thorn->setScaleY(thorn->getScaleY() + 0.05f);
+        b.pluckerOnLeg->setPosition(plus(b.pluckerOnLeg->getPosition(), 0, 2));
+        b.pluckerOverlayOnLeg->setPosition(b.pluckerOnLeg->getPosition());
+        if (thorn->getScaleY() > kThornOut * s) {
+            b.thornState[k] = 2;
+            t.pullState = 2;
+            NUVSound::stopAllEffects();
+            NUVSound::playEffect("Throan.m4a");
+        }
+    }
+    if (b.thornState[k] != 2 || t.pullState != 2) return;
+    skin->stopAllActions();
+    skin->runAction(NUVScaleTo::applyScale(0.3f, 0));
+    t.thornCarried = 1;
+    t.thornHeld[k] = 0;
+    thorn->stopAllActions();
+    thorn->setScaleX(sx);
+    thorn->setScaleY(sy);
+    legLayer->reorderChild(b.pluckerOnLeg, 100);
+    legLayer->reorderChild(thorn, 101);
+    legLayer->reorderChild(b.pluckerOverlayOnLeg, 102);
+    Sprite* hint = b.hintIndicator;
+    hint->stopAllActions();
+    hint->setVisible(true);
+    hint->setPosition(design(250, 300));
+    bobHint(hint, {-30, 0}, {30, 0}, 0.5f);
+    hint->setRotation(0);
+    Dust_Plate_Show();
+    LEG_SHOCK_EFFECT();
+    if (PatientRig* rig = patientRig()) rig->WeiredExpression();
+    NUVSound::playEffect("aaaa uuuuchhhh.m4a");
+    moodState = 1;
+    ToolMotion::callAfter(this, 0.8f, CallFunc::create(this, &P3::Play_Sound_Effect));
+}
+
+void Limbwick_Phase3::Thorn_Carry_Moved(Vec2 p) {
+    Phase3Board& b = board;
+    Phase3Tools& t = tools;
+    Sprite* thorn = b.thorn[t.grabbedThorn];
+    b.pluckerOnLeg->setPosition(p);
+    b.pluckerOverlayOnLeg->setPosition(p);
+    thorn->setPosition(plus(b.pluckerOnLeg->getPosition(), -145, -140));
+    for (Sprite* hidden : {b.pluckerOnLeg, b.pluckerOverlayOnLeg, thorn}) hidden->setVisible(false);
+    // The carried thorn is drawn on the scene, over the dish.
+    NUVImage::imageChange(b.pluckerOnScene, "Move_Plucker2.png");
+    b.pluckerOnScene->setVisible(true);
+    b.pluckerOnScene->setPosition(p);
+    b.pluckerOverlayOnScene->setVisible(true);
+    b.pluckerOverlayOnScene->setPosition(p);
+    b.carriedThorn->setPosition(plus(b.pluckerOnScene->getPosition(), -145, -140));
+    b.carriedThorn->setVisible(true);
+    if (!b.dropZone->boundingBox().containsPoint(thorn->getPosition())) return;
+    ToolMotion::hideHint(b.hintIndicator);
+    b.pluckerOverlayOnScene->setVisible(false);
+    NUVImage::imageChange(b.pluckerOnScene, "Move_Plucker1.png");
+    b.carriedThorn->setVisible(false);
+    thorn->setVisible(true);
+    t.thornCarried = 0;
+    NUVImage::imageChange(b.pluckerOnLeg, "Move_Plucker1.png");
+    b.pluckerOverlayOnLeg->setVisible(false);
+    t.pluckerHeld = 1;
+    Reset_Flag();
+    Dust_Plate_hide();
+}
+
+void Limbwick_Phase3::Ice_Moved(Vec2 p) {
+    Phase3Board& b = board;
+    Phase3Tools& t = tools;
+    Sprite* swelling = b.swelling;
+    b.heldIce->setPosition(p);
+    auto stopLoops = [&] {
+        t.iceLoopsOn = 0;
+        NUVSound::stopEffect(t.iceLoop);
+        NUVSound::stopEffect(t.iceLaughLoop);
+        STOP_LEG_MOVEMENT();
+    };
+    if (b.heldIce->boundingBox().containsPoint(swelling->getPosition())) {
+        if (swelling->getScale() > 0) {
+            swelling->setScale(swelling->getScale() - 0.01f);
+            if (!t.iceLoopsOn) {
+                t.iceLoopsOn = 1;
+                t.iceLoop = NUVSound::playEffect("Ice.m4a", true);
+                t.iceLaughLoop = NUVSound::playEffect("Laugh.m4a", true);
+                STOP_LEG_MOVEMENT();
+                legLayer->runAction(NUVRepeatForever::applyRepeatForever(
+                    NUVSequence::applySequence(NUVMoveBy::applyMove(0.05f, 5 * sx, 0),
+                                               NUVMoveBy::applyMove(0.05f, -5 * sx, 0), nullptr)));
+            }
+        } else {
+            if (t.iceLoopsOn) stopLoops();
+            swelling->setScale(0);
+            ToolMotion::hideHint(b.hintIndicator);
+        }
+    } else if (t.iceLoopsOn) {
+        stopLoops();
+    }
+    if (swelling->getScale() == 0 && !t.iceDone) completeIce();
+}
+
+void Limbwick_Phase3::Spray_Moved(Vec2 p) {
+    // The spraying itself is the puff timer's.
+    board.heldSpray->setPosition(p);
+    board.sprayBox->setPosition(plus(p, 100, 90));
+    board.sprayParticle->setPosition(plus(p, 72, 108));
+}
+
+void Limbwick_Phase3::Bandage_Moved(Vec2 p) {
+    board.heldBandAid->setPosition(p);
+    if (board.bandageCut->boundingBox().containsPoint(board.heldBandAid->getPosition()))
+        bandAidOnCut();
+}
+
+void Limbwick_Phase3::Cotton_Moved(Vec2 p) {
+    Phase3Board& b = board;
+    Phase3Tools& t = tools;
+    Sprite* blood = b.cottonBlood;
+    b.heldCotton->setPosition(p);
+    b.cottonRed->setPosition(p);
+    b.cottonBox->setPosition(p);
+    auto stopLoop = [&] {
+        t.cottonLoopOn = 0;
+        NUVSound::stopEffect(t.cottonLoop);
+    };
+    if (blood->boundingBox().intersectsRect(b.cottonBox->boundingBox())) {
+        if (opacityOf(blood) > kBloodLeft) {
+            setAlpha(blood, opacityOf(blood) - kBloodStep);
+            if (!t.cottonGiggled) {
+                t.cottonGiggled = 1;
+                NUVSound::playEffect("you ticklis.m4a");
+                NUVSound::playEffect("Laugh.m4a");
+            }
+            if (!t.cottonLoopOn) {
+                t.cottonLoopOn = 1;
+                t.cottonLoop = NUVSound::playEffect("Cotton.m4a", true);
+            }
+            if (opacityOf(b.cottonRed) < kFull)
+                setAlpha(b.cottonRed, opacityOf(b.cottonRed) + kBloodStep);
+        } else {
+            if (t.cottonLoopOn) stopLoop();
+            setAlpha(blood, 0);
+        }
+    } else if (t.cottonLoopOn) {
+        stopLoop();
+    }
+    if (!t.cottonDone && opacityOf(blood) < kBloodGone) completeCotton();
+}
+
+// --- page 3 -------------------------------------------------------------------------------------
+
+void Limbwick_Phase3::Tube_Moved(Vec2 p) {
+    Phase3Board& b = board;
+    Phase3Tools& t = tools;
+    b.heldTube->setPosition(p);
+    b.tubeBox->setPosition(plus(p, 130, -15));
+    Sprite* nail = b.fingerNail[1];
+    if (!b.tubeBox->boundingBox().containsPoint(nail->getPosition()) || t.tubeApplied ||
+        !xray.xrayDone())
+        return;
+    t.tubeHeld = 0;
+    t.tubeApplied = 1;
+    b.tubeAnimation->runAction(NUVFadeIn::applyFadeIn(0));
+    b.tubeAnimation->setVisible(true);
+    // The nail's own size, in points, places the tube's mouth on it.
+    const Size n = nail->getContentSize();
+    const Vec2 at = nail->getPosition();
+    b.heldTube->setPosition({at.x - (n.width / 13 + 162 * sx), at.y - (n.height / 13 + 4 * sy)});
+    b.tubeAnimation->setPosition({at.x - n.width / 13, at.y - n.height / 13});
+    Tube_Animation();
+}
+
+void Limbwick_Phase3::Belt_Moved(Vec2 p) {
+    board.heldBelt->setPosition(p);
+    // At every such move (the belt stays in the finger, hidden, until it lifts).
+    if (board.fingerNail[1]->boundingBox().containsPoint(board.heldBelt->getPosition()))
+        beltOnNail();
+}
+
+// --- one-shot faces -----------------------------------------------------------------------------
+
+void Limbwick_Phase3::sadLater(float) {
+    if (PatientRig* rig = patientRig()) rig->sadExpression();
+}
+
+void Limbwick_Phase3::tiredLater(float) {
+    if (PatientRig* rig = patientRig()) rig->tiredExpression();
+}

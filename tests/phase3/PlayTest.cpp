@@ -1,0 +1,116 @@
+// The third treatment scene played through headless by the launcher with the input script
+// beside this file: every tool of the three pages (the plaster designer is not in yet), both
+// big germs, then Next to the nail salon. The log shows the belt on the nail (the end of the
+// x-ray, tube and stitches chain) and the germ turning as it is stretched; frames show the
+// bone through the locked x-ray plate, both big germs gone, and the salon at the end.
+
+#include "stagekit/Image.hpp"
+#include "stagekit/testing/EngineFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The colour at a canvas point of a saved 320 x 480 frame.
+Rgb pixel(const fs::path& frame, float x, float y) {
+    stagekit::Image* image = stagekit::Image::createWithFile(frame.string());
+    EXPECT_NE(image, nullptr) << frame;
+    if (!image) return {};
+    const std::uint8_t* p =
+        image->pixel(static_cast<int>(x * 320 / 768), 479 - static_cast<int>(y * 0.46875f));
+    return {p[0], p[1], p[2]};
+}
+
+std::string describe(Rgb c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
+           ")";
+}
+
+// The hand's skin: light, warm.
+bool skin(Rgb c) {
+    return c.r > 220 && c.g > 170 && c.b > 130 && c.r > c.b + 20;
+}
+// The x-ray bone seen through the window: grey, no hue.
+bool bone(Rgb c) {
+    return c.r < 200 && std::abs(c.r - c.g) < 25 && std::abs(c.g - c.b) < 25;
+}
+// Big germ 1's purple.
+bool purple(Rgb c) {
+    return c.b > 120 && c.r > 90 && c.g < c.r - 30 && c.g < c.b - 30;
+}
+// The salon's orange paint button, canvas (72, 750).
+bool paintButtonAt(const fs::path& frame) {
+    const Rgb c = pixel(frame, 72, 750);
+    return c.r > 230 && c.g > 120 && c.g < 200 && c.b < 90;
+}
+
+class PlayTheThirdScene : public stagekit::harness::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        launcher = fs::read_symlink("/proc/self/exe").parent_path() / "mendora";
+        if (!fs::exists(launcher)) GTEST_SKIP() << "no launcher at " << launcher;
+        char pattern[] = "/tmp/mendora-play3-XXXXXX";
+        dir = mkdtemp(pattern);
+    }
+    void TearDown() override {
+        if (!dir.empty()) fs::remove_all(dir);
+        EngineFixture::TearDown();
+    }
+    fs::path frame(const char* name) const { return dir / "frames" / name; }
+    fs::path launcher, dir;
+};
+
+TEST_F(PlayTheThirdScene, EveryToolBothBigGermsAndNext) {
+    const fs::path script = fs::path(MENDORA_SOURCE_DIR) / "tests/phase3/play-the-third-scene.txt";
+    const std::string command = "\"" + launcher.string() + "\" --headless --size 320x480 " +
+                                "--assets \"" + MENDORA_ASSET_DIR + "\" --data \"" +
+                                (dir / "data").string() +
+                                "\" --scene Limbwick_Phase3 --seconds 62 --input \"" +
+                                script.string() + "\" --frames-dir \"" + (dir / "frames").string() +
+                                "\" --every 0.5 2> \"" + (dir / "log.txt").string() + "\"";
+    fs::create_directories(dir / "data");
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::stringstream read;
+    read << std::ifstream(dir / "log.txt").rdbuf();
+    const std::string log = read.str();
+    EXPECT_EQ(log.find("could not be loaded"), std::string::npos) << log;
+    EXPECT_EQ(log.find("cannot load"), std::string::npos) << log;
+    EXPECT_EQ(log.find("cannot play effect"), std::string::npos) << log;
+    // The belt reached the nail: the x-ray, the tube and the stitches came before it.
+    EXPECT_NE(log.find("Finger_No : 1"), std::string::npos);
+    // Big germ 0 pulled to the left turns towards 140 - 180 degrees.
+    EXPECT_NE(log.find(" Roation : -3"), std::string::npos);
+
+    // The first frame, the locked x-ray (47 s), the germs gone (58 s), the salon (61 s).
+    const fs::path first = frame("frame-000060.png");
+    const fs::path locked = frame("frame-002820.png");
+    const fs::path gone = frame("frame-003480.png");
+    const fs::path salon = frame("frame-003660.png");
+    for (const fs::path& f : {first, locked, gone, salon}) ASSERT_TRUE(fs::exists(f)) << f;
+    // Through the window on the x-ray spot: the hand at first, the bone while locked.
+    const Rgb spotFirst = pixel(first, 407, 740);
+    const Rgb spotLocked = pixel(locked, 407, 740);
+    EXPECT_TRUE(skin(spotFirst)) << describe(spotFirst);
+    EXPECT_TRUE(bone(spotLocked)) << describe(spotLocked);
+    // Big germ 1 on the thumb at first, gone before Next.
+    const Rgb germFirst = pixel(first, 350, 860);
+    const Rgb germGone = pixel(gone, 350, 860);
+    EXPECT_TRUE(purple(germFirst)) << describe(germFirst);
+    EXPECT_FALSE(purple(germGone)) << describe(germGone);
+    EXPECT_TRUE(paintButtonAt(salon));
+}
+
+} // namespace
