@@ -50,6 +50,10 @@ public:
 
 class Phase2Fixture : public TreatmentSceneFixture<Phase2Probe> {
 protected:
+    // The running scene as the class the tests' member-function tables belong to: applied
+    // straight to the probe, such a pointer is mis-adjusted by GCC's undefined-behaviour
+    // checker (a garbage object address in the sanitizer build).
+    Limbwick_Phase2* scene() const { return phase; }
     void SetUp() override {
         TreatmentSceneFixture::SetUp();
         const std::filesystem::path assets = MENDORA_ASSET_DIR;

@@ -238,7 +238,7 @@ TEST_F(PickUpTest, PutBackGlidesHomeAndGivesTheTrayBack) {
     for (const PutBack& row : kPutBacks) {
         SCOPED_TRACE(row.name);
         start();
-        (phase->*row.pickUp)(nullptr);
+        (scene()->*row.pickUp)(nullptr);
         advance(0.6f);
         mark();
         phase->Reset_Flag();

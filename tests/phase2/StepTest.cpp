@@ -29,7 +29,7 @@ protected:
     }
     // n movements of a tool's step at p.
     void moves(int n, void (P2::*stepFn)(Vec2), Vec2 p) {
-        for (int i = 0; i < n; ++i) (phase->*stepFn)(p);
+        for (int i = 0; i < n; ++i) (scene()->*stepFn)(p);
     }
     int count(const std::string& name) const {
         int n = 0;
@@ -92,13 +92,13 @@ TEST_F(StepTest, EachMovementChangesTheInjuryByItsStep) {
         SCOPED_TRACE(row.name);
         start();
         row.before(*phase);
-        (phase->*row.pickUp)(nullptr);
+        (scene()->*row.pickUp)(nullptr);
         const Vec2 p = row.finger(board());
-        (phase->*row.stepFn)(p);
+        (scene()->*row.stepFn)(p);
         EXPECT_NEAR(row.property(board()), row.afterOne, 0.001f);
         moves(row.movesBeforeDone - 1, row.stepFn, p);
         EXPECT_EQ(tools().*row.done, 0);
-        (phase->*row.stepFn)(p);
+        (scene()->*row.stepFn)(p);
         EXPECT_EQ(tools().*row.done, 1);
         EXPECT_TRUE(playedFile("Partical.m4a"));
         EXPECT_NE(board().finishParticle, nullptr);
