@@ -145,6 +145,9 @@ TEST_F(GeneratedAssets, FramesOfOneFamilyShareOneSize) {
         // once the injection is given; the mirror's glass and its frame are one object.
         R"(^(BTN_Injection)2?\.png$)",
         R"(^(Mirror)(_Frame)?\.png$)",
+        // The x-ray plate's frame and its window; the leg's bone before and after the tap.
+        R"(^(Move_Xray)[12]\.png$)",
+        R"(^(Char_Xray)2?\.png$)",
     };
     std::map<std::string, std::pair<int, int>> size;
     std::vector<std::string> mismatched;

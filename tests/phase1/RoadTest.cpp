@@ -94,9 +94,6 @@ TEST_F(RoadTest, TitleChoiceGirlOneThenTheFirstTreatmentScene) {
 }
 
 TEST_F(RoadTest, SceneByNameFromTheLauncher) {
-    ASSERT_EQ(run("--help > \"" + (dir / "help.txt").string() + "\""), 0);
-    if (readFile(dir / "help.txt").find("--scene") == std::string::npos)
-        GTEST_SKIP() << "this launcher cannot start a scene by name yet";
     ASSERT_EQ(run("--scene Limbwick_Phase1 --seconds 3 --input /dev/null --screenshot \"" +
                   (dir / "shot.png").string() + "\""),
               0);

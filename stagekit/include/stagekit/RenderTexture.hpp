@@ -12,6 +12,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ public:
 
     // Draws the sprite unless this texture is the current target.
     void visit() override;
+
+    // How many render textures exist now (a leak shows as a count that keeps growing).
+    static std::size_t liveCount();
 
 private:
     friend class Renderer;

@@ -149,6 +149,10 @@ std::string RenderTexture::saveToFile(const std::string& path, Image::Format for
     return error;
 }
 
+std::size_t RenderTexture::liveCount() {
+    return liveRenderTextures().size();
+}
+
 void RenderTexture::visit() {
     // Drawing a texture into itself is undefined in GL; while it is a target it is skipped,
     // so a scene that contains it can be drawn into it.

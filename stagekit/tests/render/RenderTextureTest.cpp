@@ -178,6 +178,18 @@ TEST_F(RenderTextureTest, KilledSaveLeavesTheOldPictureWhole) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(RenderTextureTest, LiveCountFollowsMadeAndFreedTextures) {
+    const std::size_t before = RenderTexture::liveCount();
+    {
+        Ref<RenderTexture> a = RenderTexture::create(8, 8);
+        Ref<RenderTexture> b = RenderTexture::create(8, 8);
+        EXPECT_EQ(RenderTexture::liveCount(), before + 2);
+        step(); // the pool lets go; the handles still hold both
+        EXPECT_EQ(RenderTexture::liveCount(), before + 2);
+    }
+    EXPECT_EQ(RenderTexture::liveCount(), before);
+}
+
 TEST_F(RenderTextureTest, TextureOutlivesItsRenderTexture) {
     Ref<Sprite> shown;
     {
