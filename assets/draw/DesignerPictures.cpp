@@ -1,7 +1,7 @@
 // The plaster cast designer's pictures: the board that covers the window and its backdrop,
 // the six colour bottles, the eraser, knife and tick buttons, the round brush stamp, the
 // plasters (their alpha is the plaster's outline, a plain cream inside so a drawing shows
-// true on them) and the knife's second frame.
+// true on them). The knife's two frames are the second scene's scissors pictures.
 #include "PictureRegistry.hpp"
 
 #include <cmath>
@@ -99,27 +99,6 @@ void drawPlaster(Painter& p, const Picture& pic) {
     p.fillOutline(kCream, 4);
 }
 
-// The knife's second frame: the blades closed, drawn where the first frame has them open.
-void drawKnifeClosed(Painter& p, const Picture& pic) {
-    const double w = pic.width, h = pic.height;
-    cairo_save(p.cr());
-    cairo_translate(p.cr(), w * 0.55, h * 0.45);
-    cairo_rotate(p.cr(), M_PI / 4);
-    const double k = w / 250;
-    cairo_scale(p.cr(), k, k);
-    p.polygon({{-6, 10}, {-2, -112}, {8, -40}, {6, 10}});
-    p.fillOutline(hex(0xdfe7ee), 4);
-    for (double side : {-1.0, 1.0}) {
-        p.roundedRect(side * 6 - 7, 0, 14, 46, 6);
-        p.fillOutline(hex(0xff6fa6), 4);
-        p.ellipse(side * 8, 70, 21, 19);
-        p.stroke(hex(kOutline), 14);
-        p.ellipse(side * 8, 70, 21, 19);
-        p.stroke(hex(0xff6fa6), 8);
-    }
-    cairo_restore(p.cr());
-}
-
 } // namespace
 
 static void registerDesignerPictures(PictureRegistry& r) {
@@ -133,7 +112,6 @@ static void registerDesignerPictures(PictureRegistry& r) {
     r.add("Plaster1_Iphone.png", drawPlaster);
     r.add("Plaster2_Iphone.png", drawPlaster);
     r.add("Phase3_Plaster1_Iphone.png", drawPlaster);
-    r.add("Move_Sisscer2.png", drawKnifeClosed);
 }
 
 static const PictureGroup kGroup(registerDesignerPictures);

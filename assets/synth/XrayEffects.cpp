@@ -1,5 +1,4 @@
-// The x-ray machine's sounds (its steady hum while the viewer is up, the zap of the shot) and
-// the put-back chime that the viewer's return of the tray plays like every tool's put-back.
+// The x-ray machine's sounds: its steady hum while the viewer is up, the zap of the shot.
 #include "EffectGroup.hpp"
 
 using mendora::synth::EffectGroup;
@@ -32,19 +31,9 @@ Sound zap() {
     return s;
 }
 
-// The put-back chime of the treatment scenes: two soft notes going down, "back in place".
-Sound putBack() {
-    Sound s(0.5);
-    s.bell(0.0, 1319, 0.3, 0.5, 0.25);
-    s.bell(0.12, 988, 0.35, 0.5, 0.25);
-    s.normalise(0.7);
-    return s;
-}
-
 } // namespace
 
 static const EffectGroup kXrayEffects({
     {"x ray machine", machineHum},
     {"x ray", zap},
-    {"palce back all tools sound", putBack},
 });
