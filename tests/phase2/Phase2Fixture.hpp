@@ -43,9 +43,14 @@ public:
     using Limbwick_Phase2::tools;
     using Limbwick_Phase2::tubeHomeX;
     using Limbwick_Phase2::xray;
+    using PatientRigHost::patientBody;
+    using PatientRigHost::patientFace;
     using PatientRigHost::patientRig;
+    using TreatmentScene::background;
     using TreatmentScene::frameFrozen;
     using TreatmentScene::legLayer;
+    using TreatmentScene::mirror;
+    using TreatmentScene::mirrorFrame;
     using TreatmentScene::moodState;
     using TreatmentScene::popupOpen;
     using TreatmentScene::toolPage;
