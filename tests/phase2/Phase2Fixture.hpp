@@ -52,6 +52,7 @@ public:
     using TreatmentScene::mirror;
     using TreatmentScene::mirrorFrame;
     using TreatmentScene::moodState;
+    using TreatmentScene::nextButton;
     using TreatmentScene::popupOpen;
     using TreatmentScene::toolPage;
     using TreatmentScene::tray;
