@@ -94,6 +94,10 @@ protected:
         NUVTimer::NUVScheduleOnce(this, face, delay);
     }
 
+    // The two layers of addPatientLayers (null before it), for a scene that draws them again.
+    stagekit::Layer* patientBody() const { return body_; }
+    stagekit::Layer* patientFace() const { return face_; }
+
     // The finger's position in the scene, design points; the touch handlers write it before
     // they call the eye-follow and face-follow operations.
     stagekit::Vec2 touchPoint;

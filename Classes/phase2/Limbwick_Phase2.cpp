@@ -186,8 +186,7 @@ bool Limbwick_Phase2::toolHeld() const {
 bool Limbwick_Phase2::closeUpOpen() const {
     // A band-aid's flow keeps the frame frozen from its drop on a cut to its own BTN_ENABLE; the
     // plaster designer and the x-ray viewer give the tray back when they close.
-    const Phase2Tools& t = tools;
-    return TreatmentScene::closeUpOpen() || bandAid.running() || t.designerOpen || t.xrayShown;
+    return TreatmentScene::closeUpOpen() || bandAid.running() || designerUp() || xray.isBusy();
 }
 
 // --- the set-up's tray ------------------------------------------------------------------------

@@ -9,12 +9,20 @@
 // Sources: Limbwick_Phase2.cpp (the frame's set-up and hooks), Limbwick_Phase2Board.cpp (the
 // board), Limbwick_Phase2Tools.cpp (pick-ups, put-back, the buttons' hide and show),
 // Limbwick_Phase2Done.cpp (completions, the spray's puffs, the tube's squeeze, the band-aid
-// exchange), Limbwick_Phase2Steps.cpp (each tool's work per finger movement).
+// exchange), Limbwick_Phase2Steps.cpp (each tool's work per finger movement),
+// Limbwick_Phase2Touch.cpp (the touch handlers), Limbwick_Phase2Cast.cpp (the x-ray viewer's
+// and the plaster designer's side of the scene).
 
 #include "phase2/Phase2Board.hpp"
 #include "phase2/Phase2Tools.hpp"
 #include "treatment/BandAidExchange.hpp"
+#include "treatment/PlasterDesigner.hpp"
+#include "treatment/PlasterDesignerHost.hpp"
 #include "treatment/TreatmentScene.hpp"
+#include "treatment/XrayHost.hpp"
+#include "treatment/XrayViewer.hpp"
+
+#include "stagekit/Ref.hpp"
 
 namespace stagekit {
 class Object;
@@ -24,7 +32,10 @@ class Scene;
 
 class BandAidGlobalView;
 
-class Limbwick_Phase2 : public TreatmentScene, private BandAidHost {
+class Limbwick_Phase2 : public TreatmentScene,
+                        private BandAidHost,
+                        private XrayHost,
+                        private PlasterDesignerHost {
 public:
     Limbwick_Phase2();
 
@@ -68,8 +79,10 @@ public:
     // The knife (the button shows a knife; the tool cuts the pus out of the thumb).
     void BTN_PluckerAction(stagekit::Object* sender);
     void BTN_BeltAction(stagekit::Object* sender);
-    // Opens the x-ray viewer.
+    // Opens the x-ray viewer (once the belt is on the thumb).
     void BTN_XrayAction(stagekit::Object* sender);
+    // The designer's knife goes back at once (after a cut): Reset_Flag with the knife held.
+    void Dust_Plate_hide();
     // The two things picked from the board by a touch: the stitches patch (once the thumb is
     // creamed) and the plaster roll (while no plaster board is open and the roll is not on the
     // leg yet). True when the touch at p (design points) picked it.
@@ -122,6 +135,25 @@ public:
     void BandagesSelectCheck(float dt);
     void Bandages1RemoveCounter();
     void BandageClock_Sound();
+
+    // --- the touch handlers (Limbwick_Phase2Touch.cpp) -------------------------------------
+    using XTLayer::xtTouchesBegan;
+    using XTLayer::xtTouchesEnded;
+    using XTLayer::xtTouchesMoved;
+    // Touch began: the x-ray window, the plaster taps, the roll, the stitches, in this order.
+    void xtTouchesBegan(const stagekit::TouchSet& touches, stagekit::Event* event) override;
+    // Touch moved: the held tool follows the finger and does its work, block by block.
+    void xtTouchesMoved(const stagekit::TouchSet& touches, stagekit::Event* event) override;
+    // Touch ended: the point logged, the stitches let go, the held tool put back.
+    void xtTouchesEnded(const stagekit::TouchSet& touches, stagekit::Event* event) override;
+    // The same with one touch's points (began: in the layer's space; all: design points);
+    // prev is the touch's previous point (the plunger and the strokes read it).
+    void touchBeganAt(stagekit::Vec2 p);
+    void touchMovedTo(stagekit::Vec2 p, stagekit::Vec2 prev);
+    void touchEndedAt(stagekit::Vec2 p);
+    // A plaster tap may open the designer: never over the x-ray viewer while it is up or
+    // closing (its later BTN_ENABLE would give the tray back under the open board).
+    bool plasterTapsAllowed() const;
 
     // --- each tool's work per finger movement (Limbwick_Phase2Steps.cpp) -------------------
     // The finger at p (design points) while the tool is held; prev is the finger's previous
@@ -177,8 +209,9 @@ protected:
     Phase2Board board;
     Phase2Tools tools;
     BandAidExchange bandAid;
-    // Where the x-ray viewer's plate, window and bone will stand (empty sprites for now).
-    stagekit::Sprite* xrayPlaceholder[3] = {nullptr, nullptr, nullptr};
+    XrayViewer xray{*this, XrayRules::legViewer()};
+    // Made at set-up; the scene owns it (it holds the scene only as its host).
+    stagekit::Ref<PlasterDesigner> designer;
     // The x (canvas) the held tube returns to: under its page-1 slot while the tube was last on
     // page 1, under its page-3 slot once it has been there.
     float tubeHomeX = 0;
@@ -187,8 +220,10 @@ protected:
     BandAidGlobalView* BandagesView_phase2 = nullptr;
 
 private:
+    // A plaster board is up.
+    bool designerUp() const { return designer && designer->designerOpen(); }
+
     // The board's build, in order.
-    void addXraySprites();
     void addLegPieces();
     void addThumbPieces();
     void addLegInjuries();
@@ -249,6 +284,28 @@ private:
     void bandAidChoiceTaken(int cut) override;
     // The exchange's last step: the burst at the treated cut, then the frame free.
     void bandAidFinish();
+
+    // --- the x-ray viewer's host side (Limbwick_Phase2Cast.cpp) ----------------------------
+    bool xrayGateOpen() const override;
+    void xrayFreeze() override;
+    std::vector<stagekit::Node*> xrayPictureNodes() const override;
+    stagekit::Vec2 xrayBoneSpot() const override;
+    void xrayFinished(stagekit::ParticleSystem* burst) override;
+    void xrayUnfreeze() override;
+
+    // --- the plaster designer's host side (Limbwick_Phase2Cast.cpp) ------------------------
+    stagekit::Node* designerLayer() override;
+    stagekit::Node* bakedPlasterLayer() override;
+    stagekit::Sprite* plasterPlace(int plaster) override;
+    bool plasterReady(int plaster) const override;
+    stagekit::Sprite* plasterKnife() override;
+    stagekit::Sprite* plasterKnifeBox() override;
+    void freezeFrame() override;
+    void unfreezeFrame() override;
+    void hideHint() override;
+    void returnKnife() override;
+    void plasterFirstOpened(int plaster) override;
+    void burstPlayed(stagekit::ParticleSystem* burst) override;
 
     // The tray: its arrows, then the thirteen buttons in table order.
     void addToolTray();

@@ -115,6 +115,8 @@ struct HeldRow {
 };
 constexpr Vec2 kFar = ToolMotion::kFarCanvas;
 constexpr PieceLook kHidden{.hidden = true};
+// The designer's knife works over the open board (z 1000 to 2000).
+constexpr int kPlasterKnifeZ = 2500;
 
 const HeldRow kHeld[] = {
     {&B::heldIce, "Move_Ice.png"},
@@ -129,6 +131,18 @@ const HeldRow kHeld[] = {
      false,
      ToolMotion::kParked,
      kHeldZ,
+     {.scale = {2 * sx, sy}, .hidden = true}},
+    {&B::plasterKnife,
+     "Move_Sisscer1.png",
+     false,
+     ToolMotion::kParked,
+     kPlasterKnifeZ,
+     {.anchor = {0.65f, 0.6f}}},
+    {&B::plasterKnifeBox,
+     "Spray_Intersect.png",
+     false,
+     ToolMotion::kParked,
+     kPlasterKnifeZ,
      {.scale = {2 * sx, sy}, .hidden = true}},
     {&B::heldSpray, "Move_Spray1.png"},
     {&B::sprayBox,
@@ -225,7 +239,7 @@ const HeldRow kHeld[] = {
     {&B::stitchesOnThumb, "Move_Stiches.png", true, {337, 849}, 24, kHidden},
     {&B::heldKnife, "Move_Knife.png"},
     {&B::knifeBox, "Spray_Intersect.png", false, ToolMotion::kParked, kHeldZ, kHidden},
-    {&B::xrayTarget, "Icon-Small-50.png", false, {204, 433}, kHeldZ, kHidden},
+    {&B::xraySpot, "Icon-Small-50.png", false, {204, 433}, kHeldZ, kHidden},
     {&B::heldBelt, "Move_Belt.png"},
     // The roll waits half out of the window at the left edge until the x-ray brings it in.
     {&B::plasterRoll, "Plaster2.png", false, {-110, 300}, kDishZ, {.scale = PieceLook::axes(0.5f)}},
@@ -239,7 +253,8 @@ constexpr float kStitchesPulse = 1.05f;
 } // namespace
 
 void Limbwick_Phase2::Injury_Create() {
-    addXraySprites();
+    // The viewer's plate, window and bone come first (z 50, 25 and 20).
+    xray.addSprites(this);
     addLegPieces();
     addThumbPieces();
     addLegInjuries();
@@ -272,21 +287,8 @@ void Limbwick_Phase2::Injury_Create() {
         pieces.bandAid[static_cast<std::size_t>(k)] = board.cutBandAid[k];
     }
     bandAid.wire(pieces);
+    xray.wire({tray.at(Xray).button.menu, board.hintIndicator, board.xraySpot, legLayer});
     riseFirstPage();
-}
-
-void Limbwick_Phase2::addXraySprites() {
-    // GAP: the x-ray viewer's plate, window and bone are the viewer's own and come first here
-    // once it joins this scene; until then three empty sprites hold their places in the draw
-    // order (z 50, 25 and 20), parked far outside the window.
-    const Vec2 far = design(ToolMotion::kFarCanvas);
-    const std::pair<Sprite**, int> places[] = {
-        {&xrayPlaceholder[0], 50}, {&xrayPlaceholder[1], 25}, {&xrayPlaceholder[2], 20}};
-    for (auto [slot, z] : places) {
-        *slot = Sprite::create();
-        (*slot)->setPosition(far);
-        addChild(*slot, z);
-    }
 }
 
 void Limbwick_Phase2::addLegPieces() {
@@ -450,8 +452,8 @@ void Limbwick_Phase2::addHeldTools() {
 }
 
 void Limbwick_Phase2::Create_Plaster_View_Init() {
-    // GAP: the plaster cast designer's nodes (its brush stamp, its knife and the rest) are
-    // built here, once, right after the board. Until the designer exists nothing opens it.
+    designer = PlasterDesigner::create(this, PlasterDesignerConfig::phase2());
+    if (designer) designer->Create_Plaster_View_Init();
 }
 
 // --- the leg layer ------------------------------------------------------------------------------

@@ -351,8 +351,7 @@ void Limbwick_Phase2::BTN_BeltAction(Object*) {
 }
 
 void Limbwick_Phase2::BTN_XrayAction(Object*) {
-    // GAP: the x-ray viewer opens here once it joins this scene; until then the button does
-    // nothing (no sound, no freeze).
+    xray.BTN_XrayAction();
 }
 
 bool Limbwick_Phase2::pickStitches(Vec2 p) {
@@ -364,7 +363,7 @@ bool Limbwick_Phase2::pickStitches(Vec2 p) {
 }
 
 bool Limbwick_Phase2::pickRoll(Vec2 p) {
-    if (!board.plasterRoll->boundingBox().containsPoint(p) || tools.designerOpen) return false;
+    if (!board.plasterRoll->boundingBox().containsPoint(p) || designerUp()) return false;
     // Once on the leg the roll is done with; and it is never picked over a frozen frame (it
     // would freeze it a second time and give it back at its put-back).
     if (tools.rollDone || frameFrozen()) return false;
@@ -506,7 +505,7 @@ void Limbwick_Phase2::Plucker_Open_Animation() {
 }
 void Limbwick_Phase2::Belt_Open_Animation() {
     showButton(Belt);
-    if (!tools.designerOpen) BTN_ENABLE();
+    if (!designerUp()) BTN_ENABLE();
     face(&PatientRig::NormalExpression);
     NUVSound::playEffect("palce back all tools sound.m4a");
 }
@@ -554,7 +553,8 @@ void Limbwick_Phase2::Reset_Flag() {
         ToolMotion::glideHomeThen(b.heldScissors, kScissorsHome, later, this,
                                   &P2::Sisscer_Open_Animation);
     }
-    // GAP: the plaster designer's knife is put back here once the designer exists.
+    // The designer's knife (it goes back only while its knife mode is on; the board stays).
+    if (designer) designer->resetKnife();
     if (t.tubeHeld) {
         t.tubeHeld = 0;
         ToolMotion::hideHint(hint);

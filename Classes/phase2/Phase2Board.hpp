@@ -60,6 +60,9 @@ struct Phase2Board {
     Sprite* heldIce = nullptr;
     Sprite* heldScissors = nullptr;
     Sprite* scissorsBox = nullptr;
+    // The plaster designer's knife and its hit box.
+    Sprite* plasterKnife = nullptr;
+    Sprite* plasterKnifeBox = nullptr;
     Sprite* heldSpray = nullptr;
     Sprite* sprayBox = nullptr;
     Particles* sprayParticle = nullptr;
@@ -92,8 +95,8 @@ struct Phase2Board {
     Sprite* stitchesOnThumb = nullptr;
     Sprite* heldKnife = nullptr;
     Sprite* knifeBox = nullptr;
-    // The x-ray viewer's target spot (the viewer itself is not on this board yet).
-    Sprite* xrayTarget = nullptr;
+    // Where the x-ray viewer's window lands (hidden).
+    Sprite* xraySpot = nullptr;
     Sprite* heldBelt = nullptr;
     Sprite* plasterRoll = nullptr;
     Sprite* rollTarget = nullptr;

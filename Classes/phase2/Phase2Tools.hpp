@@ -52,7 +52,4 @@ struct Phase2Tools {
     unsigned germRemoverId = 0;
     // The belt and the roll are on: the plaster places may be coloured.
     Flag thumbPlasterReady = 0, legPlasterReady = 0;
-    // The plaster designer's board is up; the x-ray viewer is up.
-    Flag designerOpen = 0;
-    Flag xrayShown = 0;
 };

@@ -143,6 +143,16 @@ void drawThumbNail(Painter& p, const Picture& pic) {
     p.shine(w * 0.38, h * 0.38, w * 0.08, h * 0.06, 0.85);
 }
 
+// The healed nail under the thumb's plaster: clean, with a thin pink line where it was cut.
+void drawThumbNailHealed(Painter& p, const Picture& pic) {
+    drawThumbNail(p, pic);
+    const double w = pic.width, h = pic.height;
+    cairo_new_path(p.cr());
+    cairo_move_to(p.cr(), w * 0.32, h * 0.6);
+    cairo_line_to(p.cr(), w * 0.68, h * 0.6);
+    p.stroke(hex(0xf08aa0), 3);
+}
+
 void drawThumbBlood(Painter& p, const Picture& pic) {
     const double w = pic.width, h = pic.height;
     p.smoothClosed({{w * 0.2, h * 0.3},
@@ -303,6 +313,7 @@ static void registerPhase2Board(PictureRegistry& r) {
     r.add("Four_Nail.png", drawFourNails);
     r.add("Red_Finger3.png", drawRedToes);
     r.add("Thumb_Nail1.png", drawThumbNail);
+    r.add("Thumb_Nail2.png", drawThumbNailHealed);
     r.add("Thumb_Blood.png", drawThumbBlood);
     r.add("Thumb_Pus.png", drawPus);
     r.add("Cotton_Injury.png", drawCottonStain);

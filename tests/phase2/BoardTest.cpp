@@ -68,8 +68,10 @@ TEST_F(BoardTest, AtRestOnlyTheInjuriesShow) {
     EXPECT_EQ(b.pusSquirt[2]->getOpacity(), 0);
     // The cream's sprite stands on the first mark from the start, see-through.
     EXPECT_TRUE(b.tubeAnimation->isVisible());
-    // The x-ray viewer's places come first on the scene and wait out of sight.
-    for (Sprite* place : phase->xrayPlaceholder) EXPECT_TRUE(outOfSight(place));
+    // The x-ray viewer's plate, window and bone wait out of sight.
+    for (const Sprite* part :
+         {phase->xray.xrayPlate(), phase->xray.xrayWindow(), phase->xray.xrayBone()})
+        EXPECT_TRUE(outOfSight(part));
 }
 
 TEST_F(BoardTest, OnlyScratchesTwoAndFourAreInPlay) {

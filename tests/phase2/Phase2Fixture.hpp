@@ -31,11 +31,15 @@ public:
     using Limbwick_Phase2::BandagesView_phase2;
     using Limbwick_Phase2::bandAid;
     using Limbwick_Phase2::board;
+    using Limbwick_Phase2::designer;
     using Limbwick_Phase2::toolHeld;
     using Limbwick_Phase2::tools;
     using Limbwick_Phase2::tubeHomeX;
-    using Limbwick_Phase2::xrayPlaceholder;
+    using Limbwick_Phase2::xray;
+    using PatientRigHost::patientBody;
+    using PatientRigHost::patientFace;
     using PatientRigHost::patientRig;
+    using TreatmentScene::background;
     using TreatmentScene::frameFrozen;
     using TreatmentScene::legLayer;
     using TreatmentScene::menuButton;

@@ -100,7 +100,12 @@ const Gate kGates[] = {
      },
      pickStitches, &Phase2Tools::stitchesHeld, false, false},
     {"roll", nothing, pickRoll, &Phase2Tools::rollHeld, true},
-    {"roll while a plaster board is open", [](Phase2Probe& p) { p.tools.designerOpen = 1; },
+    {"roll while a plaster board is open",
+     [](Phase2Probe& p) {
+         p.tools.thumbPlasterReady = 1;
+         p.board.thumbPlaster->setVisible(true);
+         p.designer->firstOpenTaps(p.board.thumbPlaster->getPosition());
+     },
      pickRoll, &Phase2Tools::rollHeld, false},
     {"roll once it is on the leg", [](Phase2Probe& p) { p.tools.rollDone = 1; }, pickRoll,
      &Phase2Tools::rollHeld, false},
