@@ -166,5 +166,5 @@ bool Limbwick_Phase3::closeUpOpen() const {
     // closes.
     const Phase3Tools& t = tools;
     return TreatmentScene::closeUpOpen() || t.bandAidPlaced || xray.isBusy() || t.germPopped ||
-           t.designerOpen;
+           designerOpen();
 }

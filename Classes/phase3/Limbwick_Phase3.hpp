@@ -5,19 +5,25 @@
 // arrows and the Next button are in place and working from the first frame. The frame
 // (heads-up buttons, freezing, paging, exits) is TreatmentScene's; this class adds the scene's
 // own set-up order, its tray, its page gates and light, the pending sway of a popped big germ,
-// its board, its touch dispatcher and the dragged x-ray plate (the shared XrayViewer).
+// its board, its touch dispatcher, the dragged x-ray plate (the shared XrayViewer) and the
+// thumb plaster's designer (the shared PlasterDesigner, built at the first tap on the plaster).
 //
 // Sources: Limbwick_Phase3.cpp (the frame's set-up and hooks), Limbwick_Phase3Board.cpp (the
 // board and the leg's motions), Limbwick_Phase3Tools.cpp (the tools), Limbwick_Phase3Touch.cpp
 // (touch began, moved and ended, one block per held tool), Limbwick_Phase3Germs.cpp (the big
-// germs' grab, stretch, pop and release), Limbwick_Phase3Xray.cpp (the x-ray viewer's hooks).
+// germs' grab, stretch, pop and release), Limbwick_Phase3Xray.cpp (the x-ray viewer's hooks),
+// Limbwick_Phase3Designer.cpp (the plaster designer's hooks).
 
 #include "phase3/Phase3Board.hpp"
 #include "phase3/Phase3Tools.hpp"
 #include "treatment/BandAidExchange.hpp"
+#include "treatment/PlasterDesigner.hpp"
+#include "treatment/PlasterDesignerHost.hpp"
 #include "treatment/TreatmentScene.hpp"
 #include "treatment/XrayHost.hpp"
 #include "treatment/XrayViewer.hpp"
+
+#include "stagekit/Ref.hpp"
 
 namespace stagekit {
 class Event;
@@ -28,7 +34,10 @@ class TouchSet;
 
 class BandAidGlobalView;
 
-class Limbwick_Phase3 : public TreatmentScene, public XrayHost, private BandAidHost {
+class Limbwick_Phase3 : public TreatmentScene,
+                        public XrayHost,
+                        public PlasterDesignerHost,
+                        private BandAidHost {
 public:
     Limbwick_Phase3();
 
@@ -184,6 +193,8 @@ public:
     // The first tap on the thumb plaster may open the plaster designer: the belt has been on
     // the nail, the designer is not open and the x-ray viewer is not up or closing.
     bool plasterTapAllowed() const;
+    // The plaster designer's board is up (from an opening tap to its tick).
+    bool designerOpen() const;
 
     // The tray buttons in table order (their index in the tray).
     enum Button : int {
@@ -244,6 +255,21 @@ protected:
     // The germ killer's hit on small germ k (0 or 2): the blast, the cry, the hint to the other.
     void killSmallGerm(int k);
 
+    // --- the plaster designer's hooks (Limbwick_Phase3Designer.cpp) --------------------------
+    stagekit::Node* designerLayer() override;
+    stagekit::Node* bakedPlasterLayer() override;
+    stagekit::Sprite* plasterPlace(int plaster) override;
+    bool plasterReady(int plaster) const override;
+    stagekit::Sprite* plasterKnife() override;
+    stagekit::Sprite* plasterKnifeBox() override;
+    void freezeFrame() override;
+    void unfreezeFrame() override;
+    void hideHint() override;
+    void returnKnife() override;
+    void plasterFirstOpened(int plaster) override;
+    void plasterCutAway(int plaster) override;
+    void burstPlayed(stagekit::ParticleSystem* burst) override;
+
     // --- the x-ray viewer's hooks (Limbwick_Phase3Xray.cpp) ---------------------------------
     void xrayFreeze() override;
     std::vector<stagekit::Node*> xrayPictureNodes() const override;
@@ -267,6 +293,9 @@ protected:
     // scene's.
     XrayViewer xray{*this,
                     XrayRules::draggedPlate("Phase3_Finger1_Xray.png", "Phase3_Full_Xray.png")};
+    // The thumb plaster's designer (made with the board; its own board waits for the first
+    // tap on the plaster).
+    stagekit::Ref<PlasterDesigner> designer;
     // The band-aid picker opened last, which the back key closes. Not owning: a child of this
     // scene, which keeps it after it has hidden itself.
     BandAidGlobalView* BandagesView_phase3 = nullptr;

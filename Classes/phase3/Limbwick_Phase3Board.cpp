@@ -15,6 +15,7 @@
 #include "treatment/BoardMotion.hpp"
 #include "treatment/BoardPiece.hpp"
 #include "treatment/LegMotion.hpp"
+#include "treatment/PlasterDesigner.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "stagekit/Layer.hpp"
@@ -46,6 +47,8 @@ constexpr int kDishZ = 40;
 constexpr int kThornZ = 20;
 constexpr int kHintOnLegZ = 30;
 constexpr int kHeldZ = 25;
+// Over the designer's board and buttons.
+constexpr int kDesignerKnifeZ = 2500;
 
 // The three small germs (germ 1 waits parked for the scene's life) and their two turns per
 // rocking cycle; germ 0's do not cancel, so it creeps round.
@@ -178,6 +181,14 @@ const HeldRow kHeld[] = {
     {&B::stitches, "Move_Stiches.png", false, {Frame::Canvas, {1000, 844}}, 24},
     // Placed at nail 1 once the nails are there (addHeldTools).
     {&B::stitchesOnThumb, "Move_Stiches.png", true, {}, kHeldZ, {.hidden = true}},
+    // The plaster designer's knife, over its board, and its hit box.
+    {&B::plasterKnife, "Move_Sisscer1.png", false, {}, kDesignerKnifeZ, {.anchor = {0.65f, 0.6f}}},
+    {&B::plasterKnifeBox,
+     "Spray_Intersect.png",
+     false,
+     {},
+     kHeldZ,
+     {.scale = {2 * sx, sy}, .hidden = true}},
     {&B::heldBelt, "Move_Belt.png"},
     {&B::clockOverlay,
      "Black_Tranceprent_Bg.png",
@@ -199,15 +210,15 @@ const HeldRow kHeld[] = {
      {.scale = L::mean(), .anchor = {0.5f, 0.13f}, .hidden = true}},
     {&B::hintIndicator, "Indicartor.png", false, {Frame::Canvas, {257, 487}}, 40, kHiddenBox},
 };
-// The plaster designer's knife sprites are made between these two rows.
-constexpr std::size_t kDesignerKnifeBefore = 36;
 constexpr Vec2 kStitchesOnNail{0, -15};
 
 } // namespace
 
 void Limbwick_Phase3::Injury_Create() {
     board.layoutVariant = 1;
-    // GAP: the plaster designer's picture number (1) is set here once the designer is in.
+    // The plaster designer's plaster picture takes the same number (its config's
+    // "Phase3_Plaster1_Iphone.png"); its board is built at the first tap on the plaster.
+    designer = PlasterDesigner::create(this, PlasterDesignerConfig::phase3());
     // The x-ray plate, its window and the finger's bone first, parked.
     xray.addSprites(this);
     addHandPieces();
@@ -388,11 +399,7 @@ void Limbwick_Phase3::bigGermIdle(int germ) {
 }
 
 void Limbwick_Phase3::addHeldTools() {
-    std::size_t row = 0;
     for (const HeldRow& r : kHeld) {
-        if (row++ == kDesignerKnifeBefore) {
-            // GAP: the plaster designer's knife sprites are made here once the designer is in.
-        }
         Node* parent = r.onLeg ? static_cast<Node*>(legLayer) : this;
         const Vec2 at = r.place.frame == Frame::Design ? r.place.at : design(r.place.at);
         if (const SpriteSlot* slot = std::get_if<SpriteSlot>(&r.slot)) {

@@ -185,5 +185,5 @@ void Limbwick_Phase3::Big_Germ_Release() {
 bool Limbwick_Phase3::plasterTapAllowed() const {
     // The designer opens only over a free thumb: the x-ray viewer up or closing would be
     // left under its board.
-    return tools.plasterTapAllowed && !tools.designerOpen && !xray.isBusy();
+    return tools.plasterTapAllowed && !designerOpen() && !xray.isBusy();
 }

@@ -564,7 +564,8 @@ void Limbwick_Phase3::Reset_Flag() {
         ToolMotion::glideHomeThen(b.heldBelt, kBeltSlot, kReturnDelay, this,
                                   &P3::Belt_Open_Animation);
     }
-    // GAP: the plaster designer's knife is put back here once the designer is in.
+    // The plaster designer's knife, while it is in the finger (also after a cut).
+    designer->resetKnife();
 }
 
 void Limbwick_Phase3::remove_xray_screen() {
@@ -678,7 +679,7 @@ void Limbwick_Phase3::Tube_Open_Animation() {
 void Limbwick_Phase3::Belt_Open_Animation() {
     showButton(button(Belt));
     // The plaster designer, once open, gives the frame back when it closes.
-    if (!tools.designerOpen) BTN_ENABLE();
+    if (!designerOpen()) BTN_ENABLE();
     placedBack();
 }
 

@@ -1,5 +1,6 @@
 // The third treatment scene's touch dispatcher. Touch began keeps the point, drives the eyes
-// and starts what a finger starts on the board (a big germ, the x-ray window, the stitches);
+// and starts what a finger starts on the board (a big germ, the x-ray window, the stitches,
+// the plaster designer's taps);
 // touch moved runs one block per held tool in a fixed order, several in one move; touch ended
 // puts the held tools back and lets go of the stitches and the big germ. The tray's buttons
 // fire before the scene sees the same touch, so the finger that picked a tool drags it.
@@ -92,9 +93,12 @@ void Limbwick_Phase3::xtTouchesBegan(const TouchSet& touches, Event*) {
     Big_Germ_Grab(touchPoint);
     xray.touchBegan(touchPoint);
     Stitches_Began(touchPoint);
-    // GAP: the plaster designer's brush and the taps on the thumb plaster come here once the
-    // designer is in (the first tap only while plasterTapAllowed()); until then a tap on the
-    // plaster does nothing.
+    // The baked plaster reopens its board; the first tap on the plaster (only once the belt
+    // allowed it) builds the board and opens it. The big germs sit on the plaster: a touch
+    // that grabbed one, or comes while a popped one still holds the frame, opens no board,
+    // whose frozen frame the germ's release would give back under it.
+    if (tools.germHeld || tools.germPopped) return;
+    if (!designer->reopenTaps(touchPoint)) designer->firstOpenTaps(touchPoint);
 }
 
 void Limbwick_Phase3::xtTouchesMoved(const TouchSet& touches, Event*) {
@@ -122,7 +126,9 @@ void Limbwick_Phase3::xtTouchesMoved(const TouchSet& touches, Event*) {
     xray.touchMoved(p);
     if (t.tubeHeld) Tube_Moved(p);
     if (t.beltHeld) Belt_Moved(p);
-    // GAP: the plaster designer's strokes and knife come here once the designer is in.
+    // The designer's knife, then its brush strokes (each only while its mode is on and the
+    // plaster is on the board).
+    designer->touchMoved(p, prev);
     if (t.germHeld) Big_Germ_Stretch(p);
 }
 

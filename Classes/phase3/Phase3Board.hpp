@@ -97,6 +97,9 @@ struct Phase3Board {
     Sprite* tubeAnimation = nullptr;
     Sprite* stitches = nullptr;
     Sprite* stitchesOnThumb = nullptr;
+    // The plaster designer's knife and its hidden hit box (the designer moves them).
+    Sprite* plasterKnife = nullptr;
+    Sprite* plasterKnifeBox = nullptr;
     Sprite* heldBelt = nullptr;
     Sprite* clockOverlay = nullptr;
     Sprite* clockFace = nullptr;

@@ -58,9 +58,8 @@ struct Phase3Tools {
     Flag germFlightDue = 0;
     Flag bigGermRemoved[2] = {0, 0};
     Flag bothGermsRemoved = 0;
-    // The plaster designer's board is up; the belt on the nail lets the first plaster tap open
-    // it.
-    Flag designerOpen = 0;
+    // The belt on the nail lets the first plaster tap open the plaster designer (whose own
+    // flags say whether its board is up).
     Flag plasterTapAllowed = 0;
 
     // Loops kept to stop them.

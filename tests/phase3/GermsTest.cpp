@@ -272,8 +272,9 @@ const FrozenCase kFrozen[] = {
      }},
     {"designer_open",
      [](Phase3Probe& p) {
-         p.BTN_DISBLE();
-         p.tools.designerOpen = 1;
+         p.tools.plasterTapAllowed = 1;
+         p.board.thumbPlaster->setVisible(true);
+         ASSERT_TRUE(p.designer->firstOpenTaps(p.board.thumbPlaster->getPosition()));
      }},
 };
 

@@ -22,6 +22,7 @@ public:
     using Limbwick_Phase3::BandagesView_phase3;
     using Limbwick_Phase3::bandAid;
     using Limbwick_Phase3::board;
+    using Limbwick_Phase3::designer;
     using Limbwick_Phase3::tools;
     using Limbwick_Phase3::xray;
     using PatientRigHost::patientRig;

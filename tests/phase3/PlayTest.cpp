@@ -1,8 +1,9 @@
 // The third treatment scene played through headless by the launcher with the input script
-// beside this file: every tool of the three pages (the plaster designer is not in yet), both
-// big germs, then Next to the nail salon. The log shows the belt on the nail (the end of the
-// x-ray, tube and stitches chain) and the germ turning as it is stretched; frames show the
-// bone through the locked x-ray plate, both big germs gone, and the salon at the end.
+// beside this file: every tool of the three pages, both big germs, the thumb plaster coloured
+// blue in its designer and baked, then Next to the nail salon. The log shows the belt on the
+// nail (the end of the x-ray, tube and stitches chain), the germ turning as it is stretched
+// and the bottle picked; frames show the bone through the locked x-ray plate, both big germs
+// gone, the board up, the blue plaster baked on the thumb, and the salon at the end.
 
 #include "stagekit/Image.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
@@ -46,6 +47,10 @@ bool skin(Rgb c) {
 bool bone(Rgb c) {
     return c.r < 200 && std::abs(c.r - c.g) < 25 && std::abs(c.g - c.b) < 25;
 }
+// Bottle 2's blue (114, 171, 216), painted on the plaster.
+bool blue(Rgb c) {
+    return c.b > 170 && c.b > c.r + 50 && c.g > c.r + 25;
+}
 // Big germ 1's purple.
 bool purple(Rgb c) {
     return c.b > 120 && c.r > 90 && c.g < c.r - 30 && c.g < c.b - 30;
@@ -73,12 +78,12 @@ protected:
     fs::path launcher, dir;
 };
 
-TEST_F(PlayTheThirdScene, EveryToolBothBigGermsAndNext) {
+TEST_F(PlayTheThirdScene, EveryToolBothBigGermsTheBakedPlasterAndNext) {
     const fs::path script = fs::path(MENDORA_SOURCE_DIR) / "tests/phase3/play-the-third-scene.txt";
     const std::string command = "\"" + launcher.string() + "\" --headless --size 320x480 " +
                                 "--assets \"" + MENDORA_ASSET_DIR + "\" --data \"" +
                                 (dir / "data").string() +
-                                "\" --scene Limbwick_Phase3 --seconds 62 --input \"" +
+                                "\" --scene Limbwick_Phase3 --seconds 68 --input \"" +
                                 script.string() + "\" --frames-dir \"" + (dir / "frames").string() +
                                 "\" --every 0.5 2> \"" + (dir / "log.txt").string() + "\"";
     fs::create_directories(dir / "data");
@@ -94,12 +99,19 @@ TEST_F(PlayTheThirdScene, EveryToolBothBigGermsAndNext) {
     // Big germ 0 pulled to the left turns towards 140 - 180 degrees.
     EXPECT_NE(log.find(" Roation : -3"), std::string::npos);
 
-    // The first frame, the locked x-ray (47 s), the germs gone (58 s), the salon (61 s).
+    // The bottle picked on the plaster's board: its index.
+    EXPECT_NE(log.find("color : 1"), std::string::npos);
+
+    // The first frame, the locked x-ray (47 s), the germs gone (58 s), the board coloured
+    // (62 s), the plaster baked on the thumb (63.5 s), the salon (67 s).
     const fs::path first = frame("frame-000060.png");
     const fs::path locked = frame("frame-002820.png");
     const fs::path gone = frame("frame-003480.png");
-    const fs::path salon = frame("frame-003660.png");
-    for (const fs::path& f : {first, locked, gone, salon}) ASSERT_TRUE(fs::exists(f)) << f;
+    const fs::path board = frame("frame-003720.png");
+    const fs::path baked = frame("frame-003810.png");
+    const fs::path salon = frame("frame-004020.png");
+    for (const fs::path& f : {first, locked, gone, board, baked, salon})
+        ASSERT_TRUE(fs::exists(f)) << f;
     // Through the window on the x-ray spot: the hand at first, the bone while locked.
     const Rgb spotFirst = pixel(first, 407, 740);
     const Rgb spotLocked = pixel(locked, 407, 740);
@@ -110,6 +122,14 @@ TEST_F(PlayTheThirdScene, EveryToolBothBigGermsAndNext) {
     const Rgb germGone = pixel(gone, 350, 860);
     EXPECT_TRUE(purple(germFirst)) << describe(germFirst);
     EXPECT_FALSE(purple(germGone)) << describe(germGone);
+    // The plaster blue in the middle of its board, then on the thumb, which had no plaster
+    // before the belt.
+    const Rgb onBoard = pixel(board, 464, 550);
+    const Rgb onThumb = pixel(baked, 388, 758);
+    const Rgb thumbFirst = pixel(first, 388, 758);
+    EXPECT_TRUE(blue(onBoard)) << describe(onBoard);
+    EXPECT_TRUE(blue(onThumb)) << describe(onThumb);
+    EXPECT_FALSE(blue(thumbFirst)) << describe(thumbFirst);
     EXPECT_TRUE(paintButtonAt(salon));
 }
 

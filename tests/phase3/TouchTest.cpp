@@ -339,10 +339,6 @@ TEST_F(TouchTest, StitchesThenTheBeltPutThePlasterOnTheThumb) {
     EXPECT_TRUE(phase->plasterTapAllowed());
     touchUp(b().fingerNail[1]->getPosition());
     EXPECT_EQ(t().beltHeld, 0);
-    // GAP: the plaster designer is not in yet; a tap on the plaster does nothing.
-    touchDown(b().thumbPlaster->getPosition());
-    touchUp(b().thumbPlaster->getPosition());
-    EXPECT_EQ(t().designerOpen, 0);
     // Not while the x-ray viewer is up or closing, nor over an open designer.
     phase->BTN_XrayAction(nullptr);
     EXPECT_FALSE(phase->plasterTapAllowed());
@@ -350,7 +346,9 @@ TEST_F(TouchTest, StitchesThenTheBeltPutThePlasterOnTheThumb) {
     touchUp(at(250, 350));
     advance(0.6f);
     EXPECT_TRUE(phase->plasterTapAllowed());
-    t().designerOpen = 1;
+    touchDown(b().thumbPlaster->getPosition());
+    touchUp(b().thumbPlaster->getPosition());
+    EXPECT_TRUE(phase->designerOpen());
     EXPECT_FALSE(phase->plasterTapAllowed());
 }
 
