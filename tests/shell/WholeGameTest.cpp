@@ -37,7 +37,7 @@ bool lightBlue(Color4B c) {
 TEST_F(WholeGame, TitleToStudio) {
     const fs::path script = fs::path(MENDORA_SOURCE_DIR) / "tests/shell/whole-game/whole-game.txt";
     ASSERT_TRUE(fs::exists(script));
-    ASSERT_EQ(run("--seconds 156 --input \"" + script.string() + "\" --frames-dir \"" +
+    ASSERT_EQ(run("--seconds 252 --input \"" + script.string() + "\" --frames-dir \"" +
                   (dir / "frames").string() + "\" --every 0.5 --screenshot \"" +
                   (dir / "last.png").string() + "\""),
               0);
@@ -94,8 +94,8 @@ TEST_F(WholeGame, TitleToStudio) {
     const Stop stops[] = {
         {"first scene, 17 s", 1020, false, false, false},
         {"second scene, 84 s", 5040, true, false, false},
-        {"third scene, 85.5 s", 5130, true, true, false},
-        {"nail salon, 144.5 s", 8670, true, false, true},
+        {"third scene, 175 s", 10500, true, true, false},
+        {"nail salon, 240.5 s", 14430, true, false, true},
     };
     for (const Stop& s : stops) {
         SCOPED_TRACE(s.scene);
@@ -107,8 +107,12 @@ TEST_F(WholeGame, TitleToStudio) {
         const Color4B paint = canvasPixel(f, 72, 750);
         EXPECT_EQ(paint.r > 230 && paint.g > 120 && paint.g < 200 && paint.b < 90, s.paintButton);
     }
-    // The third scene's x-ray plate locked on its spot, 132.5 s: the grey bone through it.
-    const Color4B bone = canvasPixel(frame(7950), 407, 740);
+    // The second scene played to its end, 174 s: both plasters on, the leg's over the leg (a
+    // light paper).
+    const Color4B plaster = pixel(frame(10440), 100, 250);
+    EXPECT_TRUE(plaster.r > 220 && plaster.b > 220) << "the second scene's plasters";
+    // The third scene's x-ray plate locked on its spot, 222 s: the grey bone through it.
+    const Color4B bone = canvasPixel(frame(13320), 407, 740);
     EXPECT_TRUE(bone.r < 200 && std::abs(bone.r - bone.g) < 25 && std::abs(bone.g - bone.b) < 25)
         << "the x-ray";
 

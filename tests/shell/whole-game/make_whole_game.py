@@ -13,21 +13,20 @@ TESTS = os.path.dirname(os.path.dirname(HERE))
 
 # A scene opens on the release that ends the segment before it (a Next button, the salon's
 # paint button). The treatment scenes and the salon come in by a 0.5 s fade; the run shows
-# them whole 0.52 to 0.55 s after that release (read off the saved frames): 83.60 s, 85.30 s,
-# 144.35 s. The studio opens with no fade, in the frame of the release. Each segment's time 0
+# them whole 0.52 to 0.55 s after that release (read off the saved frames). The studio opens with no fade, in the frame of the release. Each segment's time 0
 # is put where its scene is whole, so a script written for a start by name (no fade) gets its
 # first touch only once the fade is over.
 FADE = 0.55
 
 # (scene, segment file, the scene change before it, last segment time that is kept)
 # The first segment starts at the title and plays the character choice and the first scene to
-# its Next button; the back key it ends with (into the second scene) is dropped. The second
-# scene's segment only presses Next; a full play of that scene can take its file's place, and
-# the arrivals after it move with its last release.
+# its Next button; the back key it ends with (into the second scene) is dropped. The scripts
+# written for a start by name (the second and third scenes) play unchanged from their scene's
+# arrival; the arrivals after a segment move with its last release.
 SEGMENTS = [
     ("title, choice, first scene", os.path.join(TESTS, "phase1/road/phase1-road.txt"), 0.0,
      83.1),
-    ("second scene", os.path.join(HERE, "phase2-next.txt"), FADE, None),
+    ("second scene", os.path.join(TESTS, "phase2/road.txt"), FADE, None),
     ("third scene", os.path.join(TESTS, "phase3/play-the-third-scene.txt"), FADE, None),
     ("nail salon", os.path.join(HERE, "salon.txt"), FADE, None),
     ("design studio", os.path.join(HERE, "studio.txt"), 0.0, None),
