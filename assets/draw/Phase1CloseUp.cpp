@@ -1,6 +1,7 @@
 // The stitching close-up of the first treatment scene: the backdrop, the big shin with the
 // shorts' hem, the pulsing marker across the cut, the big needle; and the cut's later looks:
 // the stitches snipped in two and the clean, healed line the band-aid leaves.
+#include "BoardCanvas.hpp"
 #include "GirlPalette.hpp"
 #include "PictureRegistry.hpp"
 
@@ -9,13 +10,6 @@
 namespace mendora::art {
 
 namespace {
-
-Rgb skin() {
-    return girlPalette(1).skin;
-}
-Rgb skinShade() {
-    return girlPalette(1).skinShade;
-}
 
 // A soft room behind the close-up, light blue with a bright halo in the middle.
 void drawCloseUpBackdrop(Painter& p, const Picture& pic) {

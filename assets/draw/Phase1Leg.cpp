@@ -5,6 +5,7 @@
 //
 // The leg, the dirt and the cut are drawn in canvas units (origin bottom-left, y up), placed
 // as the scene places them, so the injuries the scene puts at canvas points land on the skin.
+#include "BoardCanvas.hpp"
 #include "GirlPalette.hpp"
 #include "PictureRegistry.hpp"
 
@@ -15,20 +16,6 @@ namespace mendora::art {
 namespace {
 
 constexpr double kLine = 5;
-
-// Canvas units for a picture the scene shows centred at (cx, cy) at scale (sx, sy).
-void enterCanvas(Painter& p, const Picture& pic, double cx, double cy) {
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, 1, 0, 0, -1, pic.width / 2.0 - cx, cy + pic.height / 2.0);
-    cairo_set_matrix(p.cr(), &m);
-}
-
-Rgb skin() {
-    return girlPalette(1).skin;
-}
-Rgb skinShade() {
-    return girlPalette(1).skinShade;
-}
 
 // The toes, big toe first (canvas centres and radii); the bruises sit on toes 1, 3 and 5.
 struct Toe {

@@ -4,6 +4,7 @@
 // about half (docs/assets.md says why). The bone pictures are drawn in canvas units, centred
 // where the scene centres them (on the leg at (275, 460)), so the break lies under the x-ray
 // spot (204, 433) where the window lands.
+#include "BoardCanvas.hpp"
 #include "PictureRegistry.hpp"
 
 namespace mendora::art {
@@ -36,13 +37,6 @@ void drawPlateWindow(Painter& p, const Picture& pic) {
     p.roundedRect(kBorder, kBorder, pic.width - 2 * kBorder, pic.height - 2 * kBorder,
                   kRadius - kBorder / 2);
     p.fill(hex(0xffffff, kWindowAlpha));
-}
-
-// Canvas units for a picture centred at (cx, cy) at scale (sx, sy) (origin bottom-left, y up).
-void enterCanvas(Painter& p, const Picture& pic, double cx, double cy) {
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, 1, 0, 0, -1, pic.width / 2.0 - cx, cy + pic.height / 2.0);
-    cairo_set_matrix(p.cr(), &m);
 }
 
 constexpr double kSpotX = 204, kSpotY = 433;
