@@ -9,6 +9,7 @@
 #include "kit/NUVTimer.hpp"
 #include "treatment/BoardMotion.hpp"
 #include "treatment/BoardPiece.hpp"
+#include "treatment/HeldTools.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/ToolMotion.hpp"
 
@@ -19,8 +20,6 @@
 #include "stagekit/actions/CallFunc.hpp"
 
 #include "kit/NUVActions.hpp"
-
-#include <variant>
 
 using namespace stagekit;
 
@@ -36,7 +35,7 @@ constexpr int kCopyZ = 20;
 constexpr int kDishZ = 40;
 constexpr int kThornZ = 20;
 constexpr int kHintZ = 30;
-constexpr int kHeldZ = 25;
+constexpr int kHeldZ = kHeldToolZ;
 
 // What the layout decides: the finger's place, the two spray scratches in play, the three
 // injection wounds, the swelling and the three thorns' skin bumps (canvas).
@@ -109,26 +108,7 @@ Vec2 plus(Vec2 designPoint, Vec2 canvasOffset) {
 
 // The held tools, their hit boxes, particles and the clock, in creation order. Unless a row
 // says otherwise a piece is on the scene at z 25, parked at canvas (1000, 10000), at (sx, sy).
-enum class Frame { Canvas, Design };
-struct Place {
-    Frame frame = Frame::Canvas;
-    Vec2 at = ToolMotion::kParked;
-};
-constexpr Place kDesignFar{Frame::Design, ToolMotion::kFarDesign};
-constexpr Place kCanvasFar{Frame::Canvas, ToolMotion::kFarCanvas};
-
-using SpriteSlot = Sprite* Phase1Board::*;
-using ParticleSlot = ParticleSystem* Phase1Board::*;
-struct HeldRow {
-    std::variant<SpriteSlot, ParticleSlot> slot;
-    const char* file;
-    bool onLeg = false;
-    Place place{};
-    int z = kHeldZ;
-    PieceLook look{};
-    // Particles: emission stopped as soon as the system exists.
-    bool stopped = false;
-};
+using HeldRow = HeldToolRow<Phase1Board>;
 
 using B = Phase1Board;
 const HeldRow kHeld[] = {
@@ -150,37 +130,37 @@ const HeldRow kHeld[] = {
      {},
      kHeldZ,
      {.rotation = 60, .anchor = {0, 0.5f}, .hidden = true}},
-    {&B::showerSpray, "IPAD_NEW.plist", false, kDesignFar, kHeldZ, {.rotation = -32}},
+    {&B::showerSpray, "IPAD_NEW.plist", false, kHeldDesignFar, kHeldZ, {.rotation = -32}},
     {&B::heldVacuum, "Move_Vaccum.png", true, {}, kHeldZ, {.anchor = {0.85f, 0.85f}}},
     {&B::vacuumNozzle, "Icon-Small.png", false, {}, kHeldZ, {.hidden = true}},
     {&B::vacuumBox, "DryerIntersect.png", false, {}, kHeldZ, {.anchor = {0, 0.5f}, .hidden = true}},
-    {&B::vacuumParticle, "make_dry_particle.plist", false, kDesignFar},
+    {&B::vacuumParticle, "make_dry_particle.plist", false, kHeldDesignFar},
     {&B::heldSyringe, "Move_Injection.png"},
     {&B::syringeBarrel,
      "Injection_Part1.png",
      false,
-     kCanvasFar,
+     kHeldCanvasFar,
      kHeldZ,
      {.rotation = -45, .anchor = {0.5f, 1}}},
     {&B::syringePlunger,
      "Injection_Part2.png",
      false,
-     kCanvasFar,
+     kHeldCanvasFar,
      kHeldZ,
      {.rotation = -45, .anchor = {0.5f, 0}}},
     {&B::syringeTip,
      "Injection_Part3.png",
      false,
-     kCanvasFar,
+     kHeldCanvasFar,
      kHeldZ,
      {.rotation = -45, .anchor = {0.5f, 1}}},
     {&B::plungerBox,
      "InjectionTouch.png",
      false,
-     kCanvasFar,
+     kHeldCanvasFar,
      kHeldZ,
      {.scale = PieceLook::axes(1.5f), .rotation = -45, .anchor = {0.5f, 0}, .hidden = true}},
-    {&B::stoneFoam, "spongeBubbles.plist", false, kDesignFar},
+    {&B::stoneFoam, "spongeBubbles.plist", false, kHeldDesignFar},
     {&B::heldStone, "Move_FootStone.png", false, {}, kHeldZ, {.scale = PieceLook::mean()}},
     {&B::heldIce, "Move_Ice.png"},
     {&B::heldSpray, "Move_Spray1.png"},
@@ -190,13 +170,13 @@ const HeldRow kHeld[] = {
      {},
      kHeldZ,
      {.scale = {3 * sx, sy}, .rotation = 20, .hidden = true}},
-    {&B::sprayParticle, "BathView_Sprayparticle.plist", false, kCanvasFar, kHeldZ, {}, true},
+    {&B::sprayParticle, "BathView_Sprayparticle.plist", false, kHeldCanvasFar, kHeldZ, {}, true},
     {&B::heldGermKiller, "Move_GermsKIller.png"},
     {&B::germKillerBox, "Spray_Intersect.png", false, {}, kHeldZ, {.hidden = true}},
     {&B::germKillerParticle,
      "Germs_Spray_Particals.plist",
      false,
-     kCanvasFar,
+     kHeldCanvasFar,
      24,
      {.rotation = 107}},
     {&B::heldNeedle, "Move_Needle.png", false, {}, kHeldZ, {.anchor = {0.5f, 0.45f}}},
@@ -210,29 +190,29 @@ const HeldRow kHeld[] = {
      {},
      kHeldZ,
      {.scale = {3 * sx, sy}, .rotation = 30, .hidden = true}},
-    {&B::heldBandAid, "Bandages1_Thumb.png", false, kDesignFar},
+    {&B::heldBandAid, "Bandages1_Thumb.png", false, kHeldDesignFar},
     {&B::clockOverlay,
      "Black_Tranceprent_Bg.png",
      false,
-     {Frame::Canvas, {384, 512}},
+     {HeldFrame::Canvas, {384, 512}},
      30,
      {.scale = {sx, 3 * sy}, .hidden = true}},
     {&B::clockFace,
      "Clock.png",
      false,
-     {Frame::Canvas, {384, 512}},
+     {HeldFrame::Canvas, {384, 512}},
      30,
      {.scale = PieceLook::mean(), .hidden = true}},
     {&B::clockHand,
      "Clock_Fork.png",
      false,
-     {Frame::Canvas, {384, 460}},
+     {HeldFrame::Canvas, {384, 460}},
      30,
      {.scale = PieceLook::mean(), .anchor = {0.5f, 0.13f}, .hidden = true}},
     {&B::hintIndicator,
      "Indicartor.png",
      false,
-     {Frame::Canvas, {257, 487}},
+     {HeldFrame::Canvas, {257, 487}},
      kHeldZ,
      {.hidden = true}},
 };
@@ -427,22 +407,7 @@ void Limbwick_Phase1::addInjectionHints() {
 }
 
 void Limbwick_Phase1::addHeldTools() {
-    for (const HeldRow& row : kHeld) {
-        Node* parent = row.onLeg ? static_cast<Node*>(legLayer) : this;
-        const Vec2 at = row.place.frame == Frame::Design ? row.place.at : design(row.place.at);
-        if (const SpriteSlot* slot = std::get_if<SpriteSlot>(&row.slot)) {
-            board.*(*slot) = BoardPiece::add(parent, row.file, at, row.z, row.look);
-            continue;
-        }
-        ParticleSystem* particles = ParticleSystem::create(row.file);
-        particles->setPosition(at);
-        particles->setScaleX(row.look.scale.x);
-        particles->setScaleY(row.look.scale.y);
-        particles->setRotation(row.look.rotation);
-        if (row.stopped) particles->stopSystem();
-        parent->addChild(particles, row.z);
-        board.*std::get<ParticleSlot>(row.slot) = particles;
-    }
+    buildHeldTools<Phase1Board>(kHeld, board, this, legLayer);
 }
 
 // --- the leg layer ------------------------------------------------------------------------------

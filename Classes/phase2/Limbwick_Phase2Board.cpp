@@ -11,6 +11,7 @@
 #include "kit/NUVString.hpp"
 #include "treatment/BoardMotion.hpp"
 #include "treatment/BoardPiece.hpp"
+#include "treatment/HeldTools.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/ToolMotion.hpp"
 
@@ -18,8 +19,6 @@
 #include "stagekit/ParticleSystem.hpp"
 #include "stagekit/Sprite.hpp"
 #include "stagekit/actions/CallFunc.hpp"
-
-#include <variant>
 
 using namespace stagekit;
 
@@ -37,7 +36,7 @@ constexpr int kGermZ = 15;
 constexpr int kCutBandAidZ = 16;
 constexpr int kCopyZ = 20;
 constexpr int kDishZ = 40;
-constexpr int kHeldZ = 25;
+constexpr int kHeldZ = kHeldToolZ;
 constexpr int kHintZ = 30;
 constexpr int kClippingZ = 100;
 
@@ -101,18 +100,7 @@ constexpr Vec2 kDropStart{10000, 100000};
 // The held tools, their hit boxes, particles, the clock, the stitches, the roll and the hint,
 // in creation order. Unless a row says otherwise a piece is on the scene at z 25, parked at
 // canvas (1000, 10000), at (sx, sy).
-using SpriteSlot = Sprite* Phase2Board::*;
-using ParticleSlot = ParticleSystem* Phase2Board::*;
-struct HeldRow {
-    std::variant<SpriteSlot, ParticleSlot> slot;
-    const char* file;
-    bool onLeg = false;
-    Vec2 at = ToolMotion::kParked;
-    int z = kHeldZ;
-    PieceLook look{};
-    // Particles: emission stopped as soon as the system exists.
-    bool stopped = false;
-};
+using HeldRow = HeldToolRow<Phase2Board>;
 constexpr Vec2 kFar = ToolMotion::kFarCanvas;
 constexpr PieceLook kHidden{.hidden = true};
 // The designer's knife works over the open board (z 1000 to 2000).
@@ -429,22 +417,7 @@ void Limbwick_Phase2::Set_Water_Drop() {
 }
 
 void Limbwick_Phase2::addHeldTools() {
-    for (const HeldRow& row : kHeld) {
-        Node* parent = row.onLeg ? static_cast<Node*>(legLayer) : this;
-        const Vec2 at = design(row.at);
-        if (const SpriteSlot* slot = std::get_if<SpriteSlot>(&row.slot)) {
-            board.*(*slot) = BoardPiece::add(parent, row.file, at, row.z, row.look);
-            continue;
-        }
-        ParticleSystem* particles = ParticleSystem::create(row.file);
-        particles->setPosition(at);
-        particles->setScaleX(row.look.scale.x);
-        particles->setScaleY(row.look.scale.y);
-        particles->setRotation(row.look.rotation);
-        if (row.stopped) particles->stopSystem();
-        parent->addChild(particles, row.z);
-        board.*std::get<ParticleSlot>(row.slot) = particles;
-    }
+    buildHeldTools<Phase2Board>(kHeld, board, this, legLayer);
     Sprite* stitches = board.stitches;
     stitches->runAction(NUVRepeatForever::applyRepeatForever(NUVSequence::applySequence(
         NUVScaleTo::applyScale(1, kStitchesPulse * sx, kStitchesPulse * sy),

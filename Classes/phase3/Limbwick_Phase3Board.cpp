@@ -14,6 +14,7 @@
 #include "kit/NUVTimer.hpp"
 #include "treatment/BoardMotion.hpp"
 #include "treatment/BoardPiece.hpp"
+#include "treatment/HeldTools.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/PlasterDesigner.hpp"
 #include "treatment/ToolMotion.hpp"
@@ -25,8 +26,6 @@
 #include "stagekit/Sprite.hpp"
 #include "stagekit/actions/Animate.hpp"
 #include "stagekit/actions/CallFunc.hpp"
-
-#include <variant>
 
 using namespace stagekit;
 
@@ -46,7 +45,7 @@ constexpr int kCopyZ = 20;
 constexpr int kDishZ = 40;
 constexpr int kThornZ = 20;
 constexpr int kHintOnLegZ = 30;
-constexpr int kHeldZ = 25;
+constexpr int kHeldZ = kHeldToolZ;
 // Over the designer's board and buttons.
 constexpr int kDesignerKnifeZ = 2500;
 
@@ -86,26 +85,7 @@ std::string numbered(const char* pattern, int n) {
 
 // The held tools, their hit boxes, particles and the clock, in creation order. Unless a row
 // says otherwise a piece is on the scene at z 25, parked at canvas (1000, 10000), at (sx, sy).
-enum class Frame { Canvas, Design };
-struct Place {
-    Frame frame = Frame::Canvas;
-    Vec2 at = ToolMotion::kParked;
-};
-constexpr Place kDesignFar{Frame::Design, ToolMotion::kFarDesign};
-constexpr Place kCanvasFar{Frame::Canvas, ToolMotion::kFarCanvas};
-
-using SpriteSlot = Sprite* Phase3Board::*;
-using ParticleSlot = ParticleSystem* Phase3Board::*;
-struct HeldRow {
-    std::variant<SpriteSlot, ParticleSlot> slot;
-    const char* file;
-    bool onLeg = false;
-    Place place{};
-    int z = kHeldZ;
-    PieceLook look{};
-    // Particles: emission stopped as soon as the system exists.
-    bool stopped = false;
-};
+using HeldRow = HeldToolRow<Phase3Board>;
 
 const L kHiddenBox{.hidden = true};
 const HeldRow kHeld[] = {
@@ -116,34 +96,34 @@ const HeldRow kHeld[] = {
      {},
      kHeldZ,
      {.rotation = 60, .anchor = {0, 0.5f}, .hidden = true}},
-    {&B::showerSpray, "IPAD_NEW.plist", false, kDesignFar, kHeldZ, {.rotation = -32}},
+    {&B::showerSpray, "IPAD_NEW.plist", false, kHeldDesignFar, kHeldZ, {.rotation = -32}},
     {&B::heldVacuum, "Move_Vaccum.png", true, {}, kHeldZ, {.anchor = {0.85f, 0.85f}}},
     {&B::vacuumNozzle, "Icon-Small.png", false, {}, kHeldZ, kHiddenBox},
     {&B::vacuumBox, "DryerIntersect.png", false, {}, kHeldZ, {.anchor = {0, 0.5f}, .hidden = true}},
-    {&B::vacuumParticle, "make_dry_particle.plist", false, kDesignFar},
+    {&B::vacuumParticle, "make_dry_particle.plist", false, kHeldDesignFar},
     {&B::heldSyringe, "Move_Injection2.png"},
     {&B::syringeBarrel,
      "Injection_Part11.png",
      false,
-     kCanvasFar,
+     kHeldCanvasFar,
      kHeldZ,
      {.rotation = -45, .anchor = {0.5f, 1}}},
     {&B::syringePlunger,
      "Injection_Part2.png",
      false,
-     kCanvasFar,
+     kHeldCanvasFar,
      kHeldZ,
      {.rotation = -45, .anchor = {0.5f, 0}}},
     {&B::syringeTip,
      "Injection_Part3.png",
      false,
-     kCanvasFar,
+     kHeldCanvasFar,
      kHeldZ,
      {.rotation = -45, .anchor = {0.5f, 1}}},
     {&B::plungerBox,
      "InjectionTouch.png",
      false,
-     kCanvasFar,
+     kHeldCanvasFar,
      kHeldZ,
      {.scale = L::axes(1.5f), .rotation = -45, .anchor = {0.5f, 0}, .hidden = true}},
     {&B::heldKnife, "Move_Knife.png"},
@@ -153,7 +133,7 @@ const HeldRow kHeld[] = {
     {&B::germKillerParticle,
      "Germs_Spray_Particals.plist",
      false,
-     kCanvasFar,
+     kHeldCanvasFar,
      24,
      {.rotation = 107}},
     {&B::pluckerOnLeg, "Move_Plucker1.png", true},
@@ -170,15 +150,15 @@ const HeldRow kHeld[] = {
      {},
      kHeldZ,
      {.scale = {3 * sx, sy}, .rotation = 20, .hidden = true}},
-    {&B::sprayParticle, "BathView_Sprayparticle.plist", false, kCanvasFar, kHeldZ, {}, true},
-    {&B::heldBandAid, "Bandages1_Thumb.png", false, kDesignFar},
+    {&B::sprayParticle, "BathView_Sprayparticle.plist", false, kHeldCanvasFar, kHeldZ, {}, true},
+    {&B::heldBandAid, "Bandages1_Thumb.png", false, kHeldDesignFar},
     {&B::heldCotton, "Move_Cotton.png"},
     {&B::cottonBox, "Icon-Small.png", false, {}, kHeldZ, kHiddenBox},
     {&B::cottonRed, "Move_Cotton_Red.png", false, {}, kHeldZ, {.opacity = 0}},
     {&B::heldTube, "Move_Tube.png"},
     {&B::tubeBox, "Icon-Small.png", false, {}, kHeldZ, kHiddenBox},
-    {&B::tubeAnimation, "Tube_Ani0.png", true, {Frame::Design, {200, 300}}, 24},
-    {&B::stitches, "Move_Stiches.png", false, {Frame::Canvas, {1000, 844}}, 24},
+    {&B::tubeAnimation, "Tube_Ani0.png", true, {HeldFrame::Design, {200, 300}}, 24},
+    {&B::stitches, "Move_Stiches.png", false, {HeldFrame::Canvas, {1000, 844}}, 24},
     // Placed at nail 1 once the nails are there (addHeldTools).
     {&B::stitchesOnThumb, "Move_Stiches.png", true, {}, kHeldZ, {.hidden = true}},
     // The plaster designer's knife, over its board, and its hit box.
@@ -193,22 +173,22 @@ const HeldRow kHeld[] = {
     {&B::clockOverlay,
      "Black_Tranceprent_Bg.png",
      false,
-     {Frame::Canvas, {384, 512}},
+     {HeldFrame::Canvas, {384, 512}},
      30,
      {.scale = {sx, 3 * sy}, .hidden = true}},
     {&B::clockFace,
      "Clock.png",
      false,
-     {Frame::Canvas, {384, 512}},
+     {HeldFrame::Canvas, {384, 512}},
      30,
      {.scale = L::mean(), .hidden = true}},
     {&B::clockHand,
      "Clock_Fork.png",
      false,
-     {Frame::Canvas, {384, 460}},
+     {HeldFrame::Canvas, {384, 460}},
      30,
      {.scale = L::mean(), .anchor = {0.5f, 0.13f}, .hidden = true}},
-    {&B::hintIndicator, "Indicartor.png", false, {Frame::Canvas, {257, 487}}, 40, kHiddenBox},
+    {&B::hintIndicator, "Indicartor.png", false, {HeldFrame::Canvas, {257, 487}}, 40, kHiddenBox},
 };
 constexpr Vec2 kStitchesOnNail{0, -15};
 
@@ -399,22 +379,7 @@ void Limbwick_Phase3::bigGermIdle(int germ) {
 }
 
 void Limbwick_Phase3::addHeldTools() {
-    for (const HeldRow& r : kHeld) {
-        Node* parent = r.onLeg ? static_cast<Node*>(legLayer) : this;
-        const Vec2 at = r.place.frame == Frame::Design ? r.place.at : design(r.place.at);
-        if (const SpriteSlot* slot = std::get_if<SpriteSlot>(&r.slot)) {
-            board.*(*slot) = BoardPiece::add(parent, r.file, at, r.z, r.look);
-            continue;
-        }
-        ParticleSystem* particles = ParticleSystem::create(r.file);
-        particles->setPosition(at);
-        particles->setScaleX(r.look.scale.x);
-        particles->setScaleY(r.look.scale.y);
-        particles->setRotation(r.look.rotation);
-        if (r.stopped) particles->stopSystem();
-        parent->addChild(particles, r.z);
-        board.*std::get<ParticleSlot>(r.slot) = particles;
-    }
+    buildHeldTools<Phase3Board>(kHeld, board, this, legLayer);
     board.stitchesOnThumb->setPosition(plus(board.fingerNail[1]->getPosition(), kStitchesOnNail));
     // The stitches wait right of the window, pulsing, until the cream has gone on.
     board.stitches->runAction(NUVRepeatForever::applyRepeatForever(
