@@ -1,11 +1,13 @@
 #include "PlistBuilder.hpp"
 #include "ServicesFixture.hpp"
+#include "stagekit/FileUtils.hpp"
 #include "stagekit/Image.hpp"
 #include "stagekit/Layer.hpp"
 #include "stagekit/ParticleSystem.hpp"
 #include "stagekit/Renderer.hpp"
 #include "stagekit/Scene.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -68,6 +70,7 @@ protected:
 struct TextureSource {
     const char* name;
     bool embedded;
+    bool relativeAssets; // the asset directory given relative to the working directory
 };
 
 class ParticleTextureTest : public ParticleDrawTest,
@@ -81,6 +84,13 @@ TEST_P(ParticleTextureTest, QuadsShowTheTextureAtTheSystemsPlace) {
     } else {
         writeAsset("red.png", bytes);
         writeAsset("burst.plist", stillParticle({{"textureFileName", std::string("red.png")}}));
+    }
+    const std::filesystem::path workingDirectory = std::filesystem::current_path();
+    if (GetParam().relativeAssets) {
+        const std::filesystem::path assets =
+            std::filesystem::path(writeAsset("red.png", bytes)).parent_path();
+        std::filesystem::current_path(assets.parent_path());
+        FileUtils::setAssetDirectory(assets.filename().string());
     }
     ParticleSystem* ps = ParticleSystem::create("burst.plist");
     ASSERT_TRUE(ps->isLoaded());
@@ -98,12 +108,14 @@ TEST_P(ParticleTextureTest, QuadsShowTheTextureAtTheSystemsPlace) {
     ps->setVisible(false);
     step();
     EXPECT_EQ(pixelAt(100, 200).r, 0);
+    std::filesystem::current_path(workingDirectory);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sources, ParticleTextureTest,
-                         ::testing::Values(TextureSource{"Embedded", true},
-                                           TextureSource{"File", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sources, ParticleTextureTest,
+    ::testing::Values(TextureSource{"Embedded", true, false}, TextureSource{"File", false, false},
+                      TextureSource{"FileInARelativeAssetDirectory", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ParticleDrawTest, AnUnreadableTextureDrawsPlainQuadsWithOneLogLine) {
     writeAsset("burst.plist", stillParticle({{"textureImageData", base64(gzip("not a png"))}}));

@@ -5,6 +5,8 @@
 #include "stagekit/Log.hpp"
 #include "stagekit/TextureCache.hpp"
 
+#include <filesystem>
+
 namespace stagekit::particles {
 
 namespace {
@@ -23,8 +25,11 @@ Texture2D* embedded(const ParticleConfig& config, const std::string& key) {
 Texture2D* named(const ParticleConfig& config, const std::string& directory) {
     const std::string& name = config.textureFileName;
     if (name.empty()) return nullptr;
+    // Beside the particle file. The path is made absolute: a relative one would be read under
+    // the asset directory a second time by the texture cache.
     if (name.front() != '/' && !directory.empty() && FileUtils::isFileExist(directory + name))
-        return TextureCache::getInstance()->addImage(directory + name);
+        return TextureCache::getInstance()->addImage(
+            std::filesystem::absolute(directory + name).string());
     return TextureCache::getInstance()->addImage(name);
 }
 
