@@ -5,33 +5,23 @@
 // and the bottle picked; frames show the bone through the locked x-ray plate, both big germs
 // gone, the board up, the blue plaster baked on the thumb, and the salon at the end.
 
-#include "stagekit/Image.hpp"
-#include "stagekit/testing/EngineFixture.hpp"
+#include "../shell/LauncherFixture.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Rgb {
-    int r, g, b;
-};
+using Rgb = stagekit::Color4B;
 
 // The colour at a canvas point of a saved 320 x 480 frame.
-Rgb pixel(const fs::path& frame, float x, float y) {
-    stagekit::Image* image = stagekit::Image::createWithFile(frame.string());
-    EXPECT_NE(image, nullptr) << frame;
-    if (!image) return {};
-    const std::uint8_t* p =
-        image->pixel(static_cast<int>(x * 320 / 768), 479 - static_cast<int>(y * 0.46875f));
-    return {p[0], p[1], p[2]};
+Rgb canvasPixel(const fs::path& frame, float x, float y) {
+    return launcher_test::LauncherFixture::canvasPixel(frame, x, y);
 }
 
 std::string describe(Rgb c) {
@@ -57,40 +47,19 @@ bool purple(Rgb c) {
 }
 // The salon's orange paint button, canvas (72, 750).
 bool paintButtonAt(const fs::path& frame) {
-    const Rgb c = pixel(frame, 72, 750);
+    const Rgb c = canvasPixel(frame, 72, 750);
     return c.r > 230 && c.g > 120 && c.g < 200 && c.b < 90;
 }
 
-class PlayTheThirdScene : public stagekit::harness::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        launcher = fs::read_symlink("/proc/self/exe").parent_path() / "mendora";
-        if (!fs::exists(launcher)) GTEST_SKIP() << "no launcher at " << launcher;
-        char pattern[] = "/tmp/mendora-play3-XXXXXX";
-        dir = mkdtemp(pattern);
-    }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
-        EngineFixture::TearDown();
-    }
-    fs::path frame(const char* name) const { return dir / "frames" / name; }
-    fs::path launcher, dir;
-};
+using PlayTheThirdScene = launcher_test::LauncherFixture;
 
 TEST_F(PlayTheThirdScene, EveryToolBothBigGermsTheBakedPlasterAndNext) {
     const fs::path script = fs::path(MENDORA_SOURCE_DIR) / "tests/phase3/play-the-third-scene.txt";
-    const std::string command = "\"" + launcher.string() + "\" --headless --size 320x480 " +
-                                "--assets \"" + MENDORA_ASSET_DIR + "\" --data \"" +
-                                (dir / "data").string() +
-                                "\" --scene Limbwick_Phase3 --seconds 68 --input \"" +
-                                script.string() + "\" --frames-dir \"" + (dir / "frames").string() +
-                                "\" --every 0.5 2> \"" + (dir / "log.txt").string() + "\"";
-    fs::create_directories(dir / "data");
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    std::stringstream read;
-    read << std::ifstream(dir / "log.txt").rdbuf();
-    const std::string log = read.str();
+    ASSERT_EQ(run("--scene Limbwick_Phase3 --seconds 68 --input \"" + script.string() +
+                  "\" --frames-dir \"" + (dir / "frames").string() + "\" --every 0.5"),
+              0);
+    const std::string log = launcher_test::readFile(dir / "log.txt");
+    const auto frame = [this](const char* name) { return dir / "frames" / name; };
     EXPECT_EQ(log.find("could not be loaded"), std::string::npos) << log;
     EXPECT_EQ(log.find("cannot load"), std::string::npos) << log;
     EXPECT_EQ(log.find("cannot play effect"), std::string::npos) << log;
@@ -113,20 +82,20 @@ TEST_F(PlayTheThirdScene, EveryToolBothBigGermsTheBakedPlasterAndNext) {
     for (const fs::path& f : {first, locked, gone, board, baked, salon})
         ASSERT_TRUE(fs::exists(f)) << f;
     // Through the window on the x-ray spot: the hand at first, the bone while locked.
-    const Rgb spotFirst = pixel(first, 407, 740);
-    const Rgb spotLocked = pixel(locked, 407, 740);
+    const Rgb spotFirst = canvasPixel(first, 407, 740);
+    const Rgb spotLocked = canvasPixel(locked, 407, 740);
     EXPECT_TRUE(skin(spotFirst)) << describe(spotFirst);
     EXPECT_TRUE(bone(spotLocked)) << describe(spotLocked);
     // Big germ 1 on the thumb at first, gone before Next.
-    const Rgb germFirst = pixel(first, 350, 860);
-    const Rgb germGone = pixel(gone, 350, 860);
+    const Rgb germFirst = canvasPixel(first, 350, 860);
+    const Rgb germGone = canvasPixel(gone, 350, 860);
     EXPECT_TRUE(purple(germFirst)) << describe(germFirst);
     EXPECT_FALSE(purple(germGone)) << describe(germGone);
     // The plaster blue in the middle of its board, then on the thumb, which had no plaster
     // before the belt.
-    const Rgb onBoard = pixel(board, 464, 550);
-    const Rgb onThumb = pixel(baked, 388, 758);
-    const Rgb thumbFirst = pixel(first, 388, 758);
+    const Rgb onBoard = canvasPixel(board, 464, 550);
+    const Rgb onThumb = canvasPixel(baked, 388, 758);
+    const Rgb thumbFirst = canvasPixel(first, 388, 758);
     EXPECT_TRUE(blue(onBoard)) << describe(onBoard);
     EXPECT_TRUE(blue(onThumb)) << describe(onThumb);
     EXPECT_FALSE(blue(thumbFirst)) << describe(thumbFirst);

@@ -4,82 +4,52 @@
 // (the mirror; the menu button still at its set-up place) and the nail salon (the mirror
 // again, and its orange paint button).
 
-#include "stagekit/Image.hpp"
-#include "stagekit/testing/EngineFixture.hpp"
+#include "../shell/LauncherFixture.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Rgb {
-    int r, g, b;
-};
+using Rgb = stagekit::Color4B;
 
 // The colour at a canvas point of a saved 320 x 480 frame.
-Rgb pixel(const fs::path& frame, float x, float y) {
-    stagekit::Image* image = stagekit::Image::createWithFile(frame.string());
-    EXPECT_NE(image, nullptr) << frame;
-    if (!image) return {};
-    const std::uint8_t* p =
-        image->pixel(static_cast<int>(x * 320 / 768), 479 - static_cast<int>(y * 0.46875f));
-    return {p[0], p[1], p[2]};
+Rgb canvasPixel(const fs::path& frame, float x, float y) {
+    return launcher_test::LauncherFixture::canvasPixel(frame, x, y);
 }
 
 // The mirror frame's honey wood at the left bar near the top, canvas (435, 958).
 bool mirrorFrameAt(const fs::path& frame) {
-    const Rgb c = pixel(frame, 435, 958);
+    const Rgb c = canvasPixel(frame, 435, 958);
     return c.r > 200 && c.g > 140 && c.g < 200 && c.b < 140;
 }
 // The pink menu disc reaches canvas (55, 850) only while it is at its set-up place (100, 850).
 bool menuAtSetUpPlace(const fs::path& frame) {
-    const Rgb c = pixel(frame, 55, 850);
+    const Rgb c = canvasPixel(frame, 55, 850);
     return c.r > 230 && c.g < 160;
 }
 // The salon's orange paint button, canvas (72, 750); the treatment scenes show their mint wall.
 bool paintButtonAt(const fs::path& frame) {
-    const Rgb c = pixel(frame, 72, 750);
+    const Rgb c = canvasPixel(frame, 72, 750);
     return c.r > 230 && c.g > 120 && c.g < 200 && c.b < 90;
 }
 
-class RoadThroughTheTreatmentScenes : public stagekit::harness::EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        launcher = fs::read_symlink("/proc/self/exe").parent_path() / "mendora";
-        if (!fs::exists(launcher)) GTEST_SKIP() << "no launcher at " << launcher;
-        char pattern[] = "/tmp/mendora-road3-XXXXXX";
-        dir = mkdtemp(pattern);
-    }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
-        EngineFixture::TearDown();
-    }
-    fs::path launcher, dir;
-};
+using RoadThroughTheTreatmentScenes = launcher_test::LauncherFixture;
 
 TEST_F(RoadThroughTheTreatmentScenes, NextNextNext) {
     const fs::path script =
         fs::path(MENDORA_SOURCE_DIR) / "tests/phase3/road-through-the-treatment-scenes.txt";
-    const std::string command = "\"" + launcher.string() + "\" --headless --size 320x480 " +
-                                "--assets \"" + MENDORA_ASSET_DIR + "\" --data \"" +
-                                (dir / "data").string() +
-                                "\" --scene Limbwick_Phase1 --seconds 7 --input \"" +
-                                script.string() + "\" --frames-dir \"" + (dir / "frames").string() +
-                                "\" --every 0.5 2> \"" + (dir / "log.txt").string() + "\"";
-    fs::create_directories(dir / "data");
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    std::stringstream log;
-    log << std::ifstream(dir / "log.txt").rdbuf();
-    EXPECT_EQ(log.str().find("could not be loaded"), std::string::npos) << log.str();
-    EXPECT_EQ(log.str().find("cannot load"), std::string::npos) << log.str();
+    ASSERT_EQ(run("--scene Limbwick_Phase1 --seconds 7 --input \"" + script.string() +
+                  "\" --frames-dir \"" + (dir / "frames").string() + "\" --every 0.5"),
+              0);
+    const std::string log = launcher_test::readFile(dir / "log.txt");
+    EXPECT_EQ(log.find("could not be loaded"), std::string::npos) << log;
+    EXPECT_EQ(log.find("cannot load"), std::string::npos) << log;
 
     struct Stop {
         const char* file; // the frame (60 frames a second)

@@ -50,6 +50,8 @@ protected:
         fs::create_directories(dir / "data");
         return std::system(command.c_str());
     }
+
+public:
     // The colour at a design point of a saved 320 x 480 picture (its first row is the top).
     static stagekit::Color4B pixel(const fs::path& frame, float x, float y) {
         stagekit::Image* image = stagekit::Image::createWithFile(frame.string());
@@ -58,6 +60,12 @@ protected:
         const std::uint8_t* p = image->pixel(static_cast<int>(x), 479 - static_cast<int>(y));
         return {p[0], p[1], p[2], p[3]};
     }
+    // The same at a canvas point (768 x 1024 canvas units, y up).
+    static stagekit::Color4B canvasPixel(const fs::path& frame, float x, float y) {
+        return pixel(frame, x * 320 / 768, y * 0.46875f);
+    }
+
+protected:
     fs::path dir;
 };
 

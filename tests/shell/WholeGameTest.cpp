@@ -22,10 +22,6 @@ using launcher_test::readFile;
 using stagekit::Color4B;
 using WholeGame = launcher_test::LauncherFixture;
 
-// Canvas units to design points.
-constexpr float kSx = 320 / 768.0f;
-constexpr float kSy = 480 / 1024.0f;
-
 bool red(Color4B c) {
     return c.r > 150 && c.g < 110 && c.b < 100;
 }
@@ -73,9 +69,6 @@ TEST_F(WholeGame, TitleToStudio) {
         const fs::path f = dir / "frames" / name;
         EXPECT_TRUE(fs::exists(f)) << f;
         return f;
-    };
-    const auto canvasPixel = [](const fs::path& f, float x, float y) {
-        return pixel(f, x * kSx, y * kSy);
     };
     // Title, 10 s: the green play button left of its white arrow.
     const Color4B play = pixel(frame(600), 120, 170);
