@@ -1,6 +1,7 @@
 #pragma once
 // The texture of a particle system: the PNG embedded in its file, or the picture its file
-// names (beside the file first, then in the asset directory). Loaded once, at the first draw.
+// names (beside the file first, then in the asset directory). Looked up once: when
+// the system loads, or at its first draw when it loaded before a GL context existed.
 
 #include "stagekit/ParticleConfig.hpp"
 #include "stagekit/Ref.hpp"

@@ -4,6 +4,7 @@
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Log.hpp"
 #include "stagekit/Random.hpp"
+#include "stagekit/Renderer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -68,9 +69,9 @@ bool ParticleSystem::init(const std::string& plistFile) {
         return Node::init();
     }
     const std::string path = FileUtils::fullPathForFilename(plistFile);
-    if (!init(*config, directoryOf(path))) return false;
+    // The key first: the texture is looked up under it as the system loads.
     textureKey_ = path;
-    return true;
+    return init(*config, directoryOf(path));
 }
 
 bool ParticleSystem::init(const ParticleConfig& config, const std::string& textureDirectory) {
@@ -84,7 +85,15 @@ bool ParticleSystem::init(const ParticleConfig& config, const std::string& textu
     // systems with setPosition, so the node starts there.
     setPosition(config_.sourcePosition);
     resetSystem();
+    // The texture comes with the system, not with its first draw: a frame that is never drawn
+    // (drawing on demand) must not change what is loaded or logged.
+    if (Renderer::hasContext()) texture();
     return true;
+}
+
+Texture2D* ParticleSystem::texture() {
+    if (!drawing_) drawing_ = std::make_unique<Drawing>();
+    return drawing_->texture.get(config_, textureDirectory_, textureKey_);
 }
 
 void ParticleSystem::stopSystem() {
@@ -267,10 +276,8 @@ BlendFunc ParticleSystem::getBlendFunc() const {
 void ParticleSystem::draw() {
     Renderer* renderer = Renderer::getInstance();
     if (!renderer || !loaded_ || particles_.empty()) return;
-    if (!drawing_) drawing_ = std::make_unique<Drawing>();
-    Texture2D* texture = drawing_->texture.get(config_, textureDirectory_, textureKey_);
     buildQuads(vertices_, renderer->modelView());
-    renderer->drawQuads(texture, getBlendFunc(), vertices_.data(), particles_.size());
+    renderer->drawQuads(texture(), getBlendFunc(), vertices_.data(), particles_.size());
 }
 
 } // namespace stagekit
