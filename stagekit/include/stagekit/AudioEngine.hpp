@@ -45,6 +45,11 @@ public:
     // Director::reset()); test harnesses install one that makes a RecordingAudioBackend.
     // An empty function restores the real back end.
     static void setDefaultBackendFactory(BackendFactory factory);
+    // True while the start of a real back end (its own thread: the decoder's libraries, the
+    // device) is still running, also of one that was already let go. The process's normal
+    // exit would wait for it: the C library's exit takes the dynamic loader's lock, which the
+    // library loading holds.
+    static bool startInFlight();
 
 private:
     AudioEngine() = default;

@@ -49,6 +49,10 @@ void AudioEngine::setDefaultBackendFactory(BackendFactory factory) {
     defaultFactory() = std::move(factory);
 }
 
+bool AudioEngine::startInFlight() {
+    return audio::SdlAudioBackend::startsRunning() > 0;
+}
+
 AudioBackend* AudioEngine::backend() {
     if (!backend_) setBackend(createDefaultBackend());
     return backend_.get();
