@@ -21,6 +21,7 @@ std::string usage() {
            "  --screenshot FILE     headless: save the last frame as PNG\n"
            "  --frames-dir DIR      headless: save a frame every S seconds into DIR\n"
            "  --every S             the interval for --frames-dir (default 1)\n"
+           "  --draw-every-frame    headless: draw every frame, not only those saved\n"
            "  --input FILE          headless: play timed input from FILE, one event a line:\n"
            "                        'seconds kind id x y' with kind down, move, up, cancel\n"
            "                        or back, x and y in design points, or\n"
@@ -53,6 +54,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--demo") {
             o.demo = true;
+        } else if (a == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--seconds") {
@@ -88,9 +91,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return fail("unknown option '" + a + "'");
         }
     }
-    if (!o.headless &&
-        (!o.screenshot.empty() || !o.framesDir.empty() || o.seconds > 0 || !o.input.empty()))
-        return fail("--seconds, --screenshot, --frames-dir and --input go with --headless");
+    if (!o.headless && (!o.screenshot.empty() || !o.framesDir.empty() || o.seconds > 0 ||
+                        !o.input.empty() || o.drawEveryFrame))
+        return fail("--seconds, --screenshot, --frames-dir, --input and --draw-every-frame go "
+                    "with --headless");
     if (o.demo && (!o.scene.empty() || o.girl != 0))
         return fail("--scene and --girl start the game, not the demo");
     return o;

@@ -10,6 +10,8 @@
 #endif
 #include "Loops.hpp"
 #include "Options.hpp"
+#include "ProcessEnd.hpp"
+#include "StopSignals.hpp"
 
 #include "stagekit/FileUtils.hpp"
 
@@ -20,6 +22,8 @@
 
 int main(int argc, char** argv) {
     using namespace mendora::launcher;
+    // First, before SDL or any thread starts: a stop signal from now on ends the run cleanly.
+    catchStopSignals();
     // The software GL driver allocates and frees its per-frame memory; glibc's default trim
     // threshold would hand it back to the system and fault it in again every frame.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
@@ -61,5 +65,5 @@ int main(int argc, char** argv) {
         return 2;
     }
 #endif
-    return options->headless ? runHeadless(*options, makeApp) : runWindow(*options, makeApp);
+    endProcess(options->headless ? runHeadless(*options, makeApp) : runWindow(*options, makeApp));
 }
