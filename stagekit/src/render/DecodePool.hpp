@@ -15,20 +15,27 @@
 
 namespace stagekit {
 
-// A picture on its way: done once a decoding thread has filled in pixels or error.
+// A picture on its way: done once a decoding thread has filled in pixels or error. A picture
+// kept for later holds its file's bytes until the first wait decodes them.
 struct PendingPicture {
     std::mutex mutex;
     std::condition_variable decoded;
     bool done = false;
     png::Pixels pixels;
     std::string error;
+    // A picture not queued: its bytes, decoded by the first wait (main thread only).
+    bool kept = false;
+    std::vector<std::uint8_t> bytes;
 };
 
 class DecodePool {
 public:
-    // Queues the bytes of a PNG file for decoding.
-    static std::shared_ptr<PendingPicture> submit(std::vector<std::uint8_t> bytes);
-    // Waits until the picture is decoded.
+    // Queues the bytes of a PNG file for decoding; with later, keeps them instead, for the
+    // first wait to decode on its own thread (a picture that is never shown is never
+    // decoded: frames drawn on demand).
+    static std::shared_ptr<PendingPicture> submit(std::vector<std::uint8_t> bytes,
+                                                  bool later = false);
+    // Waits until the picture is decoded (decodes a picture kept for later now).
     static void wait(PendingPicture& picture);
 };
 

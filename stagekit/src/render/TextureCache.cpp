@@ -7,6 +7,7 @@
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Image.hpp"
 #include "stagekit/Log.hpp"
+#include "stagekit/Renderer.hpp"
 
 #include <memory>
 
@@ -51,7 +52,8 @@ std::string TextureCache::keyFor(const std::string& fileOrPath) {
 
 Texture2D* TextureCache::load(const std::string& path) {
     // Only the file is read here, and its structure checked; its pixels decode on another
-    // thread and go up at the texture's first use.
+    // thread and go up at the texture's first use. When frames are drawn on demand, most
+    // pictures a scene loads are never drawn: they are decoded at their first use instead.
     auto bytes = FileUtils::readFile(path, kMaxPictureBytes);
     if (!bytes) {
         SKLOG("cannot read picture %s", path.c_str());
@@ -63,8 +65,10 @@ Texture2D* TextureCache::load(const std::string& path) {
         SKLOG("cannot decode picture %s: %s", path.c_str(), error.c_str());
         return nullptr;
     }
+    const Renderer* renderer = Renderer::getInstance();
+    const bool later = renderer && renderer->drawsOnDemand();
     Texture2D* texture =
-        Texture2D::createPending(width, height, DecodePool::submit(std::move(*bytes)), path);
+        Texture2D::createPending(width, height, DecodePool::submit(std::move(*bytes), later), path);
     if (!texture) {
         SKLOG("cannot make a texture of %s", path.c_str());
         return nullptr;
