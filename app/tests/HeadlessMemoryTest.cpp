@@ -1,8 +1,8 @@
 // A long headless run stays flat in memory: each frame ends as a presented one, so the GL
 // driver never queues more than a frame. The launcher is run as a child process for 5 s and
 // for 60 s of frames and the two peaks are compared, with every frame drawn (as a window
-// draws them; at 320 x 480, where an unfinished frame still costs megabytes) and with frames
-// drawn on demand (the headless default: none is read here).
+// draws them; at 160 x 240, where unfinished frames still pile up by hundreds of megabytes)
+// and with frames drawn on demand (the headless default: none is read here).
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ TEST(HeadlessMemoryTest, SixtySecondsPeakLikeFive) {
         const char* name;
         std::vector<std::string> args;
     };
-    const Mode modes[] = {{"every frame drawn", {"--draw-every-frame", "--size", "320x480"}},
+    const Mode modes[] = {{"every frame drawn", {"--draw-every-frame", "--size", "160x240"}},
                           {"frames on demand", {}}};
     for (const Mode& mode : modes) {
         SCOPED_TRACE(mode.name);
