@@ -62,23 +62,13 @@ double lean(const Finger& f) {
     return std::atan2(-d.x, d.y) * 180 / M_PI;
 }
 
-// A capsule path from a to b (the centres of its round ends).
-void capsulePath(Painter& p, Pt a, Pt b, double width) {
-    const double len = std::hypot(b.x - a.x, b.y - a.y);
-    cairo_save(p.cr());
-    cairo_translate(p.cr(), (a.x + b.x) / 2, (a.y + b.y) / 2);
-    cairo_rotate(p.cr(), std::atan2(b.y - a.y, b.x - a.x));
-    p.roundedRect(-len / 2 - width / 2, -width / 2, len + width, width, width / 2);
-    cairo_restore(p.cr());
-}
-
 // Every part of the hand's outline, one path at a time (paint fills or strokes it).
 template <class Paint>
 void handParts(Painter& p, Paint paint) {
     p.smoothClosed(kBack);
     paint();
     for (const Finger& f : kFingers) {
-        capsulePath(p, f.root, f.nail, f.width);
+        p.capsule(f.root, f.nail, f.width);
         paint();
     }
     p.smoothClosed(kThumb);
@@ -156,21 +146,21 @@ void fingerBones(Painter& p, const Finger& f) {
     const double len = std::hypot(f.nail.x - f.root.x, f.nail.y - f.root.y);
     for (int j = 0; j < 3; ++j) {
         const double t0 = -0.1 + j * 0.38, t1 = t0 + 0.3;
-        capsulePath(p, {f.root.x + d.x * len * t0, f.root.y + d.y * len * t0},
-                    {f.root.x + d.x * len * t1, f.root.y + d.y * len * t1}, f.width * 0.32);
+        p.capsule({f.root.x + d.x * len * t0, f.root.y + d.y * len * t0},
+                  {f.root.x + d.x * len * t1, f.root.y + d.y * len * t1}, f.width * 0.32);
         p.fill(hex(0xeaf6ff, 0.95));
     }
-    capsulePath(p, {f.root.x - d.x * 40, f.root.y - d.y * 40},
-                {f.root.x - d.x * 190, f.root.y - d.y * 190}, f.width * 0.26);
+    p.capsule({f.root.x - d.x * 40, f.root.y - d.y * 40},
+              {f.root.x - d.x * 190, f.root.y - d.y * 190}, f.width * 0.26);
     p.fill(hex(0xeaf6ff, 0.8));
 }
 
 void thumbBones(Painter& p, bool crack) {
-    capsulePath(p, {470, 430}, {430, 620}, 46);
+    p.capsule({470, 430}, {430, 620}, 46);
     p.fill(hex(0xeaf6ff, 0.8));
-    capsulePath(p, {425, 660}, {405, 745}, 52);
+    p.capsule({425, 660}, {405, 745}, 52);
     p.fill(hex(0xeaf6ff, 0.95));
-    capsulePath(p, {402, 782}, {392, 842}, 48);
+    p.capsule({402, 782}, {392, 842}, 48);
     p.fill(hex(0xeaf6ff, 0.95));
     if (crack) {
         p.polygon({{384, 716}, {404, 708}, {396, 702}, {424, 694}});

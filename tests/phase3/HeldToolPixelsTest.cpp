@@ -4,11 +4,9 @@
 // it (the designer's knife by its button on the open board); the finger then moves over the
 // back of the hand.
 
-#include "Phase3Fixture.hpp"
+#include "ThumbPlasterBoard.hpp"
 
 #include "../treatment/HeldToolFrames.hpp"
-
-#include "treatment/PlasterDesigner.hpp"
 
 #include <functional>
 
@@ -95,18 +93,12 @@ INSTANTIATE_TEST_SUITE_P(EveryTool, HeldToolPixels, ::testing::ValuesIn(kHeld),
                              return std::string(info.param.name);
                          });
 
-using HeldKnife = HeldToolCheck<Phase3Fixture>;
+using HeldKnife = ThumbPlasterBoard<HeldToolCheck<Phase3Fixture>>;
 
 // The designer's knife, from its button on the thumb plaster's board (the button fires as
 // the touch begins and the same finger drags the knife).
 TEST_F(HeldKnife, TheDesignersKnifeIsDrawnRoundTheFinger) {
-    start();
-    advance(1.1f);
-    phase->tools.plasterTapAllowed = 1;
-    phase->board.thumbPlaster->setVisible(true);
-    tap(phase->board.thumbPlaster->getPosition());
-    ASSERT_TRUE(phase->designerOpen());
-    advance(1.6f);
+    openThumbBoard();
     touchDown(phase->designer->knifeMenu()->getPosition());
     step();
     ASSERT_TRUE(phase->designer->knifeMode());
