@@ -168,15 +168,24 @@ void thumbBones(Painter& p, bool crack) {
     }
 }
 
+// The hand's shadow on the x-ray: one even, slightly see-through shade (the parts are
+// painted opaque into a group first, so where they overlap it is not darker).
+void xraySilhouette(Painter& p) {
+    cairo_push_group(p.cr());
+    handSilhouette(p, hex(0x1d2f63), 0);
+    cairo_pop_group_to_source(p.cr());
+    cairo_paint_with_alpha(p.cr(), 0.85);
+}
+
 void drawFingerXray(Painter& p, const Picture& pic) {
     enterCanvas(p, pic, kHandX, kHandY);
-    handSilhouette(p, hex(0x1d2f63, 0.85), 0);
+    xraySilhouette(p);
     thumbBones(p, true);
 }
 
 void drawFullXray(Painter& p, const Picture& pic) {
     enterCanvas(p, pic, kHandX, kHandY);
-    handSilhouette(p, hex(0x1d2f63, 0.85), 0);
+    xraySilhouette(p);
     thumbBones(p, false);
     for (const Finger& f : kFingers) fingerBones(p, f);
 }
