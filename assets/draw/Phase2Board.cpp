@@ -1,8 +1,8 @@
 // The second treatment scene's leg and everything on it: the leg with its foot up, the dirt,
 // the toes' nails and the red toes, the big toe with its nail, blood and pus, the cotton
 // stain, the cream marks, the cuts, the nail hairs and their clippings, the injection's ghost
-// hint, the two plaster places (the thumb's and the leg's, which is also the roll), the
-// cream's squeeze frames and the stitches patch.
+// hint, the two plaster places (the thumb's and the leg's, which is also the roll) and the
+// designer's pictures of the same two casts, the cream's squeeze frames and the stitches patch.
 //
 // The leg and its dirt are drawn in canvas units (origin bottom-left, y up), placed as the
 // scene places them, so the injuries the scene puts at canvas points land on the skin.

@@ -1,7 +1,7 @@
 // The third treatment scene's thumb board: the back of the hand ("Leg3.png", 620 x 940 at
 // canvas (302, 429): one pixel a canvas unit), its dirt, the five nails, the two big germs'
-// idle frames, the thumb's blood, pus, plaster and ring, and the two x-ray bone pictures (the
-// hand's size, lined up with it). The held tools, the cream's frames, the stitches, the cut
+// idle frames, the thumb's blood, pus, plaster (the place and the designer's picture of it)
+// and ring, and the two x-ray bone pictures (the hand's size, lined up with it). The held tools, the cream's frames, the stitches, the cut
 // and the hit box are the second scene's pictures.
 //
 // The hand is drawn where the scene puts things on it: the four fingers fan up to the left to
@@ -40,8 +40,7 @@ const Finger kFingers[4] = {
 const std::vector<Pt> kThumb = {{560, 420}, {548, 490}, {528, 580}, {506, 680}, {504, 780},
                                 {484, 848}, {442, 884}, {388, 888}, {338, 866}, {306, 822},
                                 {298, 760}, {300, 690}, {312, 630}, {335, 585}, {420, 480}};
-// Where its nail lies, and how far the nail leans from upright (degrees, to the left).
-constexpr Pt kThumbNail{365, 782};
+// How far the thumb's nail (at canvas (365, 782)) leans from upright (degrees, to the left).
 constexpr double kThumbLean = 8;
 
 // The back of the hand from the little finger's root, down to the wrist (below the tray)
