@@ -5,7 +5,9 @@
 #include "stagekit/Log.hpp"
 
 #include <SDL.h>
+#if STAGEKIT_HAS_ALSA
 #include <alsa/asoundlib.h>
+#endif
 
 namespace stagekit::audio {
 
@@ -26,9 +28,11 @@ private:
     SDL_AudioDeviceID device_;
 };
 
+#if STAGEKIT_HAS_ALSA
 // ALSA writes its own error lines to the standard error stream while SDL looks for a device
 // (eight of them on a machine without a sound card) before our one "no audio device" line.
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
 } // namespace
 
 SdlAudioBackend::SdlAudioBackend() : starter_([this] { start(); }) {}
@@ -40,8 +44,10 @@ void SdlAudioBackend::start() {
     struct ThreadStorage {
         ~ThreadStorage() { SDL_TLSCleanup(); }
     } storage;
+#if STAGEKIT_HAS_ALSA
     // SDL loads the same libasound, so the handler set here is the one it sees.
     snd_lib_error_set_handler(&ignoreAlsaError);
+#endif
     std::string error;
     if (!loadDecoder(error)) startErrors_ = "audio: " + error + "; sound effects are silent\n";
     // Only the audio part of SDL: the renderer starts and stops video on its own.
