@@ -7,6 +7,11 @@
 
 namespace mendora::launcher {
 
+// The longest run (and the longest --every) the launcher takes: a day of play, 5,184,000
+// frames. The run turns seconds into a count of frames; far beyond a day (1e308 s) that count
+// no longer fits, and no session is that long.
+inline constexpr double kMaxRunSeconds = 24 * 60 * 60;
+
 struct Options {
     bool headless = false;
     bool demo = false; // the demo scene even when the game is linked
