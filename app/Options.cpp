@@ -21,7 +21,10 @@ std::string limitText() {
 std::string usage() {
     const std::string limit = limitText();
     return "usage: mendora [options]\n"
-           "  (no options)          open the game in a window (640 x 960, resizable)\n"
+           "  (no options)          open the game in a window: 640 x 960, or the largest 2:3\n"
+           "                        size that fits the screen; resizable, F11 toggles full\n"
+           "                        screen, closing the window quits\n"
+           "  --fullscreen          start the window full screen\n"
            "  --headless            draw without a display (EGL, surfaceless)\n"
            "  --seconds N           headless: run N seconds of frames (fixed 1/60 s steps);\n"
            "                        0 (the default) runs one frame; at most " +
@@ -45,7 +48,8 @@ std::string usage() {
            "                          seconds banner \"TEXT\"   the banner native's text\n"
            "                                                  (\\\", \\\\, \\xHH escapes;\n"
            "                                                  # written \\x23)\n"
-           "  --size WxH            window or frame size in pixels (default 640x960)\n"
+           "  --size WxH            the frame size in pixels (default 640x960); the window\n"
+           "                        opens at exactly this size\n"
            "  --assets DIR          read pictures, sounds and particle files from DIR\n"
            "  --data DIR            keep settings and the saved picture in DIR\n"
            "  --scene NAME          developer start: begin on the scene NAME (its class name,\n"
@@ -75,6 +79,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.demo = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--seconds") {
             if (!value(v) || !parseNumber(v, o.seconds) || o.seconds < 0)
                 return fail("--seconds needs a number of seconds (0 or more)");
@@ -110,6 +116,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return fail("--size needs WIDTHxHEIGHT in pixels, e.g. 640x960");
             o.width = w;
             o.height = h;
+            o.sizeGiven = true;
         } else {
             return fail("unknown option '" + a + "'");
         }
@@ -117,6 +124,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     if (!o.headless &&
         (!o.screenshot.empty() || !o.framesDir.empty() || o.seconds > 0 || !o.input.empty()))
         return fail("--seconds, --screenshot, --frames-dir and --input go with --headless");
+    if (o.headless && o.fullscreen) return fail("--fullscreen is for the window, not --headless");
     if (o.demo && (!o.scene.empty() || o.girl != 0))
         return fail("--scene and --girl start the game, not the demo");
     return o;

@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"SecondsHuge", {"--headless", "--seconds", "1e308"}, false},
         OptionsCase{"SecondsInfinite", {"--headless", "--seconds", "1e999"}, false},
         OptionsCase{"EveryHuge", {"--headless", "--frames-dir", "d", "--every", "1e300"}, false},
+        OptionsCase{"Fullscreen", {"--fullscreen"}, true},
+        OptionsCase{"FullscreenIsForTheWindow", {"--headless", "--fullscreen"}, false},
         OptionsCase{"Unknown", {"--fast"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -81,6 +83,15 @@ TEST(OptionsTest, ReadsTheValues) {
     EXPECT_EQ(o->height, 200);
     EXPECT_EQ(o->scene, "Lvel_screen");
     EXPECT_EQ(o->girl, 2);
+    EXPECT_TRUE(o->sizeGiven);
+    EXPECT_FALSE(o->fullscreen);
+    // Without --size the window is fitted to the screen; the frame size stays 640 x 960.
+    const auto window = parseOptions({"--fullscreen"}, nullptr);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->sizeGiven);
+    EXPECT_TRUE(window->fullscreen);
+    EXPECT_EQ(window->width, 640);
+    EXPECT_EQ(window->height, 960);
 }
 
 TEST(OptionsTest, RefusalsNameTheLimit) {
@@ -105,6 +116,7 @@ TEST(OptionsTest, HelpListsEveryScriptKindAndTheOneFrameRun) {
         EXPECT_NE(help.find("seconds " + name + " "), std::string::npos) << name << "\n" << help;
     }
     EXPECT_NE(help.find("0 (the default) runs one frame"), std::string::npos) << help;
+    EXPECT_NE(help.find("--fullscreen"), std::string::npos) << help;
 }
 
 TEST(InputScriptTest, ParsesEventsInTimeOrder) {
