@@ -2,6 +2,7 @@
 #include "services/audio/AudioDecoder.hpp"
 #include "services/audio/Mixer.hpp"
 #include "stagekit/Director.hpp"
+#include "stagekit/testing/DiskRecording.hpp"
 
 #include <cmath>
 #include <cstring>
@@ -332,6 +333,42 @@ TEST_F(AudioEngineTest, WithoutAnAudioDeviceTheRealBackEndLogsAndEffectsStillGet
     engine()->stopAllEffects();
     EXPECT_EQ(engine()->playEffect("missing.m4a"), 0u);
     EXPECT_TRUE(logged("audio: cannot play effect missing.m4a"));
+}
+
+// The real back end on SDL's disk writer mixes in step with the engine's clock: a sound is in
+// the recording from the frame of the clock time it was played at, a stopped loop is gone from
+// the frame of its stop, and nothing else is there.
+TEST_F(AudioEngineTest, OnTheDiskWriterTheMixKeepsTheClocksTime) {
+    const std::string wav = writeAsset("tone.wav", "");
+    writeWav(wav, 8000, 1200); // 0.15 s, shorter than the loop's run: it wraps
+    harness::DiskRecording recording(dataPath(""));
+    advance(0.1f);
+    const std::int64_t looped = recording.frameNow();
+    const unsigned loop = engine()->playEffect("tone.wav", true);
+    advance(0.4f);
+    const std::int64_t stopped = recording.frameNow();
+    engine()->stopEffect(loop);
+    frames(7);
+    const std::int64_t once = recording.frameNow();
+    engine()->playEffect("tone.wav");
+    advance(0.5f);
+    const std::int64_t end = recording.frameNow();
+    audio = recording.finish();
+    ASSERT_GE(recording.frames(), end);
+
+    using Voice = harness::DiskRecording::Voice;
+    const std::vector<Voice> heard = {{"tone.wav", looped, true, stopped}, {"tone.wav", once}};
+    EXPECT_LT(recording.mismatch(1, end, heard), 1e-5f);
+    EXPECT_EQ(recording.firstSound(1, end), looped) << "nothing before the loop";
+    EXPECT_EQ(recording.peak(stopped, once), 0) << "the stopped loop is gone at once";
+    EXPECT_GT(recording.peak(looped, stopped), 0.1f);
+    EXPECT_EQ(recording.peak(once + recording.length("tone.wav"), end), 0);
+    // One frame of the game later is another sound: the times are the frames'.
+    const std::int64_t frame = harness::DiskRecording::kRate / 60;
+    EXPECT_GT(
+        recording.mismatch(
+            1, end, {{"tone.wav", looped + frame, true, stopped + frame}, {"tone.wav", once}}),
+        0.05f);
 }
 
 } // namespace
