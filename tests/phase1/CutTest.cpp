@@ -5,6 +5,8 @@
 
 #include "ToolFixture.hpp"
 
+#include "treatment/FinishBurst.hpp"
+
 #include "stagekit/Layer.hpp"
 #include "stagekit/ParticleSystem.hpp"
 #include "stagekit/RecordingAudioBackend.hpp"
@@ -227,6 +229,63 @@ TEST_F(ScissorsTest, TheScissorsCutTheStitchesOnlyOnceTheBandAidIsOff) {
     EXPECT_EQ(audio->playCount("aaaa uuuuchhhh.m4a"), 3) << "threads 1, 5 and 9";
     advance(2.6f);
     EXPECT_EQ(board().smallCut->getOpacity(), 0) << "the stitches and the cut faded";
+}
+
+// The held scissors snap open and shut (0.1 s a picture, for as long as they are held) while
+// they pop up at their home: the blades' animation starts after the pop, which stops
+// everything the sprite ran before.
+TEST_F(ScissorsTest, TheHeldScissorsSnapOpenAndShutWhileTheyPop) {
+    showPage(3);
+    tools().bandAidApplied = 1;
+    Texture2D* open = TextureCache::getInstance()->addImage("Move_Sisscer1.png");
+    Texture2D* shut = TextureCache::getInstance()->addImage("Move_Sisscer2.png");
+    ASSERT_NE(open, shut);
+    pick(Tool::Scissors);
+    Sprite* scissors = board().heldScissors;
+    ASSERT_TRUE(tools().scissorsHeld);
+    // Sampled every half picture over 1.5 s: the pictures alternate, one change per 0.1 s.
+    std::vector<Texture2D*> shown;
+    int changes = 0;
+    float popped = 0;
+    for (int i = 0; i < 30; ++i) {
+        advance(0.05f);
+        if (i == 2) popped = scissors->getScaleX();
+        Texture2D* now = scissors->getTexture();
+        EXPECT_TRUE(now == open || now == shut) << "at " << (i + 1) * 0.05 << " s";
+        if (!shown.empty() && now != shown.back()) ++changes;
+        shown.push_back(now);
+    }
+    EXPECT_GE(changes, 13);
+    EXPECT_LE(changes, 16);
+    EXPECT_GT(popped, 1.2f * scissors->getScaleX()) << "the pop ran meanwhile and is over";
+    release();
+    EXPECT_FALSE(scissors->isVisible());
+}
+
+// When the stitches fade, a burst plays at the cut at z 49: the last completion's burst again
+// (long finished by then, somewhere else, at another z), or a new one when there is none.
+TEST_F(ScissorsTest, TheFadePlaysABurstAtTheCutAtZ49) {
+    for (bool earlier : {true, false}) {
+        SCOPED_TRACE(earlier ? "the last burst again" : "a new burst");
+        board().finishParticle =
+            earlier ? FinishBurst::play(phase, board().germBlast[3]->getPosition(), 100) : nullptr;
+        advance(1.5f);
+        if (earlier) {
+            ASSERT_FALSE(board().finishParticle->isActive()) << "finished meanwhile";
+        }
+        const int sparkles = audio->playCount("Partical.m4a");
+        phase->Stiches_Hide();
+        ParticleSystem* burst = board().finishParticle;
+        ASSERT_NE(burst, nullptr);
+        EXPECT_EQ(burst->getParent(), phase);
+        EXPECT_EQ(burst->getZOrder(), 49);
+        EXPECT_EQ(burst->getPosition(), board().smallCut->getPosition());
+        EXPECT_TRUE(burst->isVisible());
+        EXPECT_TRUE(burst->isActive()) << "it plays";
+        EXPECT_EQ(audio->playCount("Partical.m4a"), sparkles + 1);
+        step();
+        EXPECT_GT(burst->getParticleCount(), 0u) << "sparkles are out";
+    }
 }
 
 TEST_F(ScissorsTest, TheFadeShowsTheLastBurstAgainWithoutAddingItTwice) {
