@@ -33,26 +33,28 @@ protected:
         touchUp(board().smallCut->getPosition());
         step();
     }
-    // One sweep across the marker of the next stitch, in x from..to (canvas, from the marker).
-    void sweep(float from, float to, float dy = 0) {
+    // One sweep across the marker of the next stitch, in x from..to (canvas, from the marker);
+    // the number of moves made.
+    int sweep(float from, float to, float dy = 0) {
         const Vec2 m = closeUp().stitchMarker[closeUp().stitchCount + 1]->getPosition();
         const float dir = to > from ? 1.0f : -1.0f;
         touchDown({m.x + from * canvas::sx, m.y + dy * canvas::sy});
         step();
+        int moves = 0;
         for (float x = from; dir * (to - x) >= 0; x += 4 * dir) {
             touchMove({m.x + x * canvas::sx, m.y + dy * canvas::sy});
             step();
+            ++moves;
             if (!closeUp().stitchingOpen) break;
         }
         touchUp({m.x + to * canvas::sx, m.y});
         step();
+        return moves;
     }
     // The sweep that stitches: left to right for even counts, right to left for odd ones.
-    void stitch() {
-        if (closeUp().stitchCount % 2 == 0)
-            sweep(-110, 40);
-        else
-            sweep(110, -40);
+    int stitch() {
+        if (closeUp().stitchCount % 2 == 0) return sweep(-110, 40);
+        return sweep(110, -40);
     }
 };
 
@@ -173,6 +175,31 @@ TEST_F(StitchTest, NineStitchesCloseTheCutAndHandTheNeedleBack) {
     advance(0.6f);
     EXPECT_FALSE(frozen());
     EXPECT_EQ(phase->tray.at(Tool::Cotton).button.item->getOpacity(), 255) << "the cotton is lit";
+}
+
+// Every move of the close-up logs whether the finger is in the stitching area, the move that
+// makes a stitch too, the ninth as well: it finds the area gone off with the tenth marker.
+TEST_F(StitchTest, EveryMoveLogsWhetherTheFingerIsInTheAreaTheNinthStitchsToo) {
+    openCloseUp();
+    const auto areaLines = [this](std::string* last) {
+        int n = 0;
+        for (const std::string& line : logLines())
+            if (line == "true" || line == "false") {
+                ++n;
+                *last = line;
+            }
+        return n;
+    };
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        clearLog();
+        const int moves = stitch();
+        ASSERT_EQ(closeUp().stitchCount, n);
+        std::string last;
+        EXPECT_EQ(areaLines(&last), moves);
+        EXPECT_EQ(last, n == 9 ? "false" : "true") << "the stitching move";
+    }
+    EXPECT_FALSE(closeUp().stitchingOpen);
 }
 
 class CottonTest : public CutFixture {};
