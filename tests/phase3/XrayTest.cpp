@@ -145,6 +145,26 @@ TEST_F(XrayTest, ASecondWindowTapBeforeTheCloseIsNotTaken) {
     EXPECT_EQ(played("palce back all tools sound.m4a"), returns + 1);
 }
 
+// The return half a second after the close: the button back, the frame free, and then its
+// sound.
+TEST_F(XrayTest, TheReturnsSoundComesOnceTheFrameIsFree) {
+    start();
+    press();
+    touchMove(spot());
+    touchUp(spot());
+    std::vector<bool> frozenAtTheSound;
+    audio->setHook([&](const RecordingAudioBackend::Call& c) {
+        if (c.op == RecordingAudioBackend::Op::Play &&
+            c.path.ends_with("/palce back all tools sound.m4a"))
+            frozenAtTheSound.push_back(!trayEnabled(P3::Shower));
+    });
+    tap(spot());
+    advance(1.1f);
+    audio->setHook({});
+    ASSERT_EQ(frozenAtTheSound.size(), 1u);
+    EXPECT_FALSE(frozenAtTheSound[0]);
+}
+
 struct LiftCase {
     const char* name;
     bool doneBefore; // the x-ray was done once already: the drag never locks
