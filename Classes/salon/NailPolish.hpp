@@ -98,6 +98,7 @@ public:
     NailPolishMask* getNailPolishMask() const { return nailPolishMask_; }
     stagekit::Sprite* getMirror() const { return mirror_; }
     stagekit::Sprite* getMirrorFrame() const { return mirrorFrame_; }
+    stagekit::Layer* getHandLayer() const { return handLayer_; }
     stagekit::MenuItem* getPaintButton() const { return paintItem_; }
     stagekit::MenuItem* getClearButton() const { return clearItem_; }
     stagekit::Menu* getClearMenu() const { return clearMenu_; }
