@@ -40,6 +40,22 @@ protected:
         EXPECT_TRUE(buttonShown(tool));
         return heard.frameNow();
     }
+    // Ends the recording at the clock's now (the test recorder is back); its last frame.
+    std::int64_t endRecording(stagekit::harness::DiskRecording& heard) {
+        const std::int64_t end = heard.frameNow();
+        audio = heard.finish();
+        EXPECT_GE(heard.frames(), end) << "the recording is cut short";
+        return end;
+    }
+    // The ice picked up: its press, and its two loops from the first cooling move until they
+    // were stopped; then one more sound.
+    static std::vector<Voice> iceThen(std::int64_t pressed, std::int64_t cooling,
+                                      std::int64_t stopped, Voice then) {
+        return {{"Button.m4a", pressed},
+                {"Ice.m4a", cooling, true, stopped},
+                {"Laugh.m4a", cooling, true, stopped},
+                std::move(then)};
+    }
     // The same voices with one of them changed.
     static std::vector<Voice> with(std::vector<Voice> voices, std::size_t i, Voice changed) {
         voices[i] = std::move(changed);
@@ -68,16 +84,10 @@ TEST_F(HeardSoundTest, ThePressTheIceLoopsWhileItCoolsAndTheirStopAtThePutBack) 
     touchUp(finger);
     const std::int64_t back = untilButtonBack(heard, Tool::Ice);
     advance(1);
-    const std::int64_t end = heard.frameNow();
-    audio = heard.finish();
-    ASSERT_GE(heard.frames(), end);
+    const std::int64_t end = endRecording(heard);
 
-    const std::vector<Voice> voices = {
-        {"Button.m4a", pressed},
-        {"Ice.m4a", cooling, true, released},
-        {"Laugh.m4a", cooling, true, released},
-        {"palce back all tools sound.m4a", back},
-    };
+    const std::vector<Voice> voices =
+        iceThen(pressed, cooling, released, {"palce back all tools sound.m4a", back});
     EXPECT_LT(heard.mismatch(1, end, voices), kSame);
     EXPECT_EQ(heard.firstSound(1, end), pressed) << "nothing before the press";
     EXPECT_EQ(heard.peak(released, back), 0) << "silence from the put-back to the button's return";
@@ -111,9 +121,7 @@ TEST_F(HeardSoundTest, TheGermKillersLoopAndTheVoiceAfterItsCompletion) {
     touchUp({160, 240});
     const std::int64_t back = untilButtonBack(heard, Tool::GermKiller);
     advance(1);
-    const std::int64_t end = heard.frameNow();
-    audio = heard.finish();
-    ASSERT_GE(heard.frames(), end);
+    const std::int64_t end = endRecording(heard);
 
     const std::vector<Voice> voices = {
         // The pick-up: the sad face's "no", the spray's hiss looping, the girl's worry, the
@@ -176,16 +184,10 @@ TEST_P(ExitSilenceTest, AfterTheStopAllOnlyTheChoicesPromptIsHeard) {
     }
     advance(2);
     ASSERT_NE(runningLayer<Lvel_screen>(), nullptr);
-    const std::int64_t end = heard.frameNow();
-    audio = heard.finish();
-    ASSERT_GE(heard.frames(), end);
+    const std::int64_t end = endRecording(heard);
 
-    const std::vector<Voice> voices = {
-        {"Button.m4a", pressed},
-        {"Ice.m4a", cooling, true, left},
-        {"Laugh.m4a", cooling, true, left},
-        {"Choose Your character.m4a", left},
-    };
+    const std::vector<Voice> voices =
+        iceThen(pressed, cooling, left, {"Choose Your character.m4a", left});
     EXPECT_LT(heard.mismatch(1, end, voices), kSame);
     EXPECT_EQ(heard.peak(left + heard.length("Choose Your character.m4a"), end), 0)
         << "silence once the prompt is over";
