@@ -32,7 +32,8 @@ void castGauze(Painter& p, const std::vector<Pt>& outline) {
         cairo_move_to(p.cr(), x0, y);
         cairo_line_to(p.cr(), x1, y - 0.3 * (x1 - x0));
     }
-    strokeInPixels(p, hex(0xd6dee4), 2);
+    // The weave is faint: the gauze reads as white paper wherever the child looks.
+    strokeInPixels(p, hex(0xe0e7ec), 2);
     cairo_restore(p.cr());
     p.smoothClosed(outline);
     strokeInPixels(p, hex(0xb8c4cc), 4);
