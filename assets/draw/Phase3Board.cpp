@@ -1,8 +1,9 @@
 // The third treatment scene's thumb board: the back of the hand ("Leg3.png", 620 x 940 at
 // canvas (302, 429): one pixel a canvas unit), its dirt, the five nails, the two big germs'
 // idle frames, the thumb's blood, pus, plaster (the place and the designer's picture of it)
-// and ring, and the two x-ray bone pictures (the hand's size, lined up with it). The held tools, the cream's frames, the stitches, the cut
-// and the hit box are the second scene's pictures.
+// and ring, and the two x-ray bone pictures (the hand's size, lined up with it). The held
+// tools, the cream's frames, the stitches, the cut and the hit box are the second scene's
+// pictures.
 //
 // The hand is drawn where the scene puts things on it: the four fingers fan up to the left to
 // their nails, the back of the hand holds the cut, the wound and the drops, and the thumb
