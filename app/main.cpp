@@ -11,6 +11,7 @@
 #include "Loops.hpp"
 #include "Options.hpp"
 #include "ProcessEnd.hpp"
+#include "RunChecks.hpp"
 #include "StopSignals.hpp"
 
 #include "stagekit/FileUtils.hpp"
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
     std::string error;
     const std::optional<Options> options = parseOptions(args, &error);
     if (!options) {
-        std::fprintf(stderr, "mendora: %s\n\n%s", error.c_str(), usage().c_str());
+        // One line: the usage would bury the line that says what was wrong.
+        std::fprintf(stderr, "mendora: %s; see --help\n", error.c_str());
         return 2;
     }
     if (options->help) {
@@ -65,5 +67,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 #endif
+    if (const std::string problem = checkBeforeRun(*options); !problem.empty()) {
+        std::fprintf(stderr, "mendora: %s\n", problem.c_str());
+        return 1;
+    }
     endProcess(options->headless ? runHeadless(*options, makeApp) : runWindow(*options, makeApp));
 }

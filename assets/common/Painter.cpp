@@ -66,6 +66,15 @@ void Painter::smoothOpen(const std::vector<Pt>& p) {
     }
 }
 
+void Painter::capsule(Pt a, Pt b, double width) {
+    const double len = std::hypot(b.x - a.x, b.y - a.y);
+    cairo_save(cr_);
+    cairo_translate(cr_, (a.x + b.x) / 2, (a.y + b.y) / 2);
+    cairo_rotate(cr_, std::atan2(b.y - a.y, b.x - a.x));
+    roundedRect(-len / 2 - width / 2, -width / 2, len + width, width, width / 2);
+    cairo_restore(cr_);
+}
+
 void Painter::polygon(const std::vector<Pt>& p) {
     if (p.empty()) return;
     cairo_new_sub_path(cr_);

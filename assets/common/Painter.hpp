@@ -42,6 +42,8 @@ public:
     void smoothOpen(const std::vector<Pt>& pts);
     // Closed polygon path.
     void polygon(const std::vector<Pt>& pts);
+    // Capsule path from a to b (the centres of its round ends), width across.
+    void capsule(Pt a, Pt b, double width);
 
     // Fills the current path and keeps it.
     void fillKeep(Rgb c);

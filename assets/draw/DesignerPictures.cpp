@@ -1,7 +1,7 @@
 // The plaster cast designer's pictures: the board that covers the window and its backdrop,
-// the six colour bottles, the eraser, knife and tick buttons, the round brush stamp, the
-// plasters (their alpha is the plaster's outline, a plain cream inside so a drawing shows
-// true on them). The knife's frames are the first scene's scissors.
+// the six colour bottles, the eraser, knife and tick buttons and the round brush stamp. The
+// plasters' pictures are drawn with the limbs they cover (Phase2Board.cpp, Phase3Board.cpp),
+// the knife's frames are the first scene's scissors.
 #include "PictureRegistry.hpp"
 
 #include <cmath>
@@ -9,8 +9,6 @@
 namespace mendora::art {
 
 namespace {
-
-const Rgb kCream = hex(0xf6f1e6);
 
 // The bottles' paint, bottle 1 to 6 (the colours they paint with).
 constexpr std::uint32_t kBottlePaint[6] = {0x75aa47, 0x72abd8, 0xa0508c,
@@ -92,13 +90,6 @@ void drawBrush(Painter& p, const Picture& pic) {
     cairo_pattern_destroy(g);
 }
 
-// A plaster cast: a rounded band, cream inside, with a thin outline at its edge.
-void drawPlaster(Painter& p, const Picture& pic) {
-    const double w = pic.width, h = pic.height;
-    p.roundedRect(3, 3, w - 6, h - 6, std::min(w, h) * 0.3);
-    p.fillOutline(kCream, 4);
-}
-
 } // namespace
 
 static void registerDesignerPictures(PictureRegistry& r) {
@@ -109,9 +100,6 @@ static void registerDesignerPictures(PictureRegistry& r) {
     r.add("BTN_Plaster_Knife.png", drawKnifeButton);
     r.add("BTN_Plaster_Right.png", drawTick);
     r.add("Design_Brush.png", drawBrush);
-    r.add("Plaster1_Iphone.png", drawPlaster);
-    r.add("Plaster2_Iphone.png", drawPlaster);
-    r.add("Phase3_Plaster1_Iphone.png", drawPlaster);
 }
 
 static const PictureGroup kGroup(registerDesignerPictures);

@@ -17,23 +17,26 @@ namespace {
 
 constexpr double kLine = 5;
 
-// The toes, big toe first (canvas centres and radii); the bruises sit on toes 1, 3 and 5.
+// The toes, big toe first (canvas centres and radii); the bruises sit on toes 1, 3 and 5, and
+// the first thorn of each layout stands on toe 4 or 5 or on the foot's outer edge below them.
+// The big toe leans right, out from under the Next button, which covers the left of it.
 struct Toe {
     double x, y, rx, ry;
 };
-constexpr Toe kToes[5] = {{282, 868, 36, 40},
-                          {232, 856, 26, 30},
-                          {190, 822, 24, 28},
-                          {152, 778, 22, 25},
-                          {118, 732, 20, 22}};
+constexpr Toe kToes[5] = {{304, 864, 40, 42},
+                          {236, 856, 27, 31},
+                          {192, 824, 25, 29},
+                          {150, 790, 26, 32},
+                          {108, 748, 26, 30}};
 
 // The leg's outline in canvas units: the foot up at the top with its toes, the shin, the bent
 // knee at the bottom and the thigh going right, into the shorts.
 void legShape(Painter& p) {
-    p.smoothClosed({{104, 716}, {82, 662},  {92, 600},  {112, 520}, {118, 440}, {138, 350},
-                    {166, 258}, {202, 176}, {256, 128}, {332, 124}, {420, 160}, {505, 214},
-                    {508, 432}, {442, 436}, {428, 520}, {424, 612}, {410, 700}, {378, 770},
-                    {336, 834}, {300, 856}, {255, 838}, {214, 812}, {176, 782}, {140, 750}});
+    p.smoothClosed({{92, 722},  {58, 686},  {62, 642},  {88, 590},  {112, 520},
+                    {118, 440}, {138, 350}, {166, 258}, {202, 176}, {256, 128},
+                    {332, 124}, {420, 160}, {505, 214}, {508, 432}, {442, 436},
+                    {428, 520}, {424, 612}, {410, 700}, {384, 772}, {346, 830},
+                    {306, 854}, {255, 838}, {214, 812}, {176, 782}, {140, 750}});
 }
 
 // The rolled cuff of the shorts round the top of the thigh (the rest of the shorts lies
@@ -146,12 +149,17 @@ void painLines(Painter& p, double cx, double cy, double r) {
     }
 }
 
+// The bruised toe of each layout. The first layout's big toe lies mostly under the Next
+// button, whose right edge is 30 canvas units right of the bruise's place: that bruise's dark
+// heart and pain lines sit on the toe's right side, the part left in view.
 void drawToeBruise(Painter& p, const Picture& pic) {
     const double w = pic.width, h = pic.height;
-    bruise(p, w / 2, h * 0.58, w * 0.4, h * 0.36, hex(0xd6304a), 0.85);
-    p.ellipse(w / 2, h * 0.6, w * 0.14, h * 0.12);
+    const bool bigToe = pic.number(0) == 1;
+    const double cx = bigToe ? w * 0.7 : w / 2, heart = bigToe ? w * 0.8 : w / 2;
+    bruise(p, cx, h * 0.58, 40, 36, hex(0xd6304a), 0.85);
+    p.ellipse(heart, h * 0.6, 13, 12);
     p.fill(hex(0x9c1c34, 0.7));
-    painLines(p, w / 2, h * 0.56, w * 0.3);
+    painLines(p, heart, h * 0.56, 27);
 }
 
 void drawRoughPatch(Painter& p, const Picture& pic) {

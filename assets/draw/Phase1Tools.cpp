@@ -182,11 +182,12 @@ void bandAid(Painter& p) {
     p.shine(-60, -18, 18, 5, 0.5);
 }
 
-// Open scissors: blades up, the finger rings below.
-void scissors(Painter& p) {
+// Scissors: blades up, the finger rings below, each half turned out by spread (radians) from
+// the pivot.
+void scissors(Painter& p, double spread) {
     for (double side : {-1.0, 1.0}) {
         cairo_save(p.cr());
-        cairo_rotate(p.cr(), side * 0.22);
+        cairo_rotate(p.cr(), side * spread);
         p.polygon({{0, 10}, {-side * 4, -112}, {side * 14, -40}});
         outlined(p, hex(0xdfe7ee));
         p.roundedRect(-7, 0, 14, 46, 6);
@@ -222,15 +223,9 @@ const Tool kNeedle{sutureNeedle, 66, 84};
 const Tool kCotton{[](Painter& p) { cottonBall(p, hex(0xffffff), hex(0xd6e6f2)); }, 64, 56};
 const Tool kCottonRed{[](Painter& p) { cottonBall(p, hex(0xe8324a), hex(0xa8122e)); }, 64, 56};
 const Tool kBandAid{bandAid, 98, 36};
-const Tool kScissors{scissors, 40, 116};
+const Tool kScissors{[](Painter& p) { scissors(p, 0.22); }, 40, 116};
 // The blades nearly shut: the second frame of the held scissors' snapping.
-const Tool kScissorsShut{[](Painter& p) {
-                             cairo_save(p.cr());
-                             cairo_scale(p.cr(), 0.45, 1);
-                             scissors(p);
-                             cairo_restore(p.cr());
-                         },
-                         40, 116};
+const Tool kScissorsShut{[](Painter& p) { scissors(p, 0.05); }, 40, 116};
 
 // --- held tools ----------------------------------------------------------------------------
 
@@ -243,15 +238,38 @@ void drawHeldTweezers(Painter& p, const Picture& pic, const Tool& tool) {
     place(p, tool, (hx + tx) / 2, (hy + ty) / 2, len / 208, degrees);
 }
 
+// The held shower: the finger holds the handle near the top (the scene anchors the picture
+// 90 % up), the head at the upper right where the water leaves it, and the hose hanging down
+// from the handle's end.
 void drawHeldShower(Painter& p, const Picture& pic) {
-    // Held high: the head up at the right, where the water leaves it, the hose-end handle
-    // down at the lower left.
-    place(p, kShower, pic.width * 0.5, pic.height * 0.42, pic.height / 250, 35);
+    const double w = pic.width / 260.0, h = pic.height / 320.0;
+    const auto at = [w, h](double x, double y) { return Pt{x * w, y * h}; };
+    p.smoothOpen({at(62, 48), at(30, 120), at(70, 200), at(40, 260), at(96, 312)});
+    p.stroke(hex(kOutline), 26 * w);
+    p.smoothOpen({at(62, 48), at(30, 120), at(70, 200), at(40, 260), at(96, 312)});
+    p.stroke(hex(0x9adfff), 17 * w);
+    p.polygon({at(52, 36), at(186, 14), at(192, 50), at(64, 66)});
+    p.fillOutline(hex(0x3fb8ff), 5);
+    p.shine(120 * w, 30 * h, 40 * w, 5 * h, 0.6);
+    cairo_save(p.cr());
+    cairo_translate(p.cr(), 212 * w, 44 * h);
+    cairo_rotate(p.cr(), -0.5);
+    p.ellipse(0, 0, 42 * w, 36 * h);
+    p.fillOutline(hex(0x3fb8ff), 5);
+    p.ellipse(4 * w, 0, 31 * w, 27 * h);
+    p.fillOutline(hex(0xd6f1ff), 4);
+    for (int i = 0; i < 7; ++i) {
+        const double a = i * 2 * M_PI / 7;
+        p.ellipse((4 + 16 * std::cos(a)) * w, 14 * std::sin(a) * h, 3.5 * w, 3.5 * w);
+        p.fill(hex(0x3a8fc8));
+    }
+    cairo_restore(p.cr());
 }
 
 void drawHeldVacuum(Painter& p, const Picture& pic) {
-    // The nozzle's mouth at the upper right corner, beyond the finger.
-    place(p, kVacuum, pic.width * 0.6, pic.height * 0.4, pic.width / 250, 45);
+    // The finger on the nozzle tube (the scene anchors the picture at 85 % right and up), the
+    // mouth at the upper right corner, beyond the finger, the body hanging down to the left.
+    place(p, kVacuum, pic.width * 0.6, pic.height * 0.4, pic.width / 272.0, 45);
 }
 
 void drawHeldSyringe(Painter& p, const Picture& pic) {
@@ -308,17 +326,16 @@ void drawHeldSprayPuff(Painter& p, const Picture& pic) {
 }
 
 void drawHeldGermKiller(Painter& p, const Picture& pic) {
-    // Tipped over to the right: the spout points down to the right, where the spray leaves.
-    place(p, kGermKiller, pic.width * 0.47, pic.height * 0.45, pic.width / 250, 110);
+    // Tipped over to the right round the finger (the picture's middle): the spout points down
+    // to the right, where the scene sends the spray (the finger + (85, -35) canvas units).
+    place(p, kGermKiller, pic.width * 0.455, pic.height * 0.433, pic.width / 229.0, 116);
 }
 
-void drawHeldScissors(Painter& p, const Picture& pic) {
-    // Blades up to the right, rings down to the left.
-    place(p, kScissors, pic.width * 0.55, pic.height * 0.45, pic.width / 250, 45);
-}
-
-void drawHeldScissorsShut(Painter& p, const Picture& pic) {
-    place(p, kScissorsShut, pic.width * 0.55, pic.height * 0.45, pic.width / 250, 45);
+// The scissors lie along the picture's diagonal: the pivot where the scenes hold them (their
+// anchors, about 65 % right and 63 % up), the finger rings down to the left and the blades
+// up to the right, where the scenes look for threads, hairs and the plaster.
+void drawHeldScissors(Painter& p, const Picture& pic, const Tool& tool) {
+    place(p, tool, pic.width * 0.652, pic.height * 0.37, pic.width / 267.0, 45);
 }
 
 DrawFn held(const Tool& tool, double margin = 0.95) {
@@ -363,8 +380,10 @@ static void registerPhase1Tools(PictureRegistry& r) {
     r.add("Move_Needle.png", held(kNeedle));
     r.add("Move_Cotton.png", held(kCotton));
     r.add("Move_Cotton_Red.png", held(kCottonRed));
-    r.add("Move_Sisscer1.png", drawHeldScissors);
-    r.add("Move_Sisscer2.png", drawHeldScissorsShut);
+    r.add("Move_Sisscer1.png",
+          [](Painter& p, const Picture& pic) { drawHeldScissors(p, pic, kScissors); });
+    r.add("Move_Sisscer2.png",
+          [](Painter& p, const Picture& pic) { drawHeldScissors(p, pic, kScissorsShut); });
 }
 
 static const PictureGroup kGroup(registerPhase1Tools);

@@ -1,12 +1,13 @@
 // The second treatment scene's leg and everything on it: the leg with its foot up, the dirt,
 // the toes' nails and the red toes, the big toe with its nail, blood and pus, the cotton
 // stain, the cream marks, the cuts, the nail hairs and their clippings, the injection's ghost
-// hint, the two plaster places (the thumb's and the leg's, which is also the roll), the
-// cream's squeeze frames and the stitches patch.
+// hint, the two plaster places (the thumb's and the leg's, which is also the roll) and the
+// designer's pictures of the same two casts, the cream's squeeze frames and the stitches patch.
 //
 // The leg and its dirt are drawn in canvas units (origin bottom-left, y up), placed as the
 // scene places them, so the injuries the scene puts at canvas points land on the skin.
 #include "BoardCanvas.hpp"
+#include "CastLook.hpp"
 #include "GirlPalette.hpp"
 #include "PictureRegistry.hpp"
 
@@ -19,23 +20,26 @@ namespace {
 
 constexpr double kLine = 5;
 
-// The toes, big toe first (canvas centres and radii), along the foot's top edge.
+// The toes, big toe first (canvas centres and radii), along the foot's top edge. The big toe
+// carries its nail, blood, pus, germs, the stitches and the thumb plaster's place, so it is
+// the largest; it reaches above the top of the first scene's leg, which is why the leg's
+// picture is taller than the first scene's.
 struct Toe {
     double x, y, rx, ry;
 };
-constexpr Toe kToes[5] = {{322, 842, 44, 40},
-                          {248, 800, 28, 26},
-                          {198, 760, 26, 24},
-                          {153, 716, 24, 22},
-                          {114, 664, 22, 20}};
+constexpr Toe kToes[5] = {{336, 858, 54, 48},
+                          {242, 814, 32, 30},
+                          {196, 768, 27, 26},
+                          {152, 720, 25, 23},
+                          {112, 668, 23, 21}};
 
 // The leg's outline in canvas units: the foot up at the top with the toes along its upper
 // left edge, the shin down to the knee at the bottom.
 void legShape(Painter& p) {
-    p.smoothClosed({{330, 872}, {270, 836}, {220, 800}, {172, 758}, {128, 712}, {96, 660},
-                    {92, 610},  {120, 548}, {172, 498}, {196, 420}, {194, 320}, {188, 210},
-                    {204, 120}, {262, 70},  {380, 62},  {470, 104}, {488, 230}, {478, 380},
-                    {470, 520}, {466, 640}, {446, 750}, {400, 830}});
+    p.smoothClosed({{336, 880}, {270, 846}, {220, 806}, {172, 762}, {128, 714}, {94, 662},
+                    {88, 610},  {100, 552}, {136, 502}, {178, 460}, {194, 380}, {192, 300},
+                    {188, 210}, {204, 120}, {262, 70},  {380, 62},  {470, 104}, {488, 230},
+                    {484, 380}, {486, 520}, {488, 640}, {466, 750}, {428, 836}, {390, 872}});
 }
 
 void drawLeg(Painter& p, const Picture& pic) {
@@ -226,29 +230,49 @@ void drawInjectionHint(Painter& p, const Picture& pic) {
     cairo_set_dash(p.cr(), nullptr, 0, 0);
 }
 
-// Plaster: white gauze with a faint weave, rounded.
-void plaster(Painter& p, double x, double y, double w, double h, double r) {
-    p.roundedRect(x, y, w, h, r);
-    p.fillVertical(hex(0xffffff), hex(0xe8eef2), y, y + h, true);
-    p.stroke(hex(0xb8c4cc), 4);
-    cairo_save(p.cr());
-    p.roundedRect(x, y, w, h, r);
-    cairo_clip(p.cr());
-    for (double yy = y + 18; yy < y + h; yy += 22) {
-        cairo_new_path(p.cr());
-        cairo_move_to(p.cr(), x, yy);
-        cairo_line_to(p.cr(), x + w, yy - 14);
-        p.stroke(hex(0xd6dee4), 2);
+// The two casts, each drawn twice over the same part of the leg: as the place the scene shows
+// on the patient and as the designer's picture, which the scene bakes where the place was, so
+// the baked plaster covers what the place covered. The thumb plaster caps the big toe; the leg
+// plaster wraps the shin from below the knee to where the foot widens, its upper left corner
+// a little inside the foot's edge so that the roll (the same picture at half size, waiting
+// left of the window) stays out of sight.
+std::vector<Pt> toeCast() {
+    const Toe& t = kToes[0];
+    std::vector<Pt> pts;
+    for (int i = 0; i < 20; ++i) {
+        const double a = i * M_PI / 10;
+        pts.push_back({t.x + (t.rx + 6) * std::cos(a), t.y + (t.ry + 6) * std::sin(a)});
     }
-    cairo_restore(p.cr());
+    return pts;
 }
+const std::vector<Pt> kShinCast = {{186, 200}, {188, 300}, {190, 380}, {172, 462}, {134, 506},
+                                   {112, 548}, {108, 590}, {200, 600}, {320, 604}, {420, 602},
+                                   {488, 596}, {492, 500}, {488, 400}, {492, 300}, {488, 204},
+                                   {420, 196}, {330, 194}, {240, 196}};
+
+// Where the scene shows the places and bakes the designer's pictures (canvas, and the scales
+// as multiples of (sx, sy); a picture at scale 1 is 1 / sx and 1 / sy canvas units a pixel).
+constexpr double kSx = 320.0 / 768, kSy = 480.0 / 1024;
+constexpr Pt kToePlace{344, 855}, kShinPlace{316, 407};
 
 void drawLegPlaster(Painter& p, const Picture& pic) {
-    plaster(p, 8, 8, pic.width - 16, pic.height - 16, 60);
+    enterScaledCanvas(p, pic, kShinPlace.x, kShinPlace.y, 0.99, 1);
+    castGauze(p, kShinCast);
 }
 
 void drawThumbPlaster(Painter& p, const Picture& pic) {
-    plaster(p, 6, 6, pic.width - 12, pic.height - 12, 40);
+    enterScaledCanvas(p, pic, kToePlace.x, kToePlace.y, 0.9, 0.9);
+    castGauze(p, toeCast());
+}
+
+void drawThumbPlasterToDesign(Painter& p, const Picture& pic) {
+    enterScaledCanvas(p, pic, kToePlace.x + 1, kToePlace.y, 0.9, 0.8);
+    castCream(p, toeCast());
+}
+
+void drawLegPlasterToDesign(Painter& p, const Picture& pic) {
+    enterScaledCanvas(p, pic, kShinPlace.x + 1, kShinPlace.y, 1 / kSx, 1 / kSy);
+    castCream(p, kShinCast);
 }
 
 // The cream coming out of the tube's cap at the left and running right: nothing on frame 0,
@@ -311,6 +335,8 @@ static void registerPhase2Board(PictureRegistry& r) {
     r.add("Injection_Hint2.png", drawInjectionHint);
     r.add("Plaster2.png", drawLegPlaster);
     r.add("Thumb_Plaster1.png", drawThumbPlaster);
+    r.add("Plaster1_Iphone.png", drawThumbPlasterToDesign);
+    r.add("Plaster2_Iphone.png", drawLegPlasterToDesign);
     r.add("Tube_Ani%d.png", drawCream);
     r.add("Move_Stiches.png", drawStitches);
     r.add("Icon-Small-50.png", drawBox);

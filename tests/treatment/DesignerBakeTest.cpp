@@ -5,6 +5,7 @@
 #include "DesignerHost.hpp"
 
 #include "stagekit/BlendFunc.hpp"
+#include "stagekit/Image.hpp"
 #include "stagekit/RenderTexture.hpp"
 #include "stagekit/Texture2D.hpp"
 #include "stagekit/TextureCache.hpp"
@@ -104,8 +105,11 @@ TEST_F(DesignerBakeTest, TheBakeKeepsOnlyThePlastersOutline) {
     tickAndSettle();
     Texture2D* baked = plaster(1).baked->getTexture();
     ASSERT_NE(baked, nullptr);
-    EXPECT_EQ(baked->getPixelsWide(), 200);
-    EXPECT_EQ(baked->getPixelsHigh(), 250);
+    // The baked texture is the plaster picture's size.
+    Image* picture = Image::createWithFile(std::string(MENDORA_ASSET_DIR) + "/Plaster1_Iphone.png");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(baked->getPixelsWide(), picture->getWidth());
+    EXPECT_EQ(baked->getPixelsHigh(), picture->getHeight());
     EXPECT_NE(TextureCache::getInstance()->textureForKey("Image_Key"), nullptr);
     step();
     // Beside the plaster's rounded corner the cast stays see-through; inside it is painted.

@@ -1,14 +1,19 @@
 #include "services/audio/SdlAudioBackend.hpp"
 
 #include "services/audio/AudioDecoder.hpp"
+#include "services/audio/ClockedOutput.hpp"
 #include "services/audio/Mixer.hpp"
+#include "stagekit/Clock.hpp"
 #include "stagekit/LoadStats.hpp"
 #include "stagekit/Log.hpp"
 
 #include <SDL.h>
+#if STAGEKIT_HAS_ALSA
 #include <alsa/asoundlib.h>
+#endif
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 
 namespace stagekit::audio {
@@ -30,9 +35,16 @@ private:
     SDL_AudioDeviceID device_;
 };
 
+#if STAGEKIT_HAS_ALSA
 // ALSA writes its own error lines to the standard error stream while SDL looks for a device
 // (eight of them on a machine without a sound card) before our one "no audio device" line.
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// SDL's drivers that write what they are given without playing it in real time.
+bool keepsNoTime(const char* driver) {
+    return driver && std::strcmp(driver, "disk") == 0;
+}
 
 // Serialises SDL's audio start and stop across back ends: SDL's initialisation is not
 // thread-safe, and the start of a back end that was let go may still be running when the
@@ -51,15 +63,9 @@ SdlAudioBackend::StartHook& startHook() {
 }
 } // namespace
 
-int SdlAudioBackend::startsRunning() {
-    return runningStarts.load();
-}
-
-void SdlAudioBackend::setStartHook(StartHook hook) {
-    startHook() = std::move(hook);
-}
-
 struct SdlAudioBackend::Device {
+    explicit Device(std::int64_t startMicros) : clockStart(startMicros) {}
+
     std::mutex lock;        // guards over and abandoned
     bool over = false;      // the start is done
     bool abandoned = false; // the back end went before the start was over
@@ -67,9 +73,15 @@ struct SdlAudioBackend::Device {
     SDL_AudioDeviceID id = 0;
     bool sdlAudioStarted = false;
     Mixer mixer; // touched by the audio thread: only under the device lock
+    // The clock time of the first frame of a clocked output (read as the back end is made).
+    const std::int64_t clockStart;
+    // Made by the starter, before the device runs, when the device keeps no time of its own.
+    std::unique_ptr<ClockedOutput> clocked;
 
     // Closes the device and SDL's audio, once no one plays into it any more.
     void close() {
+        // A device that keeps no time waits for frames: it is told that none come.
+        if (clocked) clocked->close();
         std::lock_guard<std::mutex> sdl(sdlAudioLock());
         if (id) SDL_CloseAudioDevice(id);
         if (sdlAudioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -83,7 +95,15 @@ struct SdlAudioBackend::Device {
     }
 };
 
-SdlAudioBackend::SdlAudioBackend() : device_(std::make_shared<Device>()) {
+int SdlAudioBackend::startsRunning() {
+    return runningStarts.load();
+}
+
+void SdlAudioBackend::setStartHook(StartHook hook) {
+    startHook() = std::move(hook);
+}
+
+SdlAudioBackend::SdlAudioBackend() : device_(std::make_shared<Device>(Clock::nowMicros())) {
     // SDL's audio start brings up its event part, which would put in SDL's own SIGINT and
     // SIGTERM handlers: they turn the signals into quit events that only an SDL event loop
     // reads, so a program without one (headless, tests) could no longer be stopped. The
@@ -106,8 +126,10 @@ void SdlAudioBackend::start(const std::shared_ptr<Device>& device) {
     struct ThreadStorage {
         ~ThreadStorage() { SDL_TLSCleanup(); }
     } storage;
+#if STAGEKIT_HAS_ALSA
     // SDL loads the same libasound, so the handler set here is the one it sees.
     snd_lib_error_set_handler(&ignoreAlsaError);
+#endif
     std::string errors;
     std::string error;
     if (!loadDecoder(error)) errors = "audio: " + error + "; sound effects are silent\n";
@@ -132,11 +154,15 @@ void SdlAudioBackend::start(const std::shared_ptr<Device>& device) {
                 // No allowed changes: SDL converts to whatever the hardware wants behind our
                 // back.
                 device->id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-                if (device->id == 0)
+                if (device->id == 0) {
                     errors += std::string("audio: no audio device (") + SDL_GetError() +
                               "); sound effects are silent";
-                else
+                } else {
+                    // The device is paused until now, so its thread has not asked for frames.
+                    if (keepsNoTime(SDL_GetCurrentAudioDriver()))
+                        device->clocked = std::make_unique<ClockedOutput>(device->clockStart);
                     SDL_PauseAudioDevice(device->id, 0);
+                }
             }
         }
     }
@@ -156,7 +182,7 @@ void SdlAudioBackend::waitStarted() {
     starter_.join();
     started_ = true;
     if (pendingVolume_) {
-        DeviceLock lock(device_->id);
+        DeviceLock lock(mixerDevice());
         device_->mixer.setVolume(*pendingVolume_);
         pendingVolume_.reset();
     }
@@ -183,14 +209,28 @@ SdlAudioBackend::~SdlAudioBackend() {
         l.unlock();
         // Done but never waited for: nothing played, so its failures are not worth a line.
         starter_.join();
+        started_ = true;
     }
+    // Everything up to now reaches a clocked device before it closes.
+    catchUp();
     device_->close();
 }
 
 void SdlAudioBackend::callback(void* device, std::uint8_t* stream, int bytes) {
     auto* d = static_cast<Device*>(device);
     const std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(float) * kChannels);
-    d->mixer.mix(reinterpret_cast<float*>(stream), frames);
+    if (d->clocked)
+        d->clocked->fill(reinterpret_cast<float*>(stream), frames);
+    else
+        d->mixer.mix(reinterpret_cast<float*>(stream), frames);
+}
+
+void SdlAudioBackend::catchUp() {
+    if (device_->clocked) device_->clocked->mixUntil(device_->mixer, Clock::nowMicros());
+}
+
+std::uint32_t SdlAudioBackend::mixerDevice() const {
+    return device_->clocked ? 0 : device_->id;
 }
 
 std::shared_ptr<const Pcm> SdlAudioBackend::load(const std::string& path) {
@@ -221,20 +261,23 @@ bool SdlAudioBackend::play(unsigned id, const std::string& path, bool loop) {
     auto sound = load(path);
     if (!sound) return false;
     if (!device_->id) return true; // silent: the effect "plays" without being heard
-    DeviceLock lock(device_->id);
+    catchUp();
+    DeviceLock lock(mixerDevice());
     if (!device_->mixer.add(id, std::move(sound), loop)) SKLOG("audio: too many effects at once");
     return true;
 }
 
 void SdlAudioBackend::stop(unsigned id) {
     if (!started_) return; // nothing plays before the first play, which waits for the start
-    DeviceLock lock(device_->id);
+    catchUp();
+    DeviceLock lock(mixerDevice());
     device_->mixer.stop(id);
 }
 
 void SdlAudioBackend::stopAll() {
     if (!started_) return;
-    DeviceLock lock(device_->id);
+    catchUp();
+    DeviceLock lock(mixerDevice());
     device_->mixer.stopAll();
 }
 
@@ -245,7 +288,8 @@ void SdlAudioBackend::setEffectsVolume(float volume) {
         pendingVolume_ = volume;
         return;
     }
-    DeviceLock lock(device_->id);
+    catchUp();
+    DeviceLock lock(mixerDevice());
     device_->mixer.setVolume(volume);
 }
 

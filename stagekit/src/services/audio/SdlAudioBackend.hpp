@@ -1,11 +1,16 @@
 #pragma once
 // The real audio back end: decodes each file once (kept per path) and mixes the playing
 // effects into an SDL audio device. Without an audio device it stays silent: effects still
-// get ids, nothing is heard. Its start (the decoder module, SDL audio, the device) runs on a
-// thread of its own from the moment the back end is made, so a game that makes it early
-// (AudioEngine::backend()) finds it ready at its first sound; the first call waits for it.
-// Going away never waits for the start: a back end destroyed while its start still runs
-// leaves the device to the starting thread, which closes it once it is done.
+// get ids, nothing is heard. On SDL's disk writer (SDL_AUDIODRIVER=disk, the file named by
+// SDL_DISKAUDIOFILE) the mix is made in step with the engine's clock instead of when the
+// device asks (ClockedOutput): the recording then holds every sound from the clock time it was
+// played at, which with the test harness's clock is the frame it was played in. Its start (the
+// decoder module, SDL audio, the device) runs on a thread of its own from the moment the back end
+// is made, so a game that makes it early (AudioEngine::backend()) finds it ready at its first
+// sound; the first call waits for it. Going away never waits for the start: a back end
+// destroyed while its start still runs leaves the device to the starting thread, which closes
+// it once it is done.
+
 #include "services/audio/Pcm.hpp"
 #include "stagekit/AudioBackend.hpp"
 
@@ -51,6 +56,12 @@ private:
     void waitStarted();
     std::shared_ptr<const Pcm> load(const std::string& path);
     static void callback(void* device, std::uint8_t* stream, int bytes);
+    // On a clocked output: the mix made up to the clock's now, so that what a call changes
+    // starts at the right frame.
+    void catchUp();
+    // The device whose lock guards the mixer: none on a clocked output, whose mixer is the
+    // main thread's alone (the device's thread may be waiting for frames under that lock).
+    std::uint32_t mixerDevice() const;
 
     bool started_ = false;               // main thread: starter_ is joined
     std::optional<float> pendingVolume_; // main thread: set before the start was over
