@@ -94,14 +94,15 @@ std::shared_ptr<PendingPicture> DecodePool::submit(std::vector<std::uint8_t> byt
     return picture;
 }
 
-void DecodePool::wait(PendingPicture& picture) {
+void DecodePool::wait(const std::shared_ptr<PendingPicture>& shared) {
+    PendingPicture& picture = *shared;
     if (picture.kept) {
-        // Never queued, so no decoding thread touches it.
+        // Queued now that it is needed: decoding stays on the decoding threads, as for the
+        // pictures queued as they load.
         picture.kept = false;
-        const std::vector<std::uint8_t> bytes = std::move(picture.bytes);
+        std::vector<std::uint8_t> bytes = std::move(picture.bytes);
         picture.bytes = {};
-        decodeInto(bytes, picture);
-        return;
+        pool().push({std::move(bytes), shared});
     }
     std::unique_lock<std::mutex> lock(picture.mutex);
     picture.decoded.wait(lock, [&] { return picture.done; });

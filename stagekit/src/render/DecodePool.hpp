@@ -16,27 +16,27 @@
 namespace stagekit {
 
 // A picture on its way: done once a decoding thread has filled in pixels or error. A picture
-// kept for later holds its file's bytes until the first wait decodes them.
+// kept for later holds its file's bytes until the first wait queues them.
 struct PendingPicture {
     std::mutex mutex;
     std::condition_variable decoded;
     bool done = false;
     png::Pixels pixels;
     std::string error;
-    // A picture not queued: its bytes, decoded by the first wait (main thread only).
+    // A picture not queued yet: its bytes, queued by the first wait (main thread only).
     bool kept = false;
     std::vector<std::uint8_t> bytes;
 };
 
 class DecodePool {
 public:
-    // Queues the bytes of a PNG file for decoding; with later, keeps them instead, for the
-    // first wait to decode on its own thread (a picture that is never shown is never
-    // decoded: frames drawn on demand).
+    // Queues the bytes of a PNG file for decoding; with later, keeps them instead, and the
+    // first wait queues them (a picture that is never shown is never decoded: frames drawn
+    // on demand).
     static std::shared_ptr<PendingPicture> submit(std::vector<std::uint8_t> bytes,
                                                   bool later = false);
-    // Waits until the picture is decoded (decodes a picture kept for later now).
-    static void wait(PendingPicture& picture);
+    // Waits until the picture is decoded (queueing a picture kept for later first).
+    static void wait(const std::shared_ptr<PendingPicture>& picture);
 };
 
 } // namespace stagekit
