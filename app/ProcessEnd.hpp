@@ -7,7 +7,8 @@ namespace mendora::launcher {
 // wait for an audio start that is still loading its libraries (the C library's exit takes
 // the dynamic loader's lock, which that loading holds; about a tenth of a second after a
 // short run): then the output is flushed and the process ends at once, without the exit
-// handlers, after the leak check they would have run in a sanitizer build.
+// handlers. A sanitizer build runs the leak check they would have run, once the start is over
+// (the check must not scan the process while another thread loads libraries).
 [[noreturn]] void endProcess(int status);
 
 } // namespace mendora::launcher

@@ -50,6 +50,9 @@ public:
     // exit would wait for it: the C library's exit takes the dynamic loader's lock, which the
     // library loading holds.
     static bool startInFlight();
+    // Waits until no such start runs. The process's exit waits too, before the sanitizers'
+    // leak check: it must not scan the process while another thread loads libraries.
+    static void waitForStarts();
 
 private:
     AudioEngine() = default;

@@ -53,6 +53,10 @@ bool AudioEngine::startInFlight() {
     return audio::SdlAudioBackend::startsRunning() > 0;
 }
 
+void AudioEngine::waitForStarts() {
+    audio::SdlAudioBackend::waitForStarts();
+}
+
 AudioBackend* AudioEngine::backend() {
     if (!backend_) setBackend(createDefaultBackend());
     return backend_.get();

@@ -13,6 +13,8 @@
 #endif
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -55,6 +57,16 @@ std::mutex& sdlAudioLock() {
 }
 
 std::atomic<int> runningStarts{0};
+
+// Told when the last running start ends (startsDone() waits for it).
+std::mutex& startsLock() {
+    static std::mutex lock;
+    return lock;
+}
+std::condition_variable& startsEnded() {
+    static std::condition_variable ended;
+    return ended;
+}
 
 // Each back end takes a copy as it is made: a test may change it while starts run.
 SdlAudioBackend::StartHook& startHook() {
@@ -99,6 +111,11 @@ int SdlAudioBackend::startsRunning() {
     return runningStarts.load();
 }
 
+void SdlAudioBackend::waitForStarts() {
+    std::unique_lock<std::mutex> lock(startsLock());
+    startsEnded().wait(lock, [] { return runningStarts.load() == 0; });
+}
+
 void SdlAudioBackend::setStartHook(StartHook hook) {
     startHook() = std::move(hook);
 }
@@ -110,11 +127,31 @@ SdlAudioBackend::SdlAudioBackend() : device_(std::make_shared<Device>(Clock::now
     // process's signals are its owner's; an owner that wants SDL's handlers says so with a
     // hint of a higher priority.
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_DEFAULT);
-    ++runningStarts; // counted here, so a start is never missed before its thread runs
+    // The process's exit waits for a start that is still running (its handler, put in after
+    // the sanitizers' own, runs before their leak check, which must not scan the process
+    // while another thread loads libraries). The C library's exit would wait anyway for a
+    // start loading its libraries; the launcher leaves without it (app/ProcessEnd.cpp).
+    static const bool exitWaits = [] {
+        startsLock();
+        startsEnded();
+        return std::atexit(&SdlAudioBackend::waitForStarts) == 0;
+    }();
+    (void)exitWaits;
+    {
+        // counted here, so a start is never missed before its thread runs
+        std::lock_guard<std::mutex> lock(startsLock());
+        ++runningStarts;
+    }
     starter_ = std::thread([device = device_, hook = startHook()] {
         if (hook) hook("begin");
         start(device);
-        --runningStarts;
+        {
+            // Told under the lock: the waiter cannot return (and the exit go on to destroy
+            // the lock) before this is done with it.
+            std::lock_guard<std::mutex> lock(startsLock());
+            --runningStarts;
+            startsEnded().notify_all();
+        }
         if (hook) hook("end");
     });
 }

@@ -39,6 +39,8 @@ public:
 
     // Starts of back ends (those let go included) whose thread has not finished.
     static int startsRunning();
+    // Waits until no start runs (the process's exit does, see the constructor).
+    static void waitForStarts();
     // For tests: called on the starting thread as each start begins ("begin") and once it
     // is over ("end": it no longer counts as running and closed what it opened when its
     // back end had already gone).
