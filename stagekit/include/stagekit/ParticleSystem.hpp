@@ -102,8 +102,7 @@ private:
     float emitCounter_ = 0;
     std::vector<Particle> particles_;
 
-    // The texture, loaded with the system when a GL context exists, otherwise at the first
-    // draw.
+    // The texture: checked for as the system loads, made at the first draw.
     struct Drawing;
     std::unique_ptr<Drawing> drawing_;
     std::vector<Vertex> vertices_;

@@ -8,7 +8,6 @@
 #include "stagekit/Random.hpp"
 #include "stagekit/Renderer.hpp"
 #include "stagekit/Scene.hpp"
-#include "stagekit/TextureCache.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -130,17 +129,36 @@ TEST_F(ParticleDrawTest, AnUnreadableTextureDrawsPlainQuadsWithOneLogLine) {
     EXPECT_GT(pixelAt(160, 240).r, 200); // white
 }
 
-TEST_F(ParticleDrawTest, TheTextureComesWithTheSystemNotWithItsFirstDraw) {
-    // Frames are drawn on demand: one that is never drawn must not decide what is loaded or
-    // logged, so both happen as the system loads.
+TEST_F(ParticleDrawTest, AMissingTextureIsToldAsTheSystemLoadsNotAtItsFirstDraw) {
+    // Frames are drawn on demand: one that is never drawn must not decide what is logged. A
+    // system whose picture is there says nothing; its texture is made when it is drawn.
     writeAsset("red.png", png(255, 0, 0));
-    writeAsset("named.plist", stillParticle({{"textureFileName", std::string("red.png")}}));
-    writeAsset("broken.plist", stillParticle({{"textureImageData", base64(gzip("not a png"))}}));
-    ParticleSystem::create("named.plist");
-    EXPECT_NE(TextureCache::getInstance()->textureForKey(FileUtils::fullPathForFilename("red.png")),
-              nullptr);
-    ParticleSystem::create("broken.plist");
-    EXPECT_EQ(countLogged("particles: no texture"), 1);
+    struct Case {
+        const char* plist;
+        std::vector<PlistItem> texture;
+        int lines;
+    };
+    const Case cases[] = {
+        {"named.plist", {{"textureFileName", std::string("red.png")}}, 0},
+        {"embedded.plist", {{"textureImageData", base64(gzip(png(0, 255, 0)))}}, 0},
+        {"gone.plist", {{"textureFileName", std::string("gone.png")}}, 1},
+        {"broken.plist", {{"textureImageData", base64(gzip("not a png"))}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plist);
+        clearLog();
+        writeAsset(c.plist, stillParticle(c.texture));
+        ParticleSystem* ps = ParticleSystem::create(c.plist);
+        ps->setPosition(160, 240);
+        layer->addChild(ps);
+        EXPECT_EQ(countLogged("particles: no texture"), c.lines) << "as it loads";
+        frames(3);
+        EXPECT_EQ(countLogged("particles: no texture"), c.lines) << "nothing drawn yet";
+        EXPECT_GT(pixelAt(160, 240).r + pixelAt(160, 240).g, 200) << "drawn";
+        EXPECT_EQ(countLogged("particles: no texture"), c.lines) << "once";
+        ps->removeFromParentAndCleanup(true);
+        step();
+    }
 }
 
 TEST_F(ParticleDrawTest, AnEmittingSystemRunsAlikeWhetherItsFramesAreDrawnOrNot) {

@@ -4,7 +4,6 @@
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Log.hpp"
 #include "stagekit/Random.hpp"
-#include "stagekit/Renderer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +68,7 @@ bool ParticleSystem::init(const std::string& plistFile) {
         return Node::init();
     }
     const std::string path = FileUtils::fullPathForFilename(plistFile);
-    // The key first: the texture is looked up under it as the system loads.
+    // The key first: the texture is checked for under it as the system loads.
     textureKey_ = path;
     return init(*config, directoryOf(path));
 }
@@ -85,9 +84,13 @@ bool ParticleSystem::init(const ParticleConfig& config, const std::string& textu
     // systems with setPosition, so the node starts there.
     setPosition(config_.sourcePosition);
     resetSystem();
-    // The texture comes with the system, not with its first draw: a frame that is never drawn
-    // (drawing on demand) must not change what is loaded or logged.
-    if (Renderer::hasContext()) texture();
+    // Whether it has a texture is told now, not at its first draw: a frame that is never
+    // drawn (frames drawn on demand) must not change what is logged. The texture is made at
+    // the first draw; without a renderer nothing is drawn, so there is nothing to tell.
+    if (Renderer::hasContext()) {
+        drawing_ = std::make_unique<Drawing>();
+        drawing_->texture.check(config_, textureDirectory_, textureKey_);
+    }
     return true;
 }
 
