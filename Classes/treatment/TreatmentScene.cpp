@@ -289,6 +289,10 @@ void TreatmentScene::xtDoubleTapGesture(Vec2) {
     SKLOG("Double Tap");
 }
 
+void TreatmentScene::touchesCancelled(const TouchSet& touches, Event* event) {
+    endCancelledTouches(touches, event);
+}
+
 // --- self-check -----------------------------------------------------------------------------
 
 std::string TreatmentScene::stuckReason() const {

@@ -75,6 +75,10 @@ public:
     void ChangeLabelSelector(stagekit::Node* sender, const stagekit::Value& params);
     // Logs "Double Tap" and does nothing else.
     void xtDoubleTapGesture(stagekit::Vec2 position) override;
+    // A cancelled touch (an incoming call, a system gesture, the app going to the background)
+    // ends like a release at its last point: the scene's touch-ended steps run, so the held
+    // tool goes back and the tray comes back as after a lift.
+    void touchesCancelled(const stagekit::TouchSet& touches, stagekit::Event* event) override;
 
     // Stuck: frozen with no tool held, no paging running and nothing open that closes itself.
     std::string stuckReason() const override;
