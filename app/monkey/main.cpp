@@ -181,12 +181,20 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     int failures = 0;
     for (const SceneEntry* scene : scenes) {
-        const ChildOutcome outcome = runInChild(
-            [&](Journal& journal) {
-                ChildSetup setup(journal, o.verbose);
-                return runStorm(*scene, seed, o.events, frame, journal, o.keepScene);
+        // A storm whose only failure is LeakSanitizer breaking down at its end runs once more.
+        const ChildOutcome outcome = runRetryingLeakCheck(
+            [&] {
+                return runInChild(
+                    [&](Journal& journal) {
+                        ChildSetup setup(journal, o.verbose);
+                        return runStorm(*scene, seed, o.events, frame, journal, o.keepScene);
+                    },
+                    false);
             },
-            false);
+            [&](const std::string& note) {
+                std::printf("%s: %s\n", scene->name, note.c_str());
+                std::fflush(stdout);
+            });
         for (const std::string& s : outcome.summary)
             std::printf("%s: %s\n", scene->name, s.c_str());
         if (outcome.failed()) {
