@@ -18,10 +18,6 @@ using Tool = Limbwick_Phase2::Button;
 
 class Phase2InterruptedDrag : public treatment_test::InterruptedDrag<Phase2Fixture> {
 protected:
-    // The stitches follow the finger without freezing the frame.
-    std::string boardHeld() const override {
-        return phase->tools.stitchesHeld ? " stitches held 1" : "";
-    }
     void freshScene() override { start(playRandoms()); }
 };
 

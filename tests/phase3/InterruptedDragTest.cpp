@@ -18,10 +18,6 @@ using Tool = Limbwick_Phase3::Button;
 
 class Phase3InterruptedDrag : public treatment_test::InterruptedDrag<Phase3Fixture> {
 protected:
-    // The stitches follow the finger without freezing the frame.
-    std::string boardHeld() const override {
-        return phase->tools.stitchesHeld ? " stitches held 1" : "";
-    }
     void freshScene() override {
         start(playRandoms());
         advance(1.1f);

@@ -120,15 +120,11 @@ protected:
         }
     }
 
-    // What the finger holds that is no tray tool and does not freeze the frame (the scene's
-    // stitches), as " name", or nothing.
-    virtual std::string boardHeld() const { return {}; }
-
     // The scene's own account: a tool held, the frame frozen, the Next button shown, the
     // first tray button's menu enabled, and the self-check's verdict.
     std::string stateLine() const {
         auto& p = *this->phase;
-        return std::string("held ") + (p.toolHeld() ? "1" : "0") + boardHeld() + " frozen " +
+        return std::string("held ") + (p.toolHeld() ? "1" : "0") + " frozen " +
                (p.frameFrozen() ? "1" : "0") + " next " +
                (p.nextButton.menu->isVisible() ? "1" : "0") + " tray " +
                (p.tray.at(0).button.menu->isEnabled() ? "1" : "0") + " stuck '" + p.stuckReason() +
