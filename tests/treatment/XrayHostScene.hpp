@@ -137,7 +137,8 @@ public:
     stagekit::Sprite* leg = nullptr;
     stagekit::Sprite* spot = nullptr;
     stagekit::Sprite* hint = nullptr;
-    stagekit::ParticleSystem* finishParticle = nullptr;
+    // Owning, as the scenes hold theirs: the burst leaves the scene once it has finished.
+    stagekit::Ref<stagekit::ParticleSystem> finishParticle;
     std::vector<std::string> calls;
     int ticks = 0;
 
