@@ -7,10 +7,12 @@
 #include "stagekit/TouchDispatcher.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -190,6 +192,9 @@ std::optional<InputScript> InputScript::parse(const std::string& text, std::stri
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string* error) {
     // Read as a stream, so that /dev/null (no input) and a pipe (--input <(...)) work too.
+    // The stream keeps no reason of its own: errno, from the open or the read that failed,
+    // says why ("No such file or directory", "Is a directory").
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     std::string text;
     char chunk[1 << 16];
@@ -198,7 +203,10 @@ std::optional<InputScript> InputScript::load(const std::string& path, std::strin
         text.append(chunk, static_cast<std::size_t>(in.gcount()));
     }
     if (!in.is_open() || (!in && !in.eof())) {
-        if (error) *error = "cannot read " + path;
+        const int reason = errno;
+        if (error)
+            *error =
+                "cannot read " + path + (reason ? ": " + std::string(std::strerror(reason)) : "");
         return std::nullopt;
     }
     if (text.size() > kMaxScriptBytes) {

@@ -11,21 +11,45 @@ bool parseNumber(const std::string& text, double& out) {
     out = std::strtod(text.c_str(), &end);
     return !text.empty() && end && *end == '\0' && std::isfinite(out);
 }
+
+// "86400": the limit as the --help text writes it.
+std::string limitText() {
+    return std::to_string(static_cast<long>(kMaxRunSeconds));
+}
 } // namespace
 
 std::string usage() {
+    const std::string limit = limitText();
     return "usage: mendora [options]\n"
-           "  (no options)          open the game in a window (640 x 960, resizable)\n"
+           "  (no options)          open the game in a window: 640 x 960, or the largest 2:3\n"
+           "                        size that fits the screen; resizable, F11 toggles full\n"
+           "                        screen, closing the window quits\n"
+           "  --fullscreen          start the window full screen\n"
            "  --headless            draw without a display (EGL, surfaceless)\n"
-           "  --seconds N           headless: run N seconds of frames (fixed 1/60 s steps)\n"
+           "  --seconds N           headless: run N seconds of frames (fixed 1/60 s steps);\n"
+           "                        0 (the default) runs one frame; at most " +
+           limit +
+           " (a day)\n"
            "  --screenshot FILE     headless: save the last frame as PNG\n"
            "  --frames-dir DIR      headless: save a frame every S seconds into DIR\n"
-           "  --every S             the interval for --frames-dir (default 1)\n"
-           "  --input FILE          headless: play timed input from FILE, one event a line:\n"
-           "                        'seconds kind id x y' with kind down, move, up, cancel\n"
-           "                        or back, x and y in design points, or\n"
-           "                        'seconds message NAME' (a platform message); # comments\n"
-           "  --size WxH            window or frame size in pixels (default 640x960)\n"
+           "  --every S             the interval for --frames-dir (default 1, at most " +
+           limit +
+           ")\n"
+           "  --input FILE          headless: play timed input from FILE, one event a line\n"
+           "                        (seconds from the start; # starts a comment):\n"
+           "                          seconds down ID X Y     a finger touches at X, Y\n"
+           "                          seconds move ID X Y     (design points, 320 x 480,\n"
+           "                          seconds up ID X Y       y up), moves, and lifts\n"
+           "                          seconds cancel ID       the finger is cancelled\n"
+           "                          seconds back            the back key\n"
+           "                          seconds message NAME    a platform message\n"
+           "                          seconds background      the app leaves the screen\n"
+           "                          seconds foreground      the app comes back\n"
+           "                          seconds banner \"TEXT\"   the banner native's text\n"
+           "                                                  (\\\", \\\\, \\xHH escapes;\n"
+           "                                                  # written \\x23)\n"
+           "  --size WxH            the frame size in pixels (default 640x960); the window\n"
+           "                        opens at exactly this size\n"
            "  --assets DIR          read pictures, sounds and particle files from DIR\n"
            "  --data DIR            keep settings and the saved picture in DIR\n"
            "  --scene NAME          developer start: begin on the scene NAME (its class name,\n"
@@ -55,12 +79,20 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.demo = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
         } else if (a == "--seconds") {
             if (!value(v) || !parseNumber(v, o.seconds) || o.seconds < 0)
                 return fail("--seconds needs a number of seconds (0 or more)");
+            if (o.seconds > kMaxRunSeconds)
+                return fail("--seconds " + v + " is longer than a run can be (at most " +
+                            limitText() + " seconds, a day)");
         } else if (a == "--every") {
             if (!value(v) || !parseNumber(v, o.every) || o.every <= 0)
                 return fail("--every needs a number of seconds above 0");
+            if (o.every > kMaxRunSeconds)
+                return fail("--every " + v + " is longer than a run can be (at most " +
+                            limitText() + " seconds, a day)");
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return fail("--screenshot needs a file name");
         } else if (a == "--frames-dir") {
@@ -84,6 +116,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                 return fail("--size needs WIDTHxHEIGHT in pixels, e.g. 640x960");
             o.width = w;
             o.height = h;
+            o.sizeGiven = true;
         } else {
             return fail("unknown option '" + a + "'");
         }
@@ -91,6 +124,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     if (!o.headless &&
         (!o.screenshot.empty() || !o.framesDir.empty() || o.seconds > 0 || !o.input.empty()))
         return fail("--seconds, --screenshot, --frames-dir and --input go with --headless");
+    if (o.headless && o.fullscreen) return fail("--fullscreen is for the window, not --headless");
     if (o.demo && (!o.scene.empty() || o.girl != 0))
         return fail("--scene and --girl start the game, not the demo");
     return o;

@@ -1,3 +1,4 @@
+#include "GameWindow.hpp"
 #include "Loops.hpp"
 
 #include "stagekit/Application.hpp"
@@ -99,6 +100,7 @@ bool WindowInput::handle(const SDL_Event& e) {
         if (!e.key.repeat &&
             (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE))
             director->getKeypadDispatcher()->dispatchBack();
+        if (!e.key.repeat && e.key.keysym.sym == SDLK_F11) toggleFullscreen(window_);
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -165,12 +167,11 @@ int runWindow(const Options& options, const AppFactory& makeApp) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     std::string error;
-    auto window = stagekit::WindowContext::create("Mendora", options.width, options.height, &error);
+    auto window = openGameWindow(options, &error);
     if (!window) {
         std::fprintf(stderr,
-                     "mendora: %s.\n"
-                     "No display is available here. To run without one, try:\n"
-                     "  mendora --headless --seconds 5 --screenshot screenshot.png\n",
+                     "mendora: %s; to run without a display: mendora --headless --seconds 5 "
+                     "--screenshot screenshot.png\n",
                      error.c_str());
         return 1;
     }

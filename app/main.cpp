@@ -10,6 +10,7 @@
 #endif
 #include "Loops.hpp"
 #include "Options.hpp"
+#include "RunChecks.hpp"
 
 #include "stagekit/FileUtils.hpp"
 
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     std::string error;
     const std::optional<Options> options = parseOptions(args, &error);
     if (!options) {
-        std::fprintf(stderr, "mendora: %s\n\n%s", error.c_str(), usage().c_str());
+        // One line: the usage would bury the line that says what was wrong.
+        std::fprintf(stderr, "mendora: %s; see --help\n", error.c_str());
         return 2;
     }
     if (options->help) {
@@ -61,5 +63,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 #endif
+    if (const std::string problem = checkBeforeRun(*options); !problem.empty()) {
+        std::fprintf(stderr, "mendora: %s\n", problem.c_str());
+        return 1;
+    }
     return options->headless ? runHeadless(*options, makeApp) : runWindow(*options, makeApp);
 }

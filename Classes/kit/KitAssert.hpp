@@ -9,3 +9,13 @@
     do {                                                                                           \
         if (!(cond)) SKLOG("Assert failed: %s (%s:%d)", message, __FILE_NAME__, __LINE__);         \
     } while (false)
+
+// The mask nodes' form of the assertion: "Assert failed: <message>", then a second line
+// "<file> function:<function> line:<line>".
+#define KIT_ASSERT_IN(cond, message, function)                                                     \
+    do {                                                                                           \
+        if (!(cond)) {                                                                             \
+            SKLOG("Assert failed: %s", message);                                                   \
+            SKLOG("%s function:%s line:%d", __FILE_NAME__, function, __LINE__);                    \
+        }                                                                                          \
+    } while (false)

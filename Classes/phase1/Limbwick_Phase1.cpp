@@ -54,15 +54,17 @@ constexpr FrameRules kRules{
 
 // One band-aid on one cut: the clock's ticking is started by the first call and stopped by
 // every later one; the band-aid comes off leaving the cut clean (its own picture, a little to
-// the right, where the sparkle plays); the girl looks sad as it comes off and the neutral face
-// waits for the free frame; she says she likes it once the clock is under way.
+// the right, where the sparkle plays); the girl looks sad first of all as it comes off and
+// the neutral face waits for the free frame; she says she likes it once the clock is under
+// way; the clock shows as it is (it waits only once).
 constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtRemoval,
                                      .likeIt = BandAidRules::LikeIt::AfterClock,
-                                     .sadAtRemoval = true,
+                                     .sadAtRemoval = BandAidRules::Sad::First,
                                      .treatedPicture = "Clean.png",
                                      .hideTreated = false,
                                      .treatedShiftX = 10,
-                                     .clockToggles = false};
+                                     .clockToggles = false,
+                                     .clockRescaled = false};
 
 } // namespace
 

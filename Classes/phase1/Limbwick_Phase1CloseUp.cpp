@@ -136,7 +136,7 @@ void Limbwick_Phase1::moveCloseUp() {
         else
             c.stitchStep1 = c.stitchStep2 = c.stitchStep3 = 0;
     }
-    if (!c.stitchingOpen) return; // the ninth stitch ended the close-up
+    // Also after the ninth stitch, whose area has moved off with the tenth marker.
     if (c.stitchArea->boundingBox().containsPoint(p)) {
         SKLOG("true");
     } else {

@@ -89,14 +89,16 @@ constexpr FrameRules kRules{
     .arrowsDisabledWhileFrozen = false, .moodBeforeShowing = false, .nextShownAtStart = false};
 
 // This scene treats three cuts one after the other: the clock's ticking toggles with each
-// call, and each treated cut is hidden and shifted a little (its burst plays there).
+// call, the clock's pieces take their scales again at each wait, and each treated cut is
+// hidden and shifted a little (its burst plays there) before the girl looks sad.
 constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtRemoval,
                                      .likeIt = BandAidRules::LikeIt::WithPrint,
-                                     .sadAtRemoval = true,
+                                     .sadAtRemoval = BandAidRules::Sad::AfterTheCut,
                                      .treatedPicture = nullptr,
                                      .hideTreated = true,
                                      .treatedShiftX = 10,
-                                     .clockToggles = true};
+                                     .clockToggles = true,
+                                     .clockRescaled = true};
 
 } // namespace
 

@@ -289,9 +289,12 @@ private:
     // --- the x-ray viewer's host side (Limbwick_Phase2Cast.cpp) ----------------------------
     bool xrayGateOpen() const override;
     void xrayFreeze() override;
+    void xrayTired() override;
     std::vector<stagekit::Node*> xrayPictureNodes() const override;
     stagekit::Vec2 xrayBoneSpot() const override;
+    void xrayTappedClose() override;
     void xrayFinished(stagekit::ParticleSystem* burst) override;
+    void xrayNeutralFace() override;
     void xrayUnfreeze() override;
 
     // --- the plaster designer's host side (Limbwick_Phase2Cast.cpp) ------------------------

@@ -377,6 +377,7 @@ void Limbwick_Phase2::addLegInjuries() {
 }
 
 void Limbwick_Phase2::addNailHairs() {
+    // Three rows of the board: the four hairs, then their clippings, then their hit boxes.
     B& b = board;
     for (int k = 1; k <= 4; ++k) {
         const Hair& h = kHairs[k - 1];
@@ -390,13 +391,17 @@ void Limbwick_Phase2::addNailHairs() {
         b.nailHair[k]->runAction(NUVRepeatForever::applyRepeatForever(
             NUVSequence::applySequence(NUVRotateBy::applyRotate(d1, kHairSwing),
                                        NUVRotateBy::applyRotate(d2, -kHairSwing), nullptr)));
+    }
+    for (int k = 1; k <= 4; ++k) {
+        const Hair& h = kHairs[k - 1];
         // Scale 0: in place and not hidden, yet nothing shows until its hair is cut.
         b.hairClipping[k] = BoardPiece::addAtCanvas(
             this, "Nail_Hair_Cut.png", h.at, kClippingZ,
             {.scale = {0, 0}, .rotation = h.rotation, .anchor = {0.5f, 0}, .flipX = true});
-        b.hairBox[k] =
-            BoardPiece::addAtCanvas(legLayer, "Spray_Intersect.png", h.at, kHeldZ, kHidden);
     }
+    for (int k = 1; k <= 4; ++k)
+        b.hairBox[k] = BoardPiece::addAtCanvas(legLayer, "Spray_Intersect.png", kHairs[k - 1].at,
+                                               kHeldZ, kHidden);
 }
 
 void Limbwick_Phase2::addWaterDrops() {

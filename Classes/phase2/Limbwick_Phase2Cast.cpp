@@ -41,6 +41,9 @@ bool Limbwick_Phase2::xrayGateOpen() const {
 
 void Limbwick_Phase2::xrayFreeze() {
     BTN_DISBLE();
+}
+
+void Limbwick_Phase2::xrayTired() {
     NUVTimer::NUVUnscheduleAllSelectors(this);
     face(&PatientRig::tiredExpression);
 }
@@ -67,14 +70,20 @@ Vec2 Limbwick_Phase2::xrayBoneSpot() const {
     return canvas::toDesign(kBoneAt.x, kBoneAt.y);
 }
 
-void Limbwick_Phase2::xrayFinished(ParticleSystem* burst) {
+void Limbwick_Phase2::xrayTappedClose() {
     board.sideDish->runAction(moveToCanvas(kSideDishIn));
     board.plasterRoll->runAction(moveToCanvas(kRollIn));
+}
+
+void Limbwick_Phase2::xrayFinished(ParticleSystem* burst) {
     board.finishParticle = burst;
 }
 
-void Limbwick_Phase2::xrayUnfreeze() {
+void Limbwick_Phase2::xrayNeutralFace() {
     face(&PatientRig::NormalExpression);
+}
+
+void Limbwick_Phase2::xrayUnfreeze() {
     BTN_ENABLE();
 }
 

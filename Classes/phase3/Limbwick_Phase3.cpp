@@ -66,11 +66,12 @@ constexpr FrameRules kRules{
 // as it comes off; the cut is hidden where it is (its burst plays there).
 constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtChoice,
                                      .likeIt = BandAidRules::LikeIt::WithPrint,
-                                     .sadAtRemoval = false,
+                                     .sadAtRemoval = BandAidRules::Sad::Never,
                                      .treatedPicture = nullptr,
                                      .hideTreated = true,
                                      .treatedShiftX = 0,
-                                     .clockToggles = false};
+                                     .clockToggles = false,
+                                     .clockRescaled = false};
 
 } // namespace
 

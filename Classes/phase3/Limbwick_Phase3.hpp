@@ -273,9 +273,11 @@ protected:
 
     // --- the x-ray viewer's hooks (Limbwick_Phase3Xray.cpp) ---------------------------------
     void xrayFreeze() override;
+    void xrayTired() override;
     std::vector<stagekit::Node*> xrayPictureNodes() const override;
     stagekit::Vec2 xrayBoneSpot() const override;
     void xrayFinished(stagekit::ParticleSystem* burst) override;
+    void xrayNeutralFace() override;
     void xrayUnfreeze() override;
     // The nextArrow is lit once every condition of page holds (after a completion there).
     void lightArrowFor(int page);

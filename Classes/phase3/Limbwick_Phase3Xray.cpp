@@ -16,6 +16,9 @@ using namespace stagekit;
 
 void Limbwick_Phase3::xrayFreeze() {
     BTN_DISBLE();
+}
+
+void Limbwick_Phase3::xrayTired() {
     NUVTimer::NUVUnscheduleAllSelectors(this);
     if (PatientRig* rig = patientRig()) rig->tiredExpression();
 }
@@ -37,7 +40,10 @@ void Limbwick_Phase3::xrayFinished(ParticleSystem* burst) {
     board.finishParticle = burst;
 }
 
-void Limbwick_Phase3::xrayUnfreeze() {
+void Limbwick_Phase3::xrayNeutralFace() {
     if (PatientRig* rig = patientRig()) rig->NormalExpression();
+}
+
+void Limbwick_Phase3::xrayUnfreeze() {
     BTN_ENABLE();
 }

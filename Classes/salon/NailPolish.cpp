@@ -131,15 +131,17 @@ bool NailPolish::init() {
 
     toolPlate_ = BoardPiece::addAtCanvas(this, "Tool_Plate.png", kToolPlate, kToolZ);
 
-    // 6. and 8. The girl's body and face layers in the mirror, and the girl in them (her
-    // set-up places her for the mirror; it needs nothing of the hand layer made between).
-    createPatient(PatientRigSettings::forScene(PatientScene::NailSalon), kGirlZ);
+    // 6. The girl's body and face layers.
+    addPatientLayers(kGirlZ);
 
     // 7. The hand layer: the hand and its copy.
     handLayer_ = NUVLayer::layerAdd(this);
     reorderChild(handLayer_, kHandLayerZ);
     hand_ = BoardPiece::addAtCanvas(handLayer_, "NailPolish_New-Hand.png", kHand, kHandZ);
     handCopy_ = BoardPiece::addAtCanvas(handLayer_, "NailPolish_New-Hand.png", kHand, kHandCopyZ);
+
+    // 8. The girl in her layers, placed for the mirror.
+    setUpPatient(PatientRigSettings::forScene(PatientScene::NailSalon));
 
     // 9. The nails.
     fun_Set_Nail();

@@ -98,6 +98,7 @@ public:
     NailPolishMask* getNailPolishMask() const { return nailPolishMask_; }
     stagekit::Sprite* getMirror() const { return mirror_; }
     stagekit::Sprite* getMirrorFrame() const { return mirrorFrame_; }
+    stagekit::Layer* getHandLayer() const { return handLayer_; }
     stagekit::MenuItem* getPaintButton() const { return paintItem_; }
     stagekit::MenuItem* getClearButton() const { return clearItem_; }
     stagekit::Menu* getClearMenu() const { return clearMenu_; }
@@ -120,9 +121,9 @@ private:
     // Ends the stroke and the sticker gesture (touch ended and cancelled).
     void endTouch();
     // What both applies do with a pick: the clear button armed, the girl laughs (and looks
-    // normal again a second later), the voice of its kind replaced, touch on, the report
-    // taken.
-    void takePick(unsigned& voiceId, const char* voice);
+    // normal again a second later), the apply's own sound (when given), the voice of its kind
+    // replaced, touch on, the report taken.
+    void takePick(unsigned& voiceId, const char* voice, const char* sound = nullptr);
     // Draws the salon without the girl, the mirror and the buttons into "Image_Save.png";
     // true when the file was written.
     bool saveSnapshot();

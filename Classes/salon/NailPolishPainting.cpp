@@ -296,13 +296,14 @@ void NailPolish::putBrushAway() {
     polishStamp->setPosition(kParked);
 }
 
-void NailPolish::takePick(unsigned& voiceId, const char* voice) {
+void NailPolish::takePick(unsigned& voiceId, const char* voice, const char* sound) {
     // The clear button is armed again: there is something to clear.
     REMOVE_FLAG1 = false;
     // HappyExpression does not schedule its own return; the one-shot replaces any pending one
     // (also the random cycle's).
     patientRig()->HappyExpression();
     scheduleNormalExpressionOnce(kLaughTime);
+    if (sound) NUVSound::playEffect(sound);
     NUVSound::stopEffect(voiceId);
     voiceId = NUVSound::playEffect(voice);
     setTouchEnabled(true);
@@ -339,8 +340,7 @@ void NailPolish::fun_SelectednailTatoo(float) {
         setTouchEnabled(true);
         return;
     }
-    NUVSound::playEffect("tattoo applying.m4a");
-    takePick(tattooVoiceId, "great design i love it.m4a");
+    takePick(tattooVoiceId, "great design i love it.m4a", "tattoo applying.m4a");
 
     const int tattoo = Bandaid_Color_Tag - 1000;
     if (tattoo < 1 || tattoo > kTattoos) return;

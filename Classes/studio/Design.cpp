@@ -8,6 +8,7 @@
 #include "kit/NUVScrollview.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
+#include "shell/BridgeExit.hpp"
 #include "shell/Lvel_screen.hpp"
 #include "shell/demoClass.hpp"
 
@@ -15,7 +16,6 @@
 #include "stagekit/Director.hpp"
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/MenuItem.hpp"
-#include "stagekit/MessageBridge.hpp"
 #include "stagekit/RenderTexture.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/Sprite.hpp"
@@ -38,9 +38,6 @@ namespace {
 constexpr const char* kSavedPicture = "Image_Save.png";
 // Shown when there is no readable snapshot; drawn at its own size.
 constexpr const char* kDefaultBackground = "Background_Drawing.png";
-
-constexpr const char* kBridgeGroup = "HelloWorldSelectors";
-constexpr const char* kBridgeMethod = "ChangeLabelSelector";
 
 constexpr const char* kMenuSound = "S_Scissor.m4a";
 
@@ -163,15 +160,7 @@ bool Design::init() {
         strip->touchOff(false);
     }
 
-    MessageBridge* bridge = MessageBridge::getInstance();
-    bridge->removeGroup(kBridgeGroup);
-    // The bridge holds the layer while it is registered and hands it back as the target; the
-    // registration ends when the studio leaves the stage.
-    bridge->registerHandler(kBridgeGroup, kBridgeMethod, this,
-                            [](Node* target, const Value& params) {
-                                if (auto* self = dynamic_cast<Design*>(target))
-                                    self->ChangeLabelSelector(target, params);
-                            });
+    bridge_exit::registerChangeLabel(this);
 
     demoClass::NUVPromotion_ShowHomeScreenPopup(false);
     return true;

@@ -103,26 +103,32 @@ void BandAidExchange::runClock() {
     // The shade and the face: shown after a moment, then shrink away.
     const std::pair<Sprite*, Vec2> plain[] = {{pieces_.clockOverlay, {sx, 3 * sy}},
                                               {pieces_.clockFace, {s, s}}};
+    // Shown, and given their scales again where the rules say so (an instant scale otherwise
+    // stands in as a step that does nothing).
+    const auto shown = [this](Vec2 scale) -> FiniteTimeAction* {
+        if (rules_.clockRescaled) return NUVScaleTo::applyScale(0, scale.x, scale.y);
+        return NUVDelayTime::applyDelayTime(0);
+    };
     for (auto [sprite, scale] : plain) {
         if (!sprite) continue;
-        sprite->runAction(NUVSequence::applySequence(
-            NUVDelayTime::applyDelayTime(kClockAppear), NUVShow::create(),
-            NUVScaleTo::applyScale(0, scale.x, scale.y), NUVDelayTime::applyDelayTime(kClockShown),
-            NUVScaleTo::applyScale(kShrink, 0), nullptr));
+        sprite->runAction(NUVSequence::applySequence(NUVDelayTime::applyDelayTime(kClockAppear),
+                                                     NUVShow::create(), shown(scale),
+                                                     NUVDelayTime::applyDelayTime(kClockShown),
+                                                     NUVScaleTo::applyScale(kShrink, 0), nullptr));
     }
     if (Sprite* hand = pieces_.clockHand) {
         // The hand ticks while it turns once round.
         hand->runAction(NUVSequence::applySequence(
             NUVDelayTime::applyDelayTime(kClockAppear), CallFunc::create([this] { clockSound(); }),
-            NUVShow::create(), NUVScaleTo::applyScale(0, s),
-            NUVDelayTime::applyDelayTime(kHandWait), NUVRotateTo::applyRotate(kHandTurn, 360),
-            CallFunc::create([this] { clockSound(); }), NUVScaleTo::applyScale(kShrink, 0),
-            nullptr));
+            NUVShow::create(), shown({s, s}), NUVDelayTime::applyDelayTime(kHandWait),
+            NUVRotateTo::applyRotate(kHandTurn, 360), CallFunc::create([this] { clockSound(); }),
+            NUVScaleTo::applyScale(kShrink, 0), nullptr));
     }
 }
 
 void BandAidExchange::removeBandAid() {
     const auto k = static_cast<std::size_t>(cutIndex);
+    if (rules_.sadAtRemoval == BandAidRules::Sad::First) host_.bandAidSadFace();
     if (Sprite* bandAid = pieces_.bandAid[k]) {
         NUVActionEffects::NUVEntryAction(bandAid, kShake);
         bandAid->setZOrder(kLeavingZ);
@@ -139,7 +145,7 @@ void BandAidExchange::removeBandAid() {
         const Vec2 p = cut->getPosition();
         cut->setPosition({p.x + sx * rules_.treatedShiftX, p.y});
     }
-    if (rules_.sadAtRemoval) host_.bandAidSadFace();
+    if (rules_.sadAtRemoval == BandAidRules::Sad::AfterTheCut) host_.bandAidSadFace();
     bandageStage[k] = kTreated;
     if (rules_.neutralMood == BandAidRules::Moment::AtRemoval) host_.bandAidMood(10);
     host_.bandAidFinishAfter(kFinishAfter);

@@ -30,8 +30,10 @@ struct BandAidRules {
     // take-off are under way.
     enum class LikeIt : std::uint8_t { WithPrint, AfterClock };
     LikeIt likeIt = LikeIt::WithPrint;
-    // The girl looks sad as the band-aid comes off.
-    bool sadAtRemoval = true;
+    // Whether the girl looks sad as the band-aid comes off: first of all, or once the cut is
+    // treated.
+    enum class Sad : std::uint8_t { Never, First, AfterTheCut };
+    Sad sadAtRemoval = Sad::AfterTheCut;
     // What becomes of the treated cut: a picture of its own (null: it keeps its picture), hidden
     // or not, and moved a few canvas units to the right (the burst then plays there).
     const char* treatedPicture = nullptr;
@@ -40,6 +42,10 @@ struct BandAidRules {
     // The clock's ticking: each call toggles it (a scene that waits several times), or the
     // first call starts it and every later one stops it (a scene that waits once).
     bool clockToggles = true;
+    // The clock's pieces take their scales again as they show (a scene that waits several
+    // times: each wait leaves them shrunk to nothing); a scene that waits once shows them as
+    // they are.
+    bool clockRescaled = true;
 };
 
 // The scene's side: the frame operations, its pending mood and its timers.

@@ -250,12 +250,11 @@ void TreatmentScene::turnPage(int from, int to) {
 }
 
 // --- exits ----------------------------------------------------------------------------------
-// Every exit silences the effects before it builds the next scene, so a held tool's loop does
-// not play on into it and the next scene's own first line (the character choice's prompt) is
-// not cut.
+// The exits to the character choice silence the effects before they build it, so a held tool's
+// loop does not play on into it and the choice's own first line (its prompt) is not cut. Next
+// only plays its press: it is shown only while the frame is free, when no tool's loop plays.
 
 void TreatmentScene::NextAction(Object*) {
-    NUVSound::stopAllEffects();
     NUVSound::playEffect("Button.m4a");
     Director::getInstance()->replaceScene(TransitionFade::create(kNextFade, nextScene()));
 }

@@ -19,10 +19,24 @@ struct XrayRules {
     // The hint pointer is drawn into the frozen picture (it then stands still in it); when
     // false it is not, and it is kept above the frozen picture so it can still be seen.
     bool hintInPicture = true;
+    // The opening's tired face (with the timers cancelled) comes before the machine's sounds,
+    // or after them.
+    bool tiredAfterSounds = false;
+    // The return 0.5 s after the close: the neutral face, the button, its sound and then the
+    // frame free; or the button, the neutral face, the frame free and then the sound.
+    enum class Return : unsigned char { FaceButtonSoundFree, ButtonFaceFreeSound };
+    Return returnOrder = Return::FaceButtonSoundFree;
 
     // The second scene's viewer and the third scene's dragged plate.
     static XrayRules legViewer() { return {}; }
     static XrayRules draggedPlate(const char* bone, const char* tappedBone) {
-        return {true, {200, 85}, {200, 85}, bone, tappedBone, false};
+        return {.dragged = true,
+                .plateStart = {200, 85},
+                .plateExit = {200, 85},
+                .bonePicture = bone,
+                .tappedBonePicture = tappedBone,
+                .hintInPicture = false,
+                .tiredAfterSounds = true,
+                .returnOrder = Return::ButtonFaceFreeSound};
     }
 };

@@ -70,9 +70,11 @@ void XrayViewer::BTN_XrayAction() {
     busy_ = true;
     host_.xrayFreeze();
     stillLeg();
+    if (!rules_.tiredAfterSounds) host_.xrayTired();
     NUVSound::playEffect("Button.m4a");
     NUVSound::playEffect("x ray machine.m4a", true);
     NUVSound::playEffect("x ray.m4a");
+    if (rules_.tiredAfterSounds) host_.xrayTired();
 
     if (!tapped_ && parts_.hint && parts_.spot) {
         const Vec2 spot = parts_.spot->getPosition();
@@ -229,8 +231,10 @@ void XrayViewer::remove_xray_screen() {
     clearTexture();
     if (shown_) {
         shown_ = false;
-        if (tapped_ && parts_.spot)
+        if (tapped_ && parts_.spot) {
+            host_.xrayTappedClose();
             host_.xrayFinished(FinishBurst::play(scene_, parts_.spot->getPosition(), kBurstZ));
+        }
     }
     const Vec2 exit = canvas::toDesign(rules_.plateExit.x, rules_.plateExit.y);
     for (Sprite* sprite : {window_, plate_}) {
@@ -254,9 +258,20 @@ void XrayViewer::Xray_Close_Animation() {
 
 void XrayViewer::Xray_Open_Animation() {
     busy_ = false;
-    if (parts_.button) parts_.button->setVisible(true);
-    host_.xrayUnfreeze();
-    NUVSound::playEffect("palce back all tools sound.m4a");
+    const auto showButton = [this] {
+        if (parts_.button) parts_.button->setVisible(true);
+    };
+    if (rules_.returnOrder == XrayRules::Return::FaceButtonSoundFree) {
+        host_.xrayNeutralFace();
+        showButton();
+        NUVSound::playEffect("palce back all tools sound.m4a");
+        host_.xrayUnfreeze();
+    } else {
+        showButton();
+        host_.xrayNeutralFace();
+        host_.xrayUnfreeze();
+        NUVSound::playEffect("palce back all tools sound.m4a");
+    }
 }
 
 void XrayViewer::stillLeg() {

@@ -58,6 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"GirlIsANumber", {"--girl", "two"}, false},
         OptionsCase{"SceneIsNotForTheDemo", {"--demo", "--scene", "HelloWorld"}, false},
         OptionsCase{"InputNeedsHeadless", {"--input", "in.txt"}, false},
+        // A run's length and its frame interval: up to a day, never a count that overflows.
+        OptionsCase{"ADayOfPlay", {"--headless", "--seconds", "86400", "--every", "86400"}, true},
+        OptionsCase{"SecondsBeyondADay", {"--headless", "--seconds", "86400.01"}, false},
+        OptionsCase{"SecondsHuge", {"--headless", "--seconds", "1e308"}, false},
+        OptionsCase{"SecondsInfinite", {"--headless", "--seconds", "1e999"}, false},
+        OptionsCase{"EveryHuge", {"--headless", "--frames-dir", "d", "--every", "1e300"}, false},
+        OptionsCase{"Fullscreen", {"--fullscreen"}, true},
+        OptionsCase{"FullscreenIsForTheWindow", {"--headless", "--fullscreen"}, false},
         OptionsCase{"Unknown", {"--fast"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -75,6 +83,40 @@ TEST(OptionsTest, ReadsTheValues) {
     EXPECT_EQ(o->height, 200);
     EXPECT_EQ(o->scene, "Lvel_screen");
     EXPECT_EQ(o->girl, 2);
+    EXPECT_TRUE(o->sizeGiven);
+    EXPECT_FALSE(o->fullscreen);
+    // Without --size the window is fitted to the screen; the frame size stays 640 x 960.
+    const auto window = parseOptions({"--fullscreen"}, nullptr);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->sizeGiven);
+    EXPECT_TRUE(window->fullscreen);
+    EXPECT_EQ(window->width, 640);
+    EXPECT_EQ(window->height, 960);
+}
+
+TEST(OptionsTest, RefusalsNameTheLimit) {
+    std::string error;
+    EXPECT_FALSE(parseOptions({"--headless", "--seconds", "1e308"}, &error));
+    EXPECT_EQ(error, "--seconds 1e308 is longer than a run can be (at most 86400 seconds, a day)");
+    EXPECT_FALSE(parseOptions({"--headless", "--every", "1e300"}, &error));
+    EXPECT_EQ(error, "--every 1e300 is longer than a run can be (at most 86400 seconds, a day)");
+}
+
+// --help shows every kind of line an input script takes, each read back from the script's own
+// writer, so a kind added to the script is a kind the help must show.
+TEST(OptionsTest, HelpListsEveryScriptKindAndTheOneFrameRun) {
+    using Kind = InputEvent::Kind;
+    const std::string help = usage();
+    for (Kind kind : {Kind::Down, Kind::Move, Kind::Up, Kind::Cancel, Kind::Back, Kind::Message,
+                      Kind::Background, Kind::Foreground, Kind::Banner}) {
+        InputEvent event;
+        event.kind = kind;
+        const std::string line = InputScript::format(event);
+        const std::string name = line.substr(2, line.find(' ', 2) - 2); // after "0 "
+        EXPECT_NE(help.find("seconds " + name + " "), std::string::npos) << name << "\n" << help;
+    }
+    EXPECT_NE(help.find("0 (the default) runs one frame"), std::string::npos) << help;
+    EXPECT_NE(help.find("--fullscreen"), std::string::npos) << help;
 }
 
 TEST(InputScriptTest, ParsesEventsInTimeOrder) {
@@ -106,9 +148,11 @@ TEST(InputScriptTest, LoadsFromFilesAndStreamsAndSaysWhatItCannotRead) {
     const auto none = InputScript::load("/dev/null", &error);
     ASSERT_TRUE(none) << error;
     EXPECT_TRUE(none->events().empty());
+    // What the system says is passed on: which of the two went wrong shows in the line.
     EXPECT_FALSE(InputScript::load("/no/such/script.txt", &error));
-    EXPECT_EQ(error, "cannot read /no/such/script.txt");
+    EXPECT_EQ(error, "cannot read /no/such/script.txt: No such file or directory");
     EXPECT_FALSE(InputScript::load("/tmp", &error)) << "a directory is no script";
+    EXPECT_EQ(error, "cannot read /tmp: Is a directory");
 }
 
 TEST(InputScriptTest, EventsAfterTheLastFrameAreErrorsWithTheirLine) {

@@ -9,8 +9,17 @@ pkg_check_modules(SK_PLIST REQUIRED IMPORTED_TARGET libplist-2.0)
 pkg_check_modules(SK_JANSSON REQUIRED IMPORTED_TARGET jansson)
 pkg_check_modules(SK_FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswresample libavutil)
 pkg_check_modules(SK_SDL2 REQUIRED IMPORTED_TARGET sdl2)
-# ALSA, only to silence its own error lines while SDL looks for an audio device.
-pkg_check_modules(SK_ALSA REQUIRED IMPORTED_TARGET alsa)
+# ALSA, only to silence its own error lines while SDL looks for an audio device: optional.
+# Without its headers the engine builds and plays the same; on a machine without a sound
+# card ALSA's lines then reach the terminal before the one "no audio device" line.
+pkg_check_modules(SK_ALSA QUIET IMPORTED_TARGET alsa)
+set(STAGEKIT_HAS_ALSA ${SK_ALSA_FOUND} CACHE INTERNAL "ALSA's headers were found")
+if(STAGEKIT_HAS_ALSA)
+  target_link_libraries(stagekit_services PRIVATE PkgConfig::SK_ALSA)
+  target_compile_definitions(stagekit_services PRIVATE STAGEKIT_HAS_ALSA=1)
+else()
+  message(STATUS "No ALSA headers: ALSA's own error lines are not silenced")
+endif()
 find_package(ZLIB REQUIRED)
 # Only the JDK's JNI headers: the engine is loaded by a Java VM, it never starts one. The JDK
 # is the one whose javac is on the path (JAVA_HOME when set). Without a JDK the engine still
@@ -38,8 +47,7 @@ else()
   message(STATUS "No JDK: the Java-call helper calls nothing; natives and JVM tests are left out")
 endif()
 target_link_libraries(stagekit_services
-  PRIVATE PkgConfig::SK_PLIST PkgConfig::SK_JANSSON PkgConfig::SK_SDL2 PkgConfig::SK_ALSA
-          ZLIB::ZLIB
+  PRIVATE PkgConfig::SK_PLIST PkgConfig::SK_JANSSON PkgConfig::SK_SDL2 ZLIB::ZLIB
           ${CMAKE_DL_LIBS})
 
 # The audio decoder is a module of its own, loaded when the first sound needs it: FFmpeg brings

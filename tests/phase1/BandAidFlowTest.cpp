@@ -92,6 +92,43 @@ TEST_F(BandAidFlowTest, TheDropOpensThePickerAndTheChosenPrintGoesOnTheCut) {
     EXPECT_EQ(audio->calls().size(), calls);
 }
 
+// As the band-aid comes off, the girl's sad face (and its "no") comes first of all: the
+// band-aid has not yet been lifted towards the dish and the cut is not yet clean. The clock
+// shows as it was left (this scene waits once; nothing scales its pieces again at the show).
+TEST_F(BandAidFlowTest, TheSadFaceComesFirstAsTheBandAidComesOffAndTheClockShowsAsItIs) {
+    dropOnCut();
+    struct Moment {
+        bool clean;
+        int bandAidZ;
+        int stage;
+    };
+    std::vector<Moment> sad;
+    audio->setHook([&](const RecordingAudioBackend::Call& c) {
+        if (c.op == RecordingAudioBackend::Op::Play && c.path.ends_with("/no.m4a"))
+            sad.push_back({shows(board().smallCut, "Clean.png"), board().cutBandAid->getZOrder(),
+                           phase->bandAids.bandageStage[0]});
+    });
+    // The clock's face as an earlier use would have left it, were there one.
+    const float faceScale = 0.8f * canvas::s;
+    board().clockFace->setScale(faceScale);
+    tapItem(phase->BandagesView->item(3));
+    advance(1.25f);
+    for (int i = 0; i < 10 && phase->popupOpen; ++i) step();
+    ASSERT_EQ(phase->popupOpen, 0) << "the report is taken (T)";
+    advance(0.6f);
+    EXPECT_TRUE(board().clockFace->isVisible());
+    EXPECT_FLOAT_EQ(board().clockFace->getScaleX(), faceScale) << "shown as it was";
+    EXPECT_TRUE(sad.empty());
+    advance(2.6f);
+    ASSERT_EQ(sad.size(), 1u) << "one sad face, as the band-aid comes off";
+    EXPECT_FALSE(sad[0].clean);
+    EXPECT_NE(sad[0].bandAidZ, 500);
+    EXPECT_NE(sad[0].stage, BandAidExchange::kTreated);
+    EXPECT_TRUE(shows(board().smallCut, "Clean.png"));
+    EXPECT_EQ(board().cutBandAid->getZOrder(), 500);
+    audio->setHook({});
+}
+
 TEST_F(BandAidFlowTest, ClosedWithoutAChoiceTheFirstPrintGoesOn) {
     dropOnCut();
     tapItem(phase->BandagesView->closeButton());

@@ -5,6 +5,8 @@
 
 #include "ToolFixture.hpp"
 
+#include "treatment/FinishBurst.hpp"
+
 #include "stagekit/Layer.hpp"
 #include "stagekit/ParticleSystem.hpp"
 #include "stagekit/RecordingAudioBackend.hpp"
@@ -31,26 +33,28 @@ protected:
         touchUp(board().smallCut->getPosition());
         step();
     }
-    // One sweep across the marker of the next stitch, in x from..to (canvas, from the marker).
-    void sweep(float from, float to, float dy = 0) {
+    // One sweep across the marker of the next stitch, in x from..to (canvas, from the marker);
+    // the number of moves made.
+    int sweep(float from, float to, float dy = 0) {
         const Vec2 m = closeUp().stitchMarker[closeUp().stitchCount + 1]->getPosition();
         const float dir = to > from ? 1.0f : -1.0f;
         touchDown({m.x + from * canvas::sx, m.y + dy * canvas::sy});
         step();
+        int moves = 0;
         for (float x = from; dir * (to - x) >= 0; x += 4 * dir) {
             touchMove({m.x + x * canvas::sx, m.y + dy * canvas::sy});
             step();
+            ++moves;
             if (!closeUp().stitchingOpen) break;
         }
         touchUp({m.x + to * canvas::sx, m.y});
         step();
+        return moves;
     }
     // The sweep that stitches: left to right for even counts, right to left for odd ones.
-    void stitch() {
-        if (closeUp().stitchCount % 2 == 0)
-            sweep(-110, 40);
-        else
-            sweep(110, -40);
+    int stitch() {
+        if (closeUp().stitchCount % 2 == 0) return sweep(-110, 40);
+        return sweep(110, -40);
     }
 };
 
@@ -173,6 +177,31 @@ TEST_F(StitchTest, NineStitchesCloseTheCutAndHandTheNeedleBack) {
     EXPECT_EQ(phase->tray.at(Tool::Cotton).button.item->getOpacity(), 255) << "the cotton is lit";
 }
 
+// Every move of the close-up logs whether the finger is in the stitching area, the move that
+// makes a stitch too, the ninth as well: it finds the area gone off with the tenth marker.
+TEST_F(StitchTest, EveryMoveLogsWhetherTheFingerIsInTheAreaTheNinthStitchsToo) {
+    openCloseUp();
+    const auto areaLines = [this](std::string* last) {
+        int n = 0;
+        for (const std::string& line : logLines())
+            if (line == "true" || line == "false") {
+                ++n;
+                *last = line;
+            }
+        return n;
+    };
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        clearLog();
+        const int moves = stitch();
+        ASSERT_EQ(closeUp().stitchCount, n);
+        std::string last;
+        EXPECT_EQ(areaLines(&last), moves);
+        EXPECT_EQ(last, n == 9 ? "false" : "true") << "the stitching move";
+    }
+    EXPECT_FALSE(closeUp().stitchingOpen);
+}
+
 class CottonTest : public CutFixture {};
 
 TEST_F(CottonTest, TheCottonWipesBothBloodsAndGoesToTheDishSoaked) {
@@ -227,6 +256,63 @@ TEST_F(ScissorsTest, TheScissorsCutTheStitchesOnlyOnceTheBandAidIsOff) {
     EXPECT_EQ(audio->playCount("aaaa uuuuchhhh.m4a"), 3) << "threads 1, 5 and 9";
     advance(2.6f);
     EXPECT_EQ(board().smallCut->getOpacity(), 0) << "the stitches and the cut faded";
+}
+
+// The held scissors snap open and shut (0.1 s a picture, for as long as they are held) while
+// they pop up at their home: the blades' animation starts after the pop, which stops
+// everything the sprite ran before.
+TEST_F(ScissorsTest, TheHeldScissorsSnapOpenAndShutWhileTheyPop) {
+    showPage(3);
+    tools().bandAidApplied = 1;
+    Texture2D* open = TextureCache::getInstance()->addImage("Move_Sisscer1.png");
+    Texture2D* shut = TextureCache::getInstance()->addImage("Move_Sisscer2.png");
+    ASSERT_NE(open, shut);
+    pick(Tool::Scissors);
+    Sprite* scissors = board().heldScissors;
+    ASSERT_TRUE(tools().scissorsHeld);
+    // Sampled every half picture over 1.5 s: the pictures alternate, one change per 0.1 s.
+    std::vector<Texture2D*> shown;
+    int changes = 0;
+    float popped = 0;
+    for (int i = 0; i < 30; ++i) {
+        advance(0.05f);
+        if (i == 2) popped = scissors->getScaleX();
+        Texture2D* now = scissors->getTexture();
+        EXPECT_TRUE(now == open || now == shut) << "at " << (i + 1) * 0.05 << " s";
+        if (!shown.empty() && now != shown.back()) ++changes;
+        shown.push_back(now);
+    }
+    EXPECT_GE(changes, 13);
+    EXPECT_LE(changes, 16);
+    EXPECT_GT(popped, 1.2f * scissors->getScaleX()) << "the pop ran meanwhile and is over";
+    release();
+    EXPECT_FALSE(scissors->isVisible());
+}
+
+// When the stitches fade, a burst plays at the cut at z 49: the last completion's burst again
+// (long finished by then, somewhere else, at another z), or a new one when there is none.
+TEST_F(ScissorsTest, TheFadePlaysABurstAtTheCutAtZ49) {
+    for (bool earlier : {true, false}) {
+        SCOPED_TRACE(earlier ? "the last burst again" : "a new burst");
+        board().finishParticle =
+            earlier ? FinishBurst::play(phase, board().germBlast[3]->getPosition(), 100) : nullptr;
+        advance(1.5f);
+        if (earlier) {
+            ASSERT_FALSE(board().finishParticle->isActive()) << "finished meanwhile";
+        }
+        const int sparkles = audio->playCount("Partical.m4a");
+        phase->Stiches_Hide();
+        ParticleSystem* burst = board().finishParticle;
+        ASSERT_NE(burst, nullptr);
+        EXPECT_EQ(burst->getParent(), phase);
+        EXPECT_EQ(burst->getZOrder(), 49);
+        EXPECT_EQ(burst->getPosition(), board().smallCut->getPosition());
+        EXPECT_TRUE(burst->isVisible());
+        EXPECT_TRUE(burst->isActive()) << "it plays";
+        EXPECT_EQ(audio->playCount("Partical.m4a"), sparkles + 1);
+        step();
+        EXPECT_GT(burst->getParticleCount(), 0u) << "sparkles are out";
+    }
 }
 
 TEST_F(ScissorsTest, TheFadeShowsTheLastBurstAgainWithoutAddingItTwice) {

@@ -1,8 +1,10 @@
-// The ways out of the first treatment scene: the Next button (a fade to the second scene's
-// stand-in, whatever the progress), the menu button and the back key (the character choice at
-// once), the back key while the band-aid picker is open (only the picker closes), and the
-// platform's "ChangeLabelSelector" message. Every exit silences all effects before the next
-// scene is built, so a held tool's loop stops and the choice's own prompt is not cut.
+// The ways out of the first treatment scene: the Next button (a fade to the second scene,
+// whatever the progress), the menu button and the back key (the character choice at once), the
+// back key while the band-aid picker is open (only the picker closes), and the platform's
+// "ChangeLabelSelector" message. The exits to the character choice silence all effects before
+// it is built, so a held tool's loop stops and the choice's own prompt is not cut; the Next
+// button plays only "Button.m4a" (it shows only while the frame is free, so no tool's loop
+// plays then).
 
 #include "Phase1Fixture.hpp"
 
@@ -27,18 +29,22 @@ struct ExitCase {
     double at;           // scene time of the trigger
     const char* sound;   // the exit's own sound, after the silence (or "")
     const char* logLine; // (or "")
-    bool toChoice;       // the character choice, else the second scene's stand-in
+    bool toChoice;       // the character choice, else the second scene
     float arrives;       // seconds until the next scene runs
 };
+// Failure messages name the case.
+void PrintTo(const ExitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ExitTest : public Phase1Fixture, public ::testing::WithParamInterface<ExitCase> {};
 
-TEST_P(ExitTest, SilencesFirstThenLeaves) {
+TEST_P(ExitTest, LeavesWithItsOwnSounds) {
     const ExitCase& c = GetParam();
     start();
     until(c.at);
-    // A held tool's loop, as the tools will leave one playing.
-    NUVSound::playEffect("Shower.m4a", true);
+    // A tool's loop, as a held tool leaves one playing (Next is never shown then).
+    if (c.toChoice) NUVSound::playEffect("Shower.m4a", true);
     const int before = static_cast<int>(audio->calls().size());
     switch (c.trigger) {
     case Trigger::MenuButton:
@@ -61,6 +67,14 @@ TEST_P(ExitTest, SilencesFirstThenLeaves) {
         EXPECT_NE(runningLayer<Limbwick_Phase2>(), nullptr);
 
     const int silence = audioIndex(Op::StopAll, "", before);
+    if (!c.toChoice) {
+        EXPECT_EQ(silence, -1) << "Next stops nothing";
+        const int own = audioIndex(Op::Play, c.sound, before);
+        EXPECT_GE(own, 0);
+        EXPECT_EQ(audioIndex(Op::Play, "", before), own) << "its own sound first";
+        EXPECT_EQ(audioIndex(Op::Play, c.sound, own + 1), -1) << "once";
+        return;
+    }
     ASSERT_GE(silence, 0) << "all effects stop";
     if (*c.sound) {
         const int own = audioIndex(Op::Play, c.sound, before);
@@ -121,7 +135,7 @@ TEST_F(Phase1Fixture, BackKeyClosesAnOpenPickerFirstAndLeavesOnTheSecondPress) {
     EXPECT_TRUE(logged("in keybackclicked"));
 }
 
-TEST_F(Phase1Fixture, SecondScenesStandInReturnsToTheChoiceOnTheBackKey) {
+TEST_F(Phase1Fixture, TheSecondSceneReturnsToTheChoiceOnTheBackKey) {
     start();
     until(1.1);
     tap(kNextButton);

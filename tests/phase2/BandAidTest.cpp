@@ -124,6 +124,23 @@ TEST_P(EachCut, FromTheDropToTheTreatedCut) {
 INSTANTIATE_TEST_SUITE_P(ThreeCuts, EachCut, ::testing::Values(0, 1, 2),
                          [](const auto& info) { return "Cut" + std::to_string(info.param); });
 
+// Each wait shrinks the clock's pieces to nothing at its end; the next wait shows them at their
+// sizes again as they appear.
+TEST_F(BandAidTest, EachWaitShowsTheClockAtItsSizeAgain) {
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        dropOn(k);
+        choose(1);
+        until(0.6);
+        EXPECT_FLOAT_EQ(board().clockFace->getScaleX(), canvas::s);
+        EXPECT_FLOAT_EQ(board().clockHand->getScaleX(), canvas::s);
+        EXPECT_FLOAT_EQ(board().clockOverlay->getScaleX(), canvas::sx);
+        EXPECT_FLOAT_EQ(board().clockOverlay->getScaleY(), 3 * canvas::sy);
+        until(5.7);
+        EXPECT_EQ(board().clockFace->getScaleX(), 0) << "shrunk away at the end";
+    }
+}
+
 TEST_F(BandAidTest, ThreeCutsOneAfterTheOtherOpenThePageAndTickEachTime) {
     phase->toolPage = 2;
     tools().showerDone = tools().vacuumDone = tools().injectionDone = tools().germKillerDone = 1;

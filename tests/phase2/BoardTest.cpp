@@ -151,6 +151,16 @@ TEST_F(BoardTest, ClippingsStartAtScaleZeroAndTheWoundCountsAtScaleS) {
     EXPECT_FLOAT_EQ(board().injectionWound->getScaleX(), s);
 }
 
+// The board makes the nail hairs in three rows: the four hairs, then the four clippings, then
+// the four hit boxes (each in order), and the injection hint after them.
+TEST_F(BoardTest, TheHairsTheirClippingsAndTheirBoxesAreMadeRowByRow) {
+    std::vector<std::uint64_t> made;
+    for (const auto* row : {&board().nailHair, &board().hairClipping, &board().hairBox})
+        for (int k = 1; k <= 4; ++k) made.push_back((*row)[k]->getOrderOfArrival());
+    made.push_back(board().injectionHint->getOrderOfArrival());
+    for (std::size_t i = 1; i < made.size(); ++i) EXPECT_LT(made[i - 1], made[i]) << i;
+}
+
 // The drips move them from there (relative moves), so this is right after the set-up.
 TEST_F(Phase2Fixture, DropsStandAtTheirTablePlaces) {
     start({}, false);

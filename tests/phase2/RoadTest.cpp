@@ -4,73 +4,37 @@
 // thumb plaster with two bottles and bakes it. The frames show the x-ray window with the bone,
 // the scene's end, the third scene after Next, and the baked cast on the girl.
 
+#include "../shell/LauncherFixture.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-
-#include "stagekit/Image.hpp"
-#include "stagekit/testing/EngineFixture.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path launcher() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / "mendora";
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using launcher_test::readFile;
 
 fs::path script(const char* name) {
     return fs::path(MENDORA_SOURCE_DIR) / "tests" / "phase2" / name;
 }
 
-class Phase2RoadTest : public stagekit::harness::EngineFixture {
+class Phase2RoadTest : public launcher_test::LauncherFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        if (!fs::exists(launcher())) GTEST_SKIP() << "no launcher at " << launcher();
-        char pattern[] = "/tmp/mendora-phase2-XXXXXX";
-        dir = mkdtemp(pattern);
-    }
-    void TearDown() override {
-        if (!dir.empty()) fs::remove_all(dir);
-        EngineFixture::TearDown();
-    }
     // Plays the scene headless at 320 x 480 from its name with an input script, saving a frame
     // every half second; returns the launcher's status.
     int play(const fs::path& input, const std::string& extra = {}) {
-        fs::create_directories(dir / "data");
-        const std::string command =
-            "\"" + launcher().string() + "\" --headless --size 320x480 --assets \"" +
-            std::string(MENDORA_ASSET_DIR) + "\" --data \"" + (dir / "data").string() +
-            "\" --scene Limbwick_Phase2 --seconds 96 --input \"" + input.string() +
-            "\" --frames-dir \"" + (dir / "frames").string() + "\" --every 0.5 " + extra +
-            " 2> \"" + (dir / "log.txt").string() + "\"";
-        return std::system(command.c_str());
+        return run("--scene Limbwick_Phase2 --seconds 96 --input \"" + input.string() +
+                   "\" --frames-dir \"" + (dir / "frames").string() + "\" --every 0.5 " + extra);
     }
     // The frame saved at t seconds (one every half second).
     fs::path frameAt(double t) const {
         char name[32];
         std::snprintf(name, sizeof name, "frame-%06ld.png", std::lround(t * 60));
         return dir / "frames" / name;
-    }
-    // The colour at a design point of a saved 320 x 480 frame.
-    static stagekit::Color4B pixel(const fs::path& frame, float x, float y) {
-        stagekit::Image* image = stagekit::Image::createWithFile(frame.string());
-        EXPECT_NE(image, nullptr) << frame;
-        if (!image) return {};
-        const std::uint8_t* p = image->pixel(static_cast<int>(x), 479 - static_cast<int>(y));
-        return {p[0], p[1], p[2], p[3]};
     }
     // Points of a design-point box whose colour lies within tolerance of c.
     static int countNear(const fs::path& frame, float x0, float y0, float x1, float y1,
@@ -92,7 +56,6 @@ protected:
              {"could not be loaded", "cannot play effect", "cannot load", "cannot read"})
             EXPECT_EQ(log.find(fault), std::string::npos) << fault << "\n" << log;
     }
-    fs::path dir;
 };
 
 TEST_F(Phase2RoadTest, EveryToolThenNext) {

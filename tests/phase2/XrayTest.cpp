@@ -5,6 +5,8 @@
 
 #include "Phase2Fixture.hpp"
 
+#include "stagekit/RecordingAudioBackend.hpp"
+
 #include "stagekit/Layer.hpp"
 #include "stagekit/ParticleSystem.hpp"
 #include "stagekit/RenderTexture.hpp"
@@ -101,6 +103,35 @@ TEST_F(XrayTest, WindowTapClosesTheViewerAndBringsTheDishAndRoll) {
     // The roll now answers a touch.
     touchDown(board().plasterRoll->getPosition());
     EXPECT_EQ(tools().rollHeld, 1);
+}
+
+// The close and the return in the scene's order: the completion burst after the dish and the
+// roll have set off; the button and its sound back while the frame is still frozen (it is free
+// only after the sound).
+TEST_F(XrayTest, TheBurstFollowsTheDishAndTheSoundComesBeforeTheFrameIsFree) {
+    beltOn();
+    phase->BTN_XrayAction(nullptr);
+    struct Moment {
+        bool dishMoving, frozen, buttonShown;
+    };
+    std::vector<Moment> burst, back;
+    audio->setHook([&](const RecordingAudioBackend::Call& c) {
+        const Moment now{board().sideDish->numberOfRunningActions() > 0, phase->frameFrozen(),
+                         menu(P2::Xray)->isVisible()};
+        if (c.op != RecordingAudioBackend::Op::Play) return;
+        if (c.path.ends_with("/Partical.m4a")) burst.push_back(now);
+        if (c.path.ends_with("/palce back all tools sound.m4a")) back.push_back(now);
+    });
+    touchDown(window());
+    touchUp(window());
+    advance(1.1f);
+    audio->setHook({});
+    ASSERT_EQ(burst.size(), 1u);
+    EXPECT_TRUE(burst[0].dishMoving) << "the dish and the roll set off first";
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_TRUE(back[0].buttonShown);
+    EXPECT_TRUE(back[0].frozen) << "the frame is free only after the sound";
+    EXPECT_FALSE(phase->frameFrozen());
 }
 
 // A second tap before the close is refused: one close, one return of the tray.

@@ -1,8 +1,8 @@
 // The third scene's x-ray through real touches: the button has no gate and brings the plate
 // out beside the tray, the finger drags it until it locks on the x-ray spot, a lift before
 // the lock closes it without a burst, the window tap after the lock shows the full x-ray and
-// closes with a burst; after that a new drag never locks again. The hint stays above the
-// frozen picture.
+// closes with a burst (a second tap before that close is not taken); after that a new drag
+// never locks again. The hint stays above the frozen picture.
 
 #include "Phase3Fixture.hpp"
 
@@ -112,6 +112,57 @@ TEST_F(XrayTest, TheWindowTapShowsTheFullXrayAndClosesWithABurst) {
     EXPECT_FALSE(plate()->isVisible());
     // The tube lights at that unfreeze.
     EXPECT_EQ(button(P3::Tube).item->getOpacity(), 255);
+}
+
+// A second tap on the locked window in the half second before the close is not taken: one
+// close, one burst, one return of the tray, so a tool picked after that return stays held
+// (a second close would unfreeze the tray under it).
+TEST_F(XrayTest, ASecondWindowTapBeforeTheCloseIsNotTaken) {
+    start();
+    press();
+    touchMove(spot());
+    touchUp(spot());
+    ASSERT_TRUE(phase->xray.xrayLocked());
+    const int presses = played("Button.m4a");
+    const int bursts = played("Partical.m4a");
+    const int returns = played("palce back all tools sound.m4a");
+    tap(spot());
+    advance(0.2f);
+    tap(spot());
+    EXPECT_EQ(played("Button.m4a"), presses + 1) << "only the first tap";
+    advance(0.35f);
+    EXPECT_EQ(played("Partical.m4a"), bursts + 1);
+    advance(0.5f);
+    ASSERT_TRUE(trayEnabled(P3::Shower));
+    EXPECT_EQ(played("palce back all tools sound.m4a"), returns + 1);
+    // The tray is back: a tool picked now stays held and the tray frozen under it.
+    phase->BTN_ShowerAction(nullptr);
+    ASSERT_TRUE(phase->tools.showerHeld);
+    advance(1.5f);
+    EXPECT_TRUE(phase->tools.showerHeld);
+    EXPECT_FALSE(trayEnabled(P3::Shower)) << "no second return unfreezes it";
+    EXPECT_EQ(played("Partical.m4a"), bursts + 1) << "no second burst";
+    EXPECT_EQ(played("palce back all tools sound.m4a"), returns + 1);
+}
+
+// The return half a second after the close: the button back, the frame free, and then its
+// sound.
+TEST_F(XrayTest, TheReturnsSoundComesOnceTheFrameIsFree) {
+    start();
+    press();
+    touchMove(spot());
+    touchUp(spot());
+    std::vector<bool> frozenAtTheSound;
+    audio->setHook([&](const RecordingAudioBackend::Call& c) {
+        if (c.op == RecordingAudioBackend::Op::Play &&
+            c.path.ends_with("/palce back all tools sound.m4a"))
+            frozenAtTheSound.push_back(!trayEnabled(P3::Shower));
+    });
+    tap(spot());
+    advance(1.1f);
+    audio->setHook({});
+    ASSERT_EQ(frozenAtTheSound.size(), 1u);
+    EXPECT_FALSE(frozenAtTheSound[0]);
 }
 
 struct LiftCase {

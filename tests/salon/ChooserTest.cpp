@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -382,6 +383,38 @@ TEST_P(PickLaugh, TheGirlLaughsForASecond) {
     EXPECT_TRUE(lipsAre(kLaughing)) << "still laughing 0.9 s after the apply";
     advance(0.2f);
     EXPECT_TRUE(lipsAre(kNeutral)) << "neutral a second after the apply";
+}
+
+// A tattoo's apply in its order: the clear button is armed again and the girl has begun to
+// laugh before "tattoo applying.m4a" plays; the voice after it.
+TEST_F(OpenSalon, TheTattooSoundComesOnceTheClearButtonIsArmedAndTheGirlLaughs) {
+    REMOVE_FLAG1 = true; // as a clear leaves it
+    struct Moment {
+        bool armed, laughing;
+    };
+    std::vector<Moment> applying;
+    std::vector<std::string> sounds;
+    audio->setHook([&](const RecordingAudioBackend::Call& c) {
+        if (c.op != RecordingAudioBackend::Op::Play) return;
+        const std::string name = c.path.substr(c.path.rfind('/') + 1);
+        sounds.push_back(name);
+        if (name == "tattoo applying.m4a")
+            applying.push_back(
+                {!REMOVE_FLAG1,
+                 salon->patientRig()->part(PatientPart::Lips)->numberOfRunningActions() > 0});
+    });
+    NailTatooSelection* chooser = openTattooChooser();
+    ASSERT_NE(chooser, nullptr);
+    tapItem(chooser, 3);
+    sounds.clear();
+    finishClose();
+    audio->setHook({});
+    ASSERT_EQ(applying.size(), 1u);
+    EXPECT_TRUE(applying[0].armed) << "the clear button is armed first";
+    EXPECT_TRUE(applying[0].laughing) << "and the girl laughs";
+    EXPECT_EQ(std::find(sounds.begin(), sounds.end(), "tattoo applying.m4a") + 1,
+              std::find(sounds.begin(), sounds.end(), "great design i love it.m4a"))
+        << "the voice right after";
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, PickLaugh, ::testing::Values(true, false),

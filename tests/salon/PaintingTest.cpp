@@ -4,7 +4,9 @@
 // nail mask itself.
 
 #include "SalonFixture.hpp"
+
 #include "salon/NailPolishMask.hpp"
+#include <algorithm>
 
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Image.hpp"
@@ -218,6 +220,33 @@ TEST_F(SalonFixture, TheNailMaskNeedsEveryPart) {
     EXPECT_TRUE(logged("Invalid sprite for mask"));
     EXPECT_NE(NailPolishMask::createMaskForObject(hand, hand, mask, mask, mask, mask, mask),
               nullptr);
+}
+
+// A missing part of the nail mask is told in two lines, the assertion and where it failed: the
+// file, "initWithObject" and the line (the mask's check right after the object's).
+TEST_F(SalonFixture, TheNailMasksAssertionSaysWhereInTwoLines) {
+    Sprite* hand = Sprite::create();
+    Sprite* mask = Sprite::create();
+    const auto where = [this](const char* message) -> int {
+        const std::vector<std::string>& lines = logLines();
+        const auto at =
+            std::find(lines.begin(), lines.end(), std::string("Assert failed: ") + message);
+        if (at == lines.end() || at + 1 == lines.end()) return -1;
+        const std::string prefix = "NailPolishMask.cpp function:initWithObject line:";
+        if (!at[1].starts_with(prefix)) return -1;
+        return std::stoi(at[1].substr(prefix.size()));
+    };
+    clearLog();
+    EXPECT_EQ(NailPolishMask::createMaskForObject(nullptr, hand, mask, mask, mask, mask, mask),
+              nullptr);
+    const int objectLine = where("Invalid sprite for object");
+    EXPECT_GT(objectLine, 0);
+    EXPECT_EQ(logLines().size(), 2u);
+    clearLog();
+    EXPECT_EQ(NailPolishMask::createMaskForObject(hand, hand, mask, mask, nullptr, mask, mask),
+              nullptr);
+    EXPECT_EQ(where("Invalid sprite for mask"), objectLine + 1);
+    EXPECT_EQ(logLines().size(), 2u);
 }
 
 } // namespace

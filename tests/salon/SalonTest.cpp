@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -88,6 +89,32 @@ TEST_F(SalonSetUp, TheDrawOrderPutsTheGirlInTheMirrorAndTheHandBeforeIt) {
     EXPECT_FALSE(salon->getNailTouchArea(1)->isVisible());
     EXPECT_EQ(rig->settings().layout, PatientLayout::Mirror);
     EXPECT_EQ(javaCallCount("Mendora2.mainScreenFalse"), 1);
+}
+
+// The set-up's order: the girl's two layers, then the hand layer with the hand and its copy,
+// and only then the girl herself in her layers.
+TEST_F(SalonSetUp, TheHandLayerIsMadeBeforeTheGirlIsSetUp) {
+    NailPolish* salon = openSalon();
+    ASSERT_NE(salon, nullptr);
+    PatientRig* rig = salon->patientRig();
+    Node* hand = salon->getHandLayer();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_GE(hand->getChildren().size(), 2u);
+    EXPECT_LT(rig->bodyLayer()->getOrderOfArrival(), rig->faceLayer()->getOrderOfArrival());
+    EXPECT_LT(rig->faceLayer()->getOrderOfArrival(), hand->getOrderOfArrival());
+    // The hand and its copy come first in the layer (the nails are added later).
+    std::uint64_t handMade = 0;
+    for (const auto& part : hand->getChildren())
+        if (part->getZOrder() == 0 || part->getZOrder() == 10)
+            handMade = std::max(handMade, part->getOrderOfArrival());
+    ASSERT_GT(handMade, 0u);
+    int girlParts = 0;
+    for (Node* layer : {rig->bodyLayer(), rig->faceLayer()})
+        for (const auto& part : layer->getChildren()) {
+            ++girlParts;
+            EXPECT_GT(part->getOrderOfArrival(), handMade) << "a part of the girl before the hand";
+        }
+    EXPECT_GT(girlParts, 10);
 }
 
 TEST_F(SalonSetUp, TheGirlPicksAnExpressionEverySevenSeconds) {

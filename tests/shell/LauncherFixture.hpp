@@ -1,7 +1,8 @@
 #pragma once
-// The fixture of the tests that play a road through the real launcher: `mendora` (beside the
-// test executable) runs headless at 320 x 480 on the generated assets, with a fresh data
-// directory, its log lines collected in a file. Tests read the log and the saved frames.
+// The fixture of the tests that play a road through the real launcher: `mendora` (built with
+// the tests that run it) runs headless at 320 x 480 on the generated assets, with a fresh data
+// directory, its log lines collected in a file. Tests read the log and the saved frames. A
+// missing launcher fails the test: a road that is not played is not a road that passed.
 
 #include "stagekit/Image.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
@@ -18,8 +19,9 @@ namespace launcher_test {
 
 namespace fs = std::filesystem;
 
+// The game's launcher as the build made it (empty when the launcher runs the demo).
 inline fs::path launcher() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / "mendora";
+    return MENDORA_LAUNCHER_PATH;
 }
 
 inline std::string readFile(const fs::path& path) {
@@ -33,7 +35,9 @@ class LauncherFixture : public stagekit::harness::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        if (!fs::exists(launcher())) GTEST_SKIP() << "no launcher at " << launcher();
+        ASSERT_FALSE(launcher().empty()) << "the launcher is built without the game "
+                                            "(MENDORA_LAUNCHER_USES_GAME is OFF)";
+        ASSERT_TRUE(fs::exists(launcher())) << "no launcher at " << launcher();
         char pattern[] = "/tmp/mendora-road-XXXXXX";
         dir = mkdtemp(pattern);
     }

@@ -84,6 +84,10 @@ inline const ExitCase kExits[] = {{"NextButton", Exit::NextButton, false, 0.6f},
 inline std::string exitName(const ::testing::TestParamInfo<ExitCase>& info) {
     return info.param.name;
 }
+// Failure messages name the case.
+inline void PrintTo(const ExitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // The shell tests' scene fixture with the generated pictures instead of the shell's small
 // fixture pictures, running a Probe (which has a static create()).

@@ -95,10 +95,11 @@ public:
 
     // XrayHost
     bool xrayGateOpen() const override { return gateOpen; }
-    void xrayFreeze() override {
-        BTN_DISBLE();
+    void xrayFreeze() override { BTN_DISBLE(); }
+    void xrayTired() override {
         NUVTimer::NUVUnscheduleAllSelectors(this);
         calls.push_back("tired");
+        legStillWhenTired = legLayer->numberOfRunningActions() == 0;
     }
     std::vector<stagekit::Node*> xrayPictureNodes() const override {
         std::vector<stagekit::Node*> nodes{background, shelf, legLayer, tray.at(0).button.menu};
@@ -106,12 +107,17 @@ public:
         return nodes;
     }
     stagekit::Vec2 xrayBoneSpot() const override { return leg->getPosition(); }
+    void xrayTappedClose() override { calls.push_back("tapped close"); }
     void xrayFinished(stagekit::ParticleSystem* burst) override {
         calls.push_back("finished");
         finishParticle = burst;
     }
-    void xrayUnfreeze() override {
+    void xrayNeutralFace() override {
         calls.push_back("normal");
+        buttonShownWhenNormal = tray.at(0).button.menu->isVisible();
+    }
+    void xrayUnfreeze() override {
+        calls.push_back("free");
         BTN_ENABLE();
     }
 
@@ -139,6 +145,9 @@ public:
     stagekit::Sprite* hint = nullptr;
     // Owning, as the scenes hold theirs: the burst leaves the scene once it has finished.
     stagekit::Ref<stagekit::ParticleSystem> finishParticle;
+    // The leg stood still at the tired face; the x-ray button was back at the neutral face.
+    bool legStillWhenTired = false;
+    bool buttonShownWhenNormal = false;
     std::vector<std::string> calls;
     int ticks = 0;
 

@@ -18,6 +18,11 @@ public:
     // Writes bytes to path as above. Returns an empty string, or the reason it failed (the
     // old file is then untouched and no temporary is left).
     static std::string write(const std::string& path, std::string_view bytes);
+    // Empty when a write to path could go ahead now (its temporary can be made beside it and
+    // path is no directory); otherwise the system's reason ("No such file or directory"). It
+    // makes the temporary and removes it again, so it answers for this process's rights on
+    // this filesystem, not for permission bits read from outside.
+    static std::string checkWritable(const std::string& path);
     // Removes the temporaries that a write killed before its rename left in dir; returns how
     // many. The launch calls it for the writable directory.
     static int removeStaleTemporaries(const std::string& dir);

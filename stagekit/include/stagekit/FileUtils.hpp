@@ -20,6 +20,10 @@ public:
     // ~/.local/share/mendora/.
     static std::string getWritablePath();
     static void setWritablePath(std::string dir);
+    // Creates the writable directory and makes sure a file can be written into it; empty, or
+    // "cannot use the data directory DIR: " and the system's reason. The launcher asks before
+    // the first frame, so that settings that could never be saved stop the run at once.
+    static std::string checkWritablePath();
     // A full path for a file name: names that are already absolute stay as they are,
     // others are resolved in the asset directory.
     static std::string fullPathForFilename(const std::string& name);

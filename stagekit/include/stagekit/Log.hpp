@@ -1,5 +1,6 @@
 #pragma once
-// Developer log lines. They go to standard error with a tag; tests capture them.
+// Developer log lines. They go to standard error, every line with a tag ("mendora: "); tests
+// capture them.
 
 #include <functional>
 #include <string>
@@ -12,7 +13,7 @@ public:
     using Sink = std::function<void(std::string_view line)>;
     // Writes one formatted line (printf-style).
     static void line(const char* format, ...) __attribute__((format(printf, 1, 2)));
-    // Writes one line as it is.
+    // Writes one text as it is; each of its lines gets the tag on standard error.
     static void write(std::string_view text);
     // Installs a sink that receives every line instead of standard error; empty restores it.
     static void setSink(Sink sink);

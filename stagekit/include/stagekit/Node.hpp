@@ -84,7 +84,8 @@ public:
 
     // --- tree ------------------------------------------------------------------------
     // Adds child (retained) at z 0, or at z with an optional tag. Among equal z, later
-    // arrivals draw on top.
+    // arrivals draw on top. A child that already has a parent (this one or another) is
+    // refused with a log line and keeps its place, z and tag.
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int z);
     virtual void addChild(Node* child, int z, int tag);

@@ -5,6 +5,7 @@
 
 #include "stagekit/AudioBackend.hpp"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,8 +41,14 @@ public:
     int playCount(const std::string& pathSuffix) const;
     // A one-shot effect reached its end (looping effects never do).
     void finish(unsigned id);
+    // Called with every call as it is recorded (empty: none), so that a test can look at the
+    // game at the moment a sound starts or stops, in the middle of the code that asks for it.
+    using Hook = std::function<void(const Call&)>;
+    void setHook(Hook hook) { hook_ = std::move(hook); }
 
 private:
+    void record(Call call);
+    Hook hook_;
     std::vector<Call> calls_;
     std::set<unsigned> playing_;
     std::set<unsigned> looping_;

@@ -72,6 +72,20 @@ std::string AtomicFile::write(const std::string& path, std::string_view bytes) {
     return {};
 }
 
+std::string AtomicFile::checkWritable(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return std::strerror(EISDIR);
+    const std::string temp = path + std::string(kTemporarySuffix);
+    // A temporary that is already there (left by a killed write) is the write's to replace:
+    // it is opened without truncating and stays; one made here is removed again.
+    const bool existed = std::filesystem::exists(temp, ec);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    if (!existed) ::unlink(temp.c_str());
+    return {};
+}
+
 int AtomicFile::removeStaleTemporaries(const std::string& dir) {
     namespace fs = std::filesystem;
     std::error_code ec;

@@ -2,8 +2,10 @@
 
 #include "stagekit/Log.hpp"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -54,7 +56,9 @@ void FileUtils::setAssetDirectory(std::string dir) {
     assetOverride() = withSlash(std::move(dir));
 }
 
-std::string FileUtils::getWritablePath() {
+namespace {
+// The writable directory's name, ending with '/', not yet created.
+std::string writableDirectory() {
     std::string dir = writableOverride();
     if (dir.empty()) dir = envOr("MENDORA_DATA_DIR");
     if (dir.empty()) {
@@ -64,7 +68,12 @@ std::string FileUtils::getWritablePath() {
             base = envOr("HOME").empty() ? "/tmp" : envOr("HOME") + "/.local/share";
         dir = base + "/mendora";
     }
-    dir = withSlash(dir);
+    return withSlash(dir);
+}
+} // namespace
+
+std::string FileUtils::getWritablePath() {
+    const std::string dir = writableDirectory();
     // Created on first use of each directory; later calls only return the path.
     static std::string created;
     if (created != dir) {
@@ -76,6 +85,22 @@ std::string FileUtils::getWritablePath() {
             created = dir;
     }
     return dir;
+}
+
+std::string FileUtils::checkWritablePath() {
+    const std::string dir = writableDirectory();
+    const std::string refused = "cannot use the data directory " + dir + ": ";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) return refused + ec.message();
+    // A file of a name of its own, made and removed: only writing one shows that this
+    // process may (a read-only mount or a full quota answers here, not in the mode bits).
+    std::string probe = dir + ".write-check-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return refused + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
 }
 
 void FileUtils::setWritablePath(std::string dir) {

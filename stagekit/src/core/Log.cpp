@@ -40,7 +40,21 @@ void Log::write(std::string_view text) {
         sink()(text);
         return;
     }
-    std::fprintf(stderr, "%s: %.*s\n", tag().c_str(), static_cast<int>(text.size()), text.data());
+    // A text of several lines keeps its words, and every line of it carries the tag, so that
+    // each line on the terminal can be told from another program's. A final newline ends the
+    // last line; it does not start an empty one.
+    const std::string prefix = tag() + ": ";
+    std::string out;
+    for (;;) {
+        const std::size_t end = text.find('\n');
+        out += prefix;
+        out += text.substr(0, end);
+        out += '\n';
+        if (end == std::string_view::npos || end + 1 == text.size()) break;
+        text.remove_prefix(end + 1);
+    }
+    // One write: the lines of one text stay together even when another thread logs too.
+    std::fwrite(out.data(), 1, out.size(), stderr);
 }
 
 void Log::setSink(Sink s) {

@@ -3,6 +3,7 @@
 #include "stagekit/Action.hpp"
 #include "stagekit/ActionManager.hpp"
 #include "stagekit/Director.hpp"
+#include "stagekit/Log.hpp"
 #include "stagekit/Scheduler.hpp"
 #include "stagekit/Touch.hpp"
 
@@ -141,7 +142,14 @@ void Node::addChild(Node* child, int z) {
 }
 
 void Node::addChild(Node* child, int z, int tag) {
-    if (!child || child->parent_ || child == this) return; // a node has one parent
+    if (!child) return;
+    // A node has one parent. Adding it again (or to itself) is a mistake of the caller that
+    // would otherwise pass unseen: the node stays where it was, with its z and tag.
+    if (child->parent_ || child == this) {
+        SKLOG("node: addChild refused: the node %s",
+              child == this ? "is the parent itself" : "already has a parent");
+        return;
+    }
     child->tag_ = tag;
     child->parent_ = this;
     insertChild(child, z);

@@ -4,19 +4,25 @@
 
 namespace stagekit {
 
+void RecordingAudioBackend::record(Call call) {
+    calls_.push_back(std::move(call));
+    // A copy: the hook may make calls of its own, which grow the list.
+    if (hook_) hook_(Call(calls_.back()));
+}
+
 bool RecordingAudioBackend::preload(const std::string& path) {
     const bool ok = FileUtils::isFileExist(path);
-    calls_.push_back({Op::Preload, path, 0, false, 0, ok});
+    record({Op::Preload, path, 0, false, 0, ok});
     return ok;
 }
 
 void RecordingAudioBackend::unload(const std::string& path) {
-    calls_.push_back({Op::Unload, path, 0, false, 0, true});
+    record({Op::Unload, path, 0, false, 0, true});
 }
 
 bool RecordingAudioBackend::play(unsigned id, const std::string& path, bool loop) {
     const bool ok = FileUtils::isFileExist(path);
-    calls_.push_back({Op::Play, path, id, loop, 0, ok});
+    record({Op::Play, path, id, loop, 0, ok});
     if (ok) {
         playing_.insert(id);
         if (loop) looping_.insert(id);
@@ -25,23 +31,23 @@ bool RecordingAudioBackend::play(unsigned id, const std::string& path, bool loop
 }
 
 void RecordingAudioBackend::stop(unsigned id) {
-    calls_.push_back({Op::Stop, {}, id, false, 0, true});
+    record({Op::Stop, {}, id, false, 0, true});
     playing_.erase(id);
     looping_.erase(id);
 }
 
 void RecordingAudioBackend::stopAll() {
-    calls_.push_back({Op::StopAll, {}, 0, false, 0, true});
+    record({Op::StopAll, {}, 0, false, 0, true});
     playing_.clear();
     looping_.clear();
 }
 
 void RecordingAudioBackend::setEffectsVolume(float volume) {
-    calls_.push_back({Op::EffectsVolume, {}, 0, false, volume, true});
+    record({Op::EffectsVolume, {}, 0, false, volume, true});
 }
 
 void RecordingAudioBackend::setMusicVolume(float volume) {
-    calls_.push_back({Op::MusicVolume, {}, 0, false, volume, true});
+    record({Op::MusicVolume, {}, 0, false, volume, true});
 }
 
 int RecordingAudioBackend::playCount(const std::string& suffix) const {

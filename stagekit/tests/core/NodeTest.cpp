@@ -38,6 +38,43 @@ TEST_F(NodeTest, ChildrenSortByZThenArrivalAndReorderMovesToEndOfGroup) {
     EXPECT_EQ(tags(parent), (std::vector<int>{11, 12, 10, 13}));
 }
 
+// Adding a node that has a parent already (the same one, another one, or itself) changes
+// nothing and says so in one line: such a call is a mistake that would otherwise pass unseen.
+TEST_F(NodeTest, AddingANodeThatHasAParentIsRefusedWithOneLogLine) {
+    Ref<Node> parent = Node::create();
+    Ref<Node> other = Node::create();
+    parent->addChild(Node::create(), 0, 20);
+    Ref<Node> child = Node::create();
+    parent->addChild(child.get(), 3, 21);
+    const struct {
+        const char* what;
+        Node* to;
+        Node* node;
+    } cases[] = {
+        {"the same parent again", parent.get(), child.get()},
+        {"another parent", other.get(), child.get()},
+        {"the parent itself", parent.get(), parent.get()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearLog();
+        c.to->addChild(c.node, 7, 99);
+        EXPECT_EQ(logLines().size(), 1u);
+        EXPECT_TRUE(logged("node: addChild refused"));
+        EXPECT_EQ(child->getParent(), parent.get());
+        EXPECT_EQ(child->getZOrder(), 3);
+        EXPECT_EQ(child->getTag(), 21);
+        EXPECT_EQ(tags(parent), (std::vector<int>{20, 21}));
+        EXPECT_TRUE(other->getChildren().empty());
+    }
+    // A node taken out may be added again, quietly.
+    clearLog();
+    child->removeFromParent();
+    other->addChild(child.get(), 1);
+    EXPECT_EQ(child->getParent(), other.get());
+    EXPECT_TRUE(logLines().empty());
+}
+
 struct BoxCase {
     const char* name;
     Vec2 anchor;

@@ -2,6 +2,7 @@
 #include "services/audio/AudioDecoder.hpp"
 #include "services/audio/Mixer.hpp"
 #include "stagekit/Director.hpp"
+#include "stagekit/testing/DiskRecording.hpp"
 
 #include <cmath>
 #include <cstring>
@@ -168,30 +169,78 @@ TEST(MixerTest, ALoopContinuesWithoutAGapAcrossBuffers) {
         for (int i = 0; i < 7; ++i) left.push_back(out[2 * i]);
     }
     for (std::size_t i = 0; i < left.size(); ++i)
-        EXPECT_FLOAT_EQ(left[i], static_cast<float>(i % 3 + 1) / 100.0f) << "frame " << i;
+        EXPECT_FLOAT_EQ(left[i], audio::Mixer::kHeadroom * static_cast<float>(i % 3 + 1) / 100.0f)
+            << "frame " << i;
     EXPECT_TRUE(mixer.isPlaying(1));
 }
 
-TEST(MixerTest, OneShotsEndEffectsAddUpVolumeScalesAndTheSumIsClamped) {
+TEST(MixerTest, OneShotsEndEffectsAddUpAndVolumeAndHeadroomScaleTheSum) {
+    constexpr float h = audio::Mixer::kHeadroom;
     audio::Mixer mixer;
     mixer.add(1, ramp(2), false);
     mixer.add(2, ramp(4), false);
     mixer.setVolume(0.5f);
     std::vector<float> out(2 * 4);
     mixer.mix(out.data(), 4);
-    EXPECT_FLOAT_EQ(out[0], (0.01f + 0.01f) * 0.5f);
-    EXPECT_FLOAT_EQ(out[4], 0.03f * 0.5f); // voice 1 has ended
+    EXPECT_FLOAT_EQ(out[0], (0.01f + 0.01f) * 0.5f * h);
+    EXPECT_FLOAT_EQ(out[4], 0.03f * 0.5f * h); // voice 1 has ended
     EXPECT_FALSE(mixer.isPlaying(1));
     EXPECT_FALSE(mixer.isPlaying(2));
+}
 
-    auto loud = std::make_shared<audio::Pcm>();
-    loud->samples = {0.9f, -0.9f};
-    mixer.setVolume(1);
-    mixer.add(3, loud, false);
-    mixer.add(4, loud, false);
-    mixer.mix(out.data(), 1);
-    EXPECT_EQ(out[0], 1.0f);
-    EXPECT_EQ(out[1], -1.0f);
+// Voices that overlap near full scale: below the knee the mix is the scaled sum exactly; above
+// it the sum is rounded off, never reaching full scale and never flattening (a louder sum
+// always gives a louder sample, so there is no run of equal samples at the top: no crackle).
+TEST(MixerTest, OverlappingLoudVoicesAreRoundedOffBelowFullScale) {
+    constexpr float h = audio::Mixer::kHeadroom;
+    constexpr float knee = audio::Mixer::kKnee;
+    const struct {
+        const char* what;
+        int voices;
+        float each;
+        bool linear;
+    } cases[] = {
+        {"one voice at full scale", 1, 1.0f, true},
+        {"two voices whose sum reaches the knee", 2, knee / h / 2, true},
+        {"two voices at full scale", 2, 1.0f, false},
+        {"three voices at full scale", 3, 1.0f, false},
+        {"every voice the mixer takes, at full scale", static_cast<int>(audio::Mixer::kMaxVoices),
+         1.0f, false},
+    };
+    float previous = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto loud = std::make_shared<audio::Pcm>();
+        loud->samples = {c.each, -c.each};
+        audio::Mixer mixer;
+        for (int v = 0; v < c.voices; ++v) mixer.add(static_cast<unsigned>(v + 1), loud, false);
+        std::vector<float> out(2);
+        mixer.mix(out.data(), 1);
+        const float sum = static_cast<float>(c.voices) * c.each * h;
+        if (c.linear) {
+            EXPECT_FLOAT_EQ(out[0], sum);
+        } else {
+            EXPECT_LT(out[0], sum);
+            EXPECT_GT(out[0], knee);
+        }
+        EXPECT_LT(out[0], 1.0f);
+        EXPECT_EQ(out[1], -out[0]) << "both signs alike";
+        EXPECT_GT(out[0], previous) << "louder sums stay louder";
+        previous = out[0];
+    }
+    // The curve itself: continuous and with a continuous slope at the knee, rising all the way.
+    const float eps = 1e-3f;
+    const float slope = (audio::Mixer::softLimit(knee + eps) - audio::Mixer::softLimit(knee)) / eps;
+    EXPECT_NEAR(slope, 1, 0.01f) << "no corner where the straight line ends";
+    float last = audio::Mixer::softLimit(knee);
+    for (float x = knee + 0.01f; x < 40; x += 0.01f) {
+        const float y = audio::Mixer::softLimit(x);
+        EXPECT_GT(y, last) << x;
+        EXPECT_LT(y, 1.0f) << x;
+        last = y;
+    }
+    EXPECT_LT(audio::Mixer::softLimit(1e6f), 1.0f);
+    EXPECT_GT(audio::Mixer::softLimit(-1e6f), -1.0f);
 }
 
 TEST(MixerTest, StopEndsOneVoiceAndTheMixerRefusesBeyondItsLimit) {
@@ -302,6 +351,42 @@ TEST_F(AudioEngineTest, WithoutAnAudioDeviceTheRealBackEndLogsAndEffectsStillGet
     engine()->playEffect("missing.m4a", true);
     EXPECT_EQ(countLogged("missing.m4a"), 1);
     EXPECT_EQ(countLogged("cannot decode"), 1);
+}
+
+// The real back end on SDL's disk writer mixes in step with the engine's clock: a sound is in
+// the recording from the frame of the clock time it was played at, a stopped loop is gone from
+// the frame of its stop, and nothing else is there.
+TEST_F(AudioEngineTest, OnTheDiskWriterTheMixKeepsTheClocksTime) {
+    const std::string wav = writeAsset("tone.wav", "");
+    writeWav(wav, 8000, 1200); // 0.15 s, shorter than the loop's run: it wraps
+    harness::DiskRecording recording(dataPath(""));
+    advance(0.1f);
+    const std::int64_t looped = recording.frameNow();
+    const unsigned loop = engine()->playEffect("tone.wav", true);
+    advance(0.4f);
+    const std::int64_t stopped = recording.frameNow();
+    engine()->stopEffect(loop);
+    frames(7);
+    const std::int64_t once = recording.frameNow();
+    engine()->playEffect("tone.wav");
+    advance(0.5f);
+    const std::int64_t end = recording.frameNow();
+    audio = recording.finish();
+    ASSERT_GE(recording.frames(), end);
+
+    using Voice = harness::DiskRecording::Voice;
+    const std::vector<Voice> heard = {{"tone.wav", looped, true, stopped}, {"tone.wav", once}};
+    EXPECT_LT(recording.mismatch(1, end, heard), 1e-5f);
+    EXPECT_EQ(recording.firstSound(1, end), looped) << "nothing before the loop";
+    EXPECT_EQ(recording.peak(stopped, once), 0) << "the stopped loop is gone at once";
+    EXPECT_GT(recording.peak(looped, stopped), 0.1f);
+    EXPECT_EQ(recording.peak(once + recording.length("tone.wav"), end), 0);
+    // One frame of the game later is another sound: the times are the frames'.
+    const std::int64_t frame = harness::DiskRecording::kRate / 60;
+    EXPECT_GT(
+        recording.mismatch(
+            1, end, {{"tone.wav", looped + frame, true, stopped + frame}, {"tone.wav", once}}),
+        0.05f);
 }
 
 } // namespace

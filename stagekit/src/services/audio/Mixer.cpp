@@ -1,6 +1,7 @@
 #include "services/audio/Mixer.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace stagekit::audio {
 
@@ -40,7 +41,19 @@ void Mixer::mix(float* out, std::size_t frames) {
         }
     }
     std::erase_if(voices_, [](const Voice& v) { return v.frame >= v.sound->frames(); });
-    for (std::size_t i = 0; i < frames * kChannels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (std::size_t i = 0; i < frames * kChannels; ++i) out[i] = softLimit(out[i] * kHeadroom);
+}
+
+float Mixer::softLimit(float x) {
+    const float a = std::fabs(x);
+    if (!(a > kKnee)) return x;
+    // Above the knee u / (1 + u) starts with slope 1 (no corner where the line ends) and
+    // approaches 1 slowly, so louder sums stay audibly louder instead of saturating; the last
+    // step keeps absurd sums below full scale too.
+    constexpr float kRoom = 1.0f - kKnee;
+    const float u = (a - kKnee) / kRoom;
+    const float y = kKnee + kRoom * (u / (1.0f + u));
+    return std::copysign(std::min(y, std::nextafter(1.0f, 0.0f)), x);
 }
 
 } // namespace stagekit::audio

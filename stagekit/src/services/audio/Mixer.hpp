@@ -13,13 +13,23 @@ class Mixer {
 public:
     // Voices beyond this many are refused (a runaway loop of plays cannot eat the CPU).
     static constexpr std::size_t kMaxVoices = 64;
+    // The sum of the voices is scaled by the headroom, so that two effects at full scale
+    // together still fit; what rises above the knee is rounded off towards full scale without
+    // ever reaching it. A hard clamp there flattens the tops of overlapping voices, which is
+    // heard as a crackle. Below the knee the output is the scaled sum exactly.
+    static constexpr float kHeadroom = 0.5f;
+    static constexpr float kKnee = 0.75f;
+    // The output sample for a scaled sum: itself up to the knee, then a smooth curve (its
+    // slope continuous at the knee) that stays below 1 in magnitude.
+    static float softLimit(float x);
 
     // Starts sound under id; false when the mixer is full or the sound is empty.
     bool add(unsigned id, std::shared_ptr<const Pcm> sound, bool loop);
     void stop(unsigned id);
     void stopAll();
     void setVolume(float volume) { volume_ = volume; }
-    // Fills frames stereo frames of out with the mix; finished one-shot voices are dropped.
+    // Fills frames stereo frames of out with the mix (the voices' sum times the volume and the
+    // headroom, softly limited); finished one-shot voices are dropped.
     void mix(float* out, std::size_t frames);
     bool isPlaying(unsigned id) const;
     std::size_t voiceCount() const { return voices_.size(); }

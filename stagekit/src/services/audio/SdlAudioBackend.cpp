@@ -1,11 +1,16 @@
 #include "services/audio/SdlAudioBackend.hpp"
 
 #include "services/audio/AudioDecoder.hpp"
+#include "stagekit/Clock.hpp"
 #include "stagekit/LoadStats.hpp"
 #include "stagekit/Log.hpp"
 
 #include <SDL.h>
+#if STAGEKIT_HAS_ALSA
 #include <alsa/asoundlib.h>
+#endif
+
+#include <cstring>
 
 namespace stagekit::audio {
 
@@ -26,12 +31,20 @@ private:
     SDL_AudioDeviceID device_;
 };
 
+#if STAGEKIT_HAS_ALSA
 // ALSA writes its own error lines to the standard error stream while SDL looks for a device
 // (eight of them on a machine without a sound card) before our one "no audio device" line.
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// SDL's drivers that write what they are given without playing it in real time.
+bool keepsNoTime(const char* driver) {
+    return driver && std::strcmp(driver, "disk") == 0;
+}
 } // namespace
 
-SdlAudioBackend::SdlAudioBackend() : starter_([this] { start(); }) {}
+SdlAudioBackend::SdlAudioBackend()
+    : clockStart_(Clock::nowMicros()), starter_([this] { start(); }) {}
 
 void SdlAudioBackend::start() {
     LoadStats::Scope timing(LoadStats::Kind::AudioStart);
@@ -40,8 +53,10 @@ void SdlAudioBackend::start() {
     struct ThreadStorage {
         ~ThreadStorage() { SDL_TLSCleanup(); }
     } storage;
+#if STAGEKIT_HAS_ALSA
     // SDL loads the same libasound, so the handler set here is the one it sees.
     snd_lib_error_set_handler(&ignoreAlsaError);
+#endif
     std::string error;
     if (!loadDecoder(error)) startErrors_ = "audio: " + error + "; sound effects are silent\n";
     // Only the audio part of SDL: the renderer starts and stops video on its own.
@@ -66,6 +81,9 @@ void SdlAudioBackend::start() {
                         "); sound effects are silent";
         return;
     }
+    // The device is paused until now, so its thread has not asked for frames yet.
+    if (keepsNoTime(SDL_GetCurrentAudioDriver()))
+        clocked_ = std::make_unique<ClockedOutput>(clockStart_);
     SDL_PauseAudioDevice(device_, 0);
 }
 
@@ -74,7 +92,7 @@ void SdlAudioBackend::waitStarted() {
     starter_.join();
     started_ = true;
     if (pendingVolume_) {
-        DeviceLock lock(device_);
+        DeviceLock lock(mixerDevice());
         mixer_.setVolume(*pendingVolume_);
         pendingVolume_.reset();
     }
@@ -88,6 +106,11 @@ void SdlAudioBackend::waitStarted() {
 
 SdlAudioBackend::~SdlAudioBackend() {
     waitStarted();
+    if (clocked_) {
+        // Everything up to now reaches the device before it closes.
+        catchUp();
+        clocked_->close();
+    }
     if (device_) SDL_CloseAudioDevice(device_);
     if (sdlAudioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -95,7 +118,14 @@ SdlAudioBackend::~SdlAudioBackend() {
 void SdlAudioBackend::callback(void* self, std::uint8_t* stream, int bytes) {
     auto* backend = static_cast<SdlAudioBackend*>(self);
     const std::size_t frames = static_cast<std::size_t>(bytes) / (sizeof(float) * kChannels);
-    backend->mixer_.mix(reinterpret_cast<float*>(stream), frames);
+    if (backend->clocked_)
+        backend->clocked_->fill(reinterpret_cast<float*>(stream), frames);
+    else
+        backend->mixer_.mix(reinterpret_cast<float*>(stream), frames);
+}
+
+void SdlAudioBackend::catchUp() {
+    if (clocked_) clocked_->mixUntil(mixer_, Clock::nowMicros());
 }
 
 std::shared_ptr<const Pcm> SdlAudioBackend::load(const std::string& path) {
@@ -133,20 +163,23 @@ bool SdlAudioBackend::play(unsigned id, const std::string& path, bool loop) {
     auto sound = load(path);
     if (!sound) return false;
     if (!device_) return true; // silent: the effect "plays" without being heard
-    DeviceLock lock(device_);
+    catchUp();
+    DeviceLock lock(mixerDevice());
     if (!mixer_.add(id, std::move(sound), loop)) SKLOG("audio: too many effects at once");
     return true;
 }
 
 void SdlAudioBackend::stop(unsigned id) {
     if (!started_) return; // nothing plays before the first play, which waits for the start
-    DeviceLock lock(device_);
+    catchUp();
+    DeviceLock lock(mixerDevice());
     mixer_.stop(id);
 }
 
 void SdlAudioBackend::stopAll() {
     if (!started_) return;
-    DeviceLock lock(device_);
+    catchUp();
+    DeviceLock lock(mixerDevice());
     mixer_.stopAll();
 }
 
@@ -157,7 +190,8 @@ void SdlAudioBackend::setEffectsVolume(float volume) {
         pendingVolume_ = volume;
         return;
     }
-    DeviceLock lock(device_);
+    catchUp();
+    DeviceLock lock(mixerDevice());
     mixer_.setVolume(volume);
 }
 

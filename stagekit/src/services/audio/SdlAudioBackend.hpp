@@ -1,10 +1,15 @@
 #pragma once
 // The real audio back end: decodes each file once (kept per path) and mixes the playing
 // effects into an SDL audio device. Without an audio device it stays silent: effects still
-// get ids, nothing is heard. Its start (the decoder module, SDL audio, the device) runs on a
-// thread of its own from the moment the back end is made, so a game that makes it early
-// (AudioEngine::backend()) finds it ready at its first sound; the first call waits for it.
+// get ids, nothing is heard. On SDL's disk writer (SDL_AUDIODRIVER=disk, the file named by
+// SDL_DISKAUDIOFILE) the mix is made in step with the engine's clock instead of when the
+// device asks (ClockedOutput): the recording then holds every sound from the clock time it was
+// played at, which with the test harness's clock is the frame it was played in. Its start (the
+// decoder module, SDL audio, the device) runs on a thread of its own from the moment the back end
+// is made, so a game that makes it early (AudioEngine::backend()) finds it ready at its first
+// sound; the first call waits for it.
 
+#include "services/audio/ClockedOutput.hpp"
 #include "services/audio/Mixer.hpp"
 #include "stagekit/AudioBackend.hpp"
 
@@ -39,6 +44,12 @@ private:
     void waitStarted();
     std::shared_ptr<const Pcm> load(const std::string& path);
     static void callback(void* self, std::uint8_t* stream, int bytes);
+    // On a clocked output: the mix made up to the clock's now, so that what a call changes
+    // starts at the right frame.
+    void catchUp();
+    // The device whose lock guards the mixer: none on a clocked output, whose mixer is the
+    // main thread's alone (the device's thread may be waiting for frames under that lock).
+    std::uint32_t mixerDevice() const { return clocked_ ? 0 : device_; }
 
     bool started_ = false;               // main thread: starter_ is joined
     std::optional<float> pendingVolume_; // main thread: set before the start was over
@@ -49,6 +60,10 @@ private:
     // Why each file that failed last time failed (the engine logs it, once per file).
     std::map<std::string, std::string> failures_;
     Mixer mixer_; // touched by the audio thread: only under the device lock
+    // The clock time of the first frame of a clocked output (read as the back end is made).
+    const std::int64_t clockStart_;
+    // Made by the starter, before the device runs, when the device keeps no time of its own.
+    std::unique_ptr<ClockedOutput> clocked_;
     // Last: the thread starts when it is made and uses every member above.
     std::thread starter_;
 };
