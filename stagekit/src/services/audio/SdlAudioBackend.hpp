@@ -34,6 +34,7 @@ public:
     void stopAll() override;
     void setEffectsVolume(float volume) override;
     void setMusicVolume(float) override {} // the game plays no music
+    std::string failureOf(const std::string& path) const override;
 
 private:
     // The starting thread's work; it only records what went wrong (the log is the main
@@ -56,6 +57,8 @@ private:
     std::uint32_t device_ = 0; // 0: no device, silent
     bool sdlAudioStarted_ = false;
     std::map<std::string, std::shared_ptr<const Pcm>> cache_;
+    // Why each file that failed last time failed (the engine logs it, once per file).
+    std::map<std::string, std::string> failures_;
     Mixer mixer_; // touched by the audio thread: only under the device lock
     // The clock time of the first frame of a clocked output (read as the back end is made).
     const std::int64_t clockStart_;
