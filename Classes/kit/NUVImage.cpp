@@ -3,7 +3,8 @@
 #include "kit/KitOpacity.hpp"
 
 #include "stagekit/Action.hpp"
-#include "stagekit/Log.hpp"
+#include "stagekit/BadFiles.hpp"
+#include "stagekit/FileUtils.hpp"
 #include "stagekit/TextureCache.hpp"
 
 #include <cstdint>
@@ -25,7 +26,10 @@ Sprite* NUVImage::imageAdd(Node* parent, const std::string& file) {
 
 Sprite* NUVImage::imageAdd(const std::string& file) {
     if (Sprite* sprite = Sprite::create(file)) return sprite;
-    SKLOG("NUVImage: picture \"%s\" could not be loaded; using an empty sprite", file.c_str());
+    // Once per file, and not at all when the picture's load has said so already.
+    BadFiles::report(FileUtils::fullPathForFilename(file),
+                     "NUVImage: picture \"" + file +
+                         "\" could not be loaded; using an empty sprite");
     return Sprite::create();
 }
 

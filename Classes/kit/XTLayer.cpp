@@ -77,6 +77,13 @@ void XTLayer::touchesEnded(const TouchSet& touches, Event* event) {
     xtTouchesEnded(touches, event);
 }
 
+void XTLayer::endCancelledTouches(const TouchSet& touches, Event* event) {
+    // A cancelled touch is no tap, swipe or long tap: only the scene's own end handling runs.
+    xtGestureEndPoint = pointOf(touches);
+    xtTouchesEnded(xtGestureEndPoint);
+    xtTouchesEnded(touches, event);
+}
+
 void XTLayer::tapHandler(float) {
     unschedule(&XTLayer::tapHandler);
     const int taps = xtNumberOfTaps;

@@ -27,7 +27,8 @@ public:
     XTLayer();
     ~XTLayer() override;
 
-    // The engine's multi-touch callbacks; cancelled touches keep the engine's default.
+    // The engine's multi-touch callbacks; cancelled touches keep the engine's default (a
+    // scene that needs them ended calls endCancelledTouches).
     void touchesBegan(const stagekit::TouchSet& touches, stagekit::Event* event) override;
     void touchesMoved(const stagekit::TouchSet& touches, stagekit::Event* event) override;
     void touchesEnded(const stagekit::TouchSet& touches, stagekit::Event* event) override;
@@ -58,6 +59,13 @@ public:
     void tapHandler(float dt);
 
 protected:
+    // Ends a cancelled touch the way a release ends it, at the touch's last point, without
+    // recognising a gesture: the point form, then the set form of xtTouchesEnded. A scene
+    // whose release puts something back calls it from touchesCancelled, so a finger taken
+    // away by the platform (a call, a system gesture, the app leaving the screen) does not
+    // leave it in the finger.
+    void endCancelledTouches(const stagekit::TouchSet& touches, stagekit::Event* event);
+
     XTTouchDirection xtSwipeDirection = XTTouchDirectionRight;
     // Thousandths of the window width (horizontal) or height (vertical) a swipe must exceed.
     float xtSwipeThreshold = 30;

@@ -144,13 +144,16 @@ BandAidGlobalView* Limbwick_Phase1::pickerHeld() const {
     return BandagesView;
 }
 
-bool Limbwick_Phase1::toolHeld() const {
+bool Limbwick_Phase1::toolInFinger() const {
     const Phase1Tools& t = tools;
-    if (t.pluckerHeld || t.showerHeld || t.vacuumHeld || t.injectionHeld || t.stoneHeld ||
-        t.iceHeld || t.sprayHeld || t.germKillerHeld || t.needleHeld || t.cottonHeld ||
-        t.bandAidHeld || t.scissorsHeld)
-        return true;
-    // Waiting on the board for the next touch: a carried or gripped thorn, a docked syringe.
+    return t.pluckerHeld || t.showerHeld || t.vacuumHeld || t.injectionHeld || t.stoneHeld ||
+           t.iceHeld || t.sprayHeld || t.germKillerHeld || t.needleHeld || t.cottonHeld ||
+           t.bandAidHeld || t.scissorsHeld;
+}
+
+bool Limbwick_Phase1::toolWaiting() const {
+    // A carried or gripped thorn, a docked syringe: the next touch goes on with them.
+    const Phase1Tools& t = tools;
     if (t.thornCarried || t.syringeDocked) return true;
     for (unsigned char held : board.thornHeld)
         if (held) return true;

@@ -160,7 +160,8 @@ protected:
     bool pageGateMet(int page) const override;
     void lightTrayButtons() override;
     stagekit::Scene* nextScene() override;
-    bool toolHeld() const override;
+    bool toolInFinger() const override;
+    bool toolWaiting() const override;
     bool closeUpOpen() const override;
     BandAidGlobalView* pickerHeld() const override;
 

@@ -178,11 +178,17 @@ void Limbwick_Phase2::trayPageEntering(int page) {
     }
 }
 
-bool Limbwick_Phase2::toolHeld() const {
+bool Limbwick_Phase2::toolInFinger() const {
+    // The stitches follow the finger too, though they do not freeze the frame.
     const Phase2Tools& t = tools;
     return t.iceHeld || t.scissorsHeld || t.tubeHeld || t.sprayHeld || t.cottonHeld ||
            t.showerHeld || t.vacuumHeld || t.bandAidHeld || t.injectionHeld || t.germKillerHeld ||
-           t.knifeHeld || t.beltHeld || t.rollHeld || t.syringeDocked;
+           t.knifeHeld || t.beltHeld || t.rollHeld || t.stitchesHeld;
+}
+
+bool Limbwick_Phase2::toolWaiting() const {
+    // The docked syringe: the next touch pushes its plunger.
+    return tools.syringeDocked;
 }
 
 bool Limbwick_Phase2::closeUpOpen() const {

@@ -199,7 +199,8 @@ protected:
     stagekit::Scene* nextScene() override;
     BandAidGlobalView* pickerHeld() const override;
     void trayPageEntering(int page) override;
-    bool toolHeld() const override;
+    bool toolInFinger() const override;
+    bool toolWaiting() const override;
     bool closeUpOpen() const override;
 
     // The happy face laughs out loud once the injection is done, unless the germ killer or the

@@ -10,6 +10,8 @@
 #include "treatment/Numbered.hpp"
 
 #include "stagekit/Geometry.hpp"
+#include "stagekit/ParticleSystem.hpp"
+#include "stagekit/Ref.hpp"
 #include "stagekit/Sprite.hpp"
 
 namespace stagekit {
@@ -102,7 +104,9 @@ struct Phase2Board {
     Sprite* rollTarget = nullptr;
     Sprite* hintIndicator = nullptr;
     // The burst of the last completion (each completion replaces it).
-    Particles* finishParticle = nullptr;
+    // Owning: the burst leaves the scene by itself once it has finished, and may be read
+    // after that.
+    stagekit::Ref<Particles> finishParticle;
 
     // --- the board's state ---------------------------------------------------------------
     // Per drop: 0 dry and hidden (from a shower pick-up on), 1 shown by the shower's water (or

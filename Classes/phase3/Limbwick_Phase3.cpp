@@ -150,14 +150,20 @@ BandAidGlobalView* Limbwick_Phase3::pickerHeld() const {
     return BandagesView_phase3;
 }
 
-bool Limbwick_Phase3::toolHeld() const {
+bool Limbwick_Phase3::toolInFinger() const {
+    // The x-ray plate being dragged, a grabbed big germ (also once it popped, until its
+    // release sends it to the dish) and the stitches follow the finger as the tray's tools do.
     const Phase3Tools& t = tools;
-    if (t.showerHeld || t.vacuumHeld || t.injectionHeld || t.germKillerHeld || t.knifeHeld ||
-        t.pluckerHeld || t.iceHeld || t.sprayHeld || t.bandAidHeld || t.cottonHeld ||
-        xray.xrayHeld() || t.tubeHeld || t.beltHeld)
-        return true;
-    // Waiting on the board for the next touch, or a big germ in the finger.
-    return t.thornHeld[0] || t.thornHeld[1] || t.thornCarried || t.syringeDocked || t.germHeld;
+    const bool germInFinger = t.germHeld || (t.germPopped && t.germFlightDue);
+    return t.showerHeld || t.vacuumHeld || t.injectionHeld || t.germKillerHeld || t.knifeHeld ||
+           t.pluckerHeld || t.iceHeld || t.sprayHeld || t.bandAidHeld || t.cottonHeld ||
+           xray.xrayHeld() || t.tubeHeld || t.beltHeld || germInFinger || t.stitchesHeld;
+}
+
+bool Limbwick_Phase3::toolWaiting() const {
+    // A gripped or carried thorn, a docked syringe: the next touch goes on with them.
+    const Phase3Tools& t = tools;
+    return t.thornHeld[0] || t.thornHeld[1] || t.thornCarried || t.syringeDocked;
 }
 
 bool Limbwick_Phase3::closeUpOpen() const {

@@ -224,7 +224,8 @@ protected:
     void settleMood() override;
     stagekit::Scene* nextScene() override;
     BandAidGlobalView* pickerHeld() const override;
-    bool toolHeld() const override;
+    bool toolInFinger() const override;
+    bool toolWaiting() const override;
     bool closeUpOpen() const override;
 
     // The happy face laughs out loud once the injection is done, unless the germ killer is in

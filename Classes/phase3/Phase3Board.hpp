@@ -10,6 +10,8 @@
 #include "treatment/Numbered.hpp"
 
 #include "stagekit/Geometry.hpp"
+#include "stagekit/ParticleSystem.hpp"
+#include "stagekit/Ref.hpp"
 #include "stagekit/Sprite.hpp"
 
 namespace stagekit {
@@ -106,7 +108,9 @@ struct Phase3Board {
     Sprite* clockHand = nullptr;
     Sprite* hintIndicator = nullptr;
     // The burst of the last completion (each completion replaces it).
-    Particles* finishParticle = nullptr;
+    // Owning: the burst leaves the scene by itself once it has finished, and may be read
+    // after that.
+    stagekit::Ref<Particles> finishParticle;
 
     // --- the board's state ---------------------------------------------------------------
     // Per drop: 0 dry and hidden, 1 revealed by the shower (or untouched since the start), 2

@@ -85,6 +85,13 @@ bool NailChooser::init() {
     return true;
 }
 
+void NailChooser::reopen() {
+    PickerPopup::reopen();
+    // The salon's back key may have given the registration back to the salon meanwhile.
+    bridge_exit::registerChangeLabel(this);
+    demoClass::NUVPromotion_ShowHomeScreenPopup(false);
+}
+
 void NailChooser::keyBackClicked() {}
 
 void NailChooser::ChangeLabelSelector(Node*, const Value&) {

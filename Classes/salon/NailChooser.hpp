@@ -7,7 +7,8 @@
 // the chooser shrinks (a second tap is a new pick), and at the hide the chooser clears the
 // salon's open flag and schedules the salon's apply once; a close without a pick applies
 // nothing. While it is a child of the salon its own message-bridge registration stands in
-// for the salon's.
+// for the salon's. The salon keeps one chooser of each kind: a tool tapped again reopens the
+// hidden one.
 
 #include "treatment/PickerPopup.hpp"
 
@@ -25,6 +26,9 @@ public:
     // The picker's set-up, then the back key on (it does nothing here: the salon's back key
     // removes an open chooser), the bridge registration and the promotion popup off.
     bool init() override;
+    // Shown again after it hid: the popup anew, the bridge registration and the promotion
+    // popup as at the set-up.
+    void reopen() override;
     void keyBackClicked() override;
     // The platform's "ChangeLabelSelector" message: to the character choice.
     void ChangeLabelSelector(stagekit::Node* sender, const stagekit::Value& params);

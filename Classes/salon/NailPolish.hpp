@@ -109,6 +109,11 @@ public:
     int getStickerCount() const { return stickerCount; }
 
 private:
+    // The chooser of this kind over the salon at z 10000: the hidden one the salon already
+    // holds, opened again, or a new one (null when it cannot be made). Reopening keeps the
+    // salon at one chooser of each kind, however often its tool is tapped.
+    template <class Chooser>
+    Chooser* openChooser();
     // The brush glides back onto the polish tool, hides and is parked; the stamp is parked.
     void putBrushAway();
     // Two fingers scale the selected sticker; one drags and flips it.

@@ -63,6 +63,8 @@ constexpr int kPaintZ = 15;
 constexpr int kOverlayZ = 50;
 constexpr int kStickerZ = 50;
 constexpr int kHitBoxZ = 500;
+// The choosers lie over everything of the salon.
+constexpr int kChooserZ = 10000;
 
 // The paint canvas: larger than the window, its lower-left corner on the window's, so a
 // stamp drawn at a window point lands under that point.
@@ -163,6 +165,21 @@ void NailPolish::drawTexture() {
     paintCanvas->end();
 }
 
+template <class Chooser>
+Chooser* NailPolish::openChooser() {
+    for (const Ref<Node>& child : getChildren()) {
+        auto* chooser = dynamic_cast<Chooser*>(child.get());
+        if (!chooser || chooser->isVisible()) continue;
+        chooser->reopen();
+        // Drawn above everything at its z again, as a chooser just added would be.
+        reorderChild(chooser, kChooserZ);
+        return chooser;
+    }
+    Chooser* chooser = Chooser::create();
+    if (chooser) addChild(chooser, kChooserZ);
+    return chooser;
+}
+
 void NailPolish::touchesBegan(const TouchSet& touches, Event*) {
     Touch* touch = touches.any();
     if (!touch) return;
@@ -174,9 +191,7 @@ void NailPolish::touchesBegan(const TouchSet& touches, Event*) {
         NUVSound::playEffect("nail polish selection color.m4a");
         NUVSound::stopEffect(polishVoiceId);
         polishVoiceId = NUVSound::playEffect("choose your nail paint.m4a");
-        NailPolishSelection* chooser = NailPolishSelection::create();
-        NailPolishSelectionView = chooser;
-        if (chooser) addChild(chooser, 10000);
+        NailPolishSelectionView = openChooser<NailPolishSelection>();
         NUVTimer::NUVSchedule(this, &NailPolish::fun_SelectedNailPolish);
     } else if (tattooTool->boundingBox().containsPoint(touchPoint)) {
         tattooChooserOpen = 1;
@@ -186,9 +201,7 @@ void NailPolish::touchesBegan(const TouchSet& touches, Event*) {
         NUVSound::playEffect("nail polish selection color.m4a");
         NUVSound::stopEffect(tattooVoiceId);
         NUVTimer::NUVScheduleOnce(this, &NailPolish::fun_Sound_ChooseTatoo, 1.0f);
-        NailTatooSelection* chooser = NailTatooSelection::create();
-        NailTatooSelectionView = chooser;
-        if (chooser) addChild(chooser, 10000);
+        NailTatooSelectionView = openChooser<NailTatooSelection>();
     } else if (heldBrush->boundingBox().containsPoint(touchPoint)) {
         paintingOn = 1;
     } else if (stickerCount > 0) {

@@ -8,6 +8,7 @@
 #include "stagekit/AudioEngine.hpp"
 #include "stagekit/Director.hpp"
 #include "stagekit/MainThread.hpp"
+#include "stagekit/TouchDispatcher.hpp"
 #include "stagekit/UserDefault.hpp"
 
 using namespace stagekit;
@@ -46,7 +47,13 @@ bool GameApp::applicationDidFinishLaunching() {
 }
 
 void GameApp::applicationDidEnterBackground() {
-    Director::getInstance()->pause();
+    Director* director = Director::getInstance();
+    // The fingers on the screen are taken away with the app: each ends as a cancelled touch,
+    // which the scenes end like a release (a tool in the finger goes back). The launcher's
+    // loops cancel them too before calling this; cancelling twice finds nothing the second
+    // time.
+    director->getTouchDispatcher()->cancelAll();
+    director->pause();
     if (check == 1) {
         AudioEngine::getInstance()->setEffectsVolume(0);
         AudioEngine::getInstance()->setBackgroundMusicVolume(0);

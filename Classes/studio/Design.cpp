@@ -12,6 +12,7 @@
 #include "shell/Lvel_screen.hpp"
 #include "shell/demoClass.hpp"
 
+#include "stagekit/BadFiles.hpp"
 #include "stagekit/Director.hpp"
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/MenuItem.hpp"
@@ -170,6 +171,11 @@ void Design::addBackground() {
     // of an earlier visit under the same path. A file that is there but holds no picture
     // (empty, cut short, a directory) counts as no snapshot.
     const std::string path = savedPicturePath();
+    // Something there that is no file (a directory, a pipe, a device) is never opened: a
+    // pipe would block the studio's set-up.
+    if (!FileUtils::isFileExist(path) && FileUtils::isAnythingAt(path))
+        BadFiles::report(path, "saved picture " + path +
+                                   " is not a regular file; the studio shows its drawing board");
     Texture2D* saved =
         FileUtils::isFileExist(path) ? TextureCache::getInstance()->reloadImage(path) : nullptr;
     background_ = saved ? Sprite::createWithTexture(saved) : NUVImage::imageAdd(kDefaultBackground);

@@ -13,6 +13,9 @@ ParticleSystem* FinishBurst::play(Node* scene, Vec2 at, int z) {
     burst->setScaleX(canvas::sx);
     burst->setScaleY(canvas::sy);
     burst->setPosition(at);
+    // One is made at every completion and every x-ray opening: left in the scene once it has
+    // finished it would stay there, drawing nothing, for the scene's life.
+    burst->setAutoRemoveOnFinish(true);
     if (scene) scene->addChild(burst, z);
     return burst;
 }

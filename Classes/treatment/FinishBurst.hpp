@@ -1,7 +1,8 @@
 #pragma once
 // FinishBurst: the sparkle of a completed task in every treatment scene: "Partical.m4a" and a
 // new burst of "PressView_Finish1Par.plist" at (sx, sy) scale, placed at a design point and
-// added to the scene at a z. The scene keeps the newest burst as its finishParticle.
+// added to the scene at a z. A burst removes itself from the scene once it has finished; the
+// scene keeps the newest as its finishParticle (an owning handle: it may outlive its stay).
 
 #include "stagekit/Geometry.hpp"
 

@@ -94,6 +94,33 @@ void PickerPopup::bandAidCreate() {
                                             &PickerPopup::bandAidCloseAction);
     closeButton_->setScale(canvas::s);
     NUVButton::btnAdd(closeButton_, this, close.x, close.y);
+    startShow();
+}
+
+void PickerPopup::reopen() {
+    // As the set-up: a report left by the last showing belongs to nobody now.
+    Bandaid_Color_Tag = kFirstTag;
+    bandaidSelectionCheck = false;
+    NUVTimer::NUVUnschedule(this, &PickerPopup::HideLayer);
+    setVisible(true);
+    plate_->stopAllActions();
+    plate_->setScale(canvas::s);
+    int tag = kFirstTag;
+    for (MenuItem* item : items_) {
+        item->stopAllActions();
+        item->setScaleX(0);
+        item->setScaleY(0);
+        if (look_.logTagsWhileBuilding) SKLOG("%d", tag++);
+        item->setRotation(look_.itemRotation);
+        item->setEnabled(true);
+    }
+    closeButton_->stopAllActions();
+    closeButton_->setScale(canvas::s);
+    closeButton_->setRotation(0);
+    startShow();
+}
+
+void PickerPopup::startShow() {
     closeButton_->runAction(NUVSequence::applySequence(
         NUVDelayTime::applyDelayTime(kCloseWobbleDelay),
         RotateTo::create(kCloseWobbleStep, kCloseWobbleAngles[0]),

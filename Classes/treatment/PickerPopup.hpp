@@ -5,7 +5,8 @@
 // choice is an image item alone in its own plain menu (it fires on release), and a close
 // button chooses nothing. The choices grow in when the popup is built; a pick or the close
 // button makes them wobble and shrink away, and 1.3 s after that close the popup hides itself
-// and calls popupHidden(). It stays attached to its opener until the opener goes.
+// and calls popupHidden(). It stays attached to its opener until the opener goes; an opener
+// that opens it again (reopen) shows the same popup anew instead of adding another one.
 //
 // What one popup shows and plays is its PickerLook; the report goes through the process-wide
 // Bandaid_Color_Tag and bandaidSelectionCheck (PickerReport.hpp). A derived popup gives its
@@ -37,6 +38,10 @@ public:
     // Builds the choices (parked out of sight, turned, at scale 0), the close button with its
     // wobble, starts the choices' growth and moves their menus to their places.
     void bandAidCreate();
+    // Once the popup has hidden itself: shows it again as a new one starts, the report reset as
+    // at the set-up, the plate and the close button back at their size, the choices turned and
+    // at scale 0 (enabled again), the close button's wobble and the choices' growth started.
+    virtual void reopen();
     // A choice's callback: its tag becomes the report (the look says whether the report is
     // complete at once), then the popup closes.
     void bandAidColorAction(stagekit::Object* sender);
@@ -76,6 +81,8 @@ protected:
 
 private:
     void playSounds() const;
+    // The start of the show: the close button's wobble, the choices' growth, their places.
+    void startShow();
 
     const PickerLook& look_;
     stagekit::Vec2 touchPoint_;

@@ -15,6 +15,7 @@
 #include "stagekit/Menu.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/Sprite.hpp"
+#include "stagekit/TouchDispatcher.hpp"
 #include "stagekit/TransitionFades.hpp"
 #include "stagekit/actions/CallFunc.hpp"
 
@@ -288,9 +289,17 @@ void TreatmentScene::xtDoubleTapGesture(Vec2) {
     SKLOG("Double Tap");
 }
 
+void TreatmentScene::touchesCancelled(const TouchSet& touches, Event* event) {
+    endCancelledTouches(touches, event);
+}
+
 // --- self-check -----------------------------------------------------------------------------
 
 std::string TreatmentScene::stuckReason() const {
+    // A held tool is put back only by the end of a touch; with no finger down nothing will
+    // end one, so the tool stays in the air and the frozen tray with it.
+    const bool fingerDown = !Director::getInstance()->getTouchDispatcher()->activeTouches().empty();
+    if (toolInFinger() && !fingerDown) return "a tool is held with no finger down";
     if (!frozen_ || trayMoving_ || toolHeld() || closeUpOpen()) return {};
     return "frame frozen with no tool held, no paging running and nothing open";
 }

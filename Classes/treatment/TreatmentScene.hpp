@@ -75,8 +75,13 @@ public:
     void ChangeLabelSelector(stagekit::Node* sender, const stagekit::Value& params);
     // Logs "Double Tap" and does nothing else.
     void xtDoubleTapGesture(stagekit::Vec2 position) override;
+    // A cancelled touch (an incoming call, a system gesture, the app going to the background)
+    // ends like a release at its last point: the scene's touch-ended steps run, so the held
+    // tool goes back and the tray comes back as after a lift.
+    void touchesCancelled(const stagekit::TouchSet& touches, stagekit::Event* event) override;
 
-    // Stuck: frozen with no tool held, no paging running and nothing open that closes itself.
+    // Stuck: a tool follows no finger (none is down), or the frame is frozen with no tool
+    // held, no paging running and nothing open that closes itself.
     std::string stuckReason() const override;
 
 protected:
@@ -124,9 +129,15 @@ protected:
     // own rule, such as its opacity there).
     virtual void trayPageLeft(int page) { (void)page; }
     virtual void trayPageEntering(int page) { (void)page; }
-    // A tool is in the finger or parked on the board waiting for the next touch (a gripped
-    // thorn, a docked syringe): the frame is frozen on purpose.
-    virtual bool toolHeld() const { return false; }
+    // Something follows a finger: a tool picked from the tray, the x-ray plate being dragged,
+    // a grabbed big germ, the stitches. Only a finger on the screen can put it back: with none
+    // down it is stuck.
+    virtual bool toolInFinger() const { return false; }
+    // A tool parked on the board waiting for the next touch (a gripped or carried thorn, a
+    // docked syringe): the frame is frozen on purpose, finger or not.
+    virtual bool toolWaiting() const { return false; }
+    // Either of the two.
+    bool toolHeld() const { return toolInFinger() || toolWaiting(); }
     // A picker, a close-up or a viewer is open, or a flow runs that ends with BTN_ENABLE by
     // itself (the band-aid's wait).
     virtual bool closeUpOpen() const { return popupOpen == 1; }

@@ -25,6 +25,8 @@ std::string monkeyUsage() {
            "  --minimise-tries N  replays spent shortening a failing script (default 40)\n"
            "  --replay FILE       play FILE (the launcher's --input format) on --scene\n"
            "                      with every check, instead of a storm\n"
+           "  --keep-scene        stay on the scene: it is made again whenever play has\n"
+           "                      left it (by back, the platform's message, a button)\n"
            "  --assets DIR        read pictures, sounds and particle files from DIR\n"
            "  --verbose           the game's log on standard error\n"
            "  --list              the scene names\n"
@@ -52,6 +54,8 @@ std::optional<MonkeyOptions> parseMonkeyOptions(const std::vector<std::string>& 
             o.list = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--keep-scene") {
+            o.keepScene = true;
         } else if (a == "--scene") {
             if (!value(o.scene) || o.scene.empty()) return fail("--scene needs a name or all");
         } else if (a == "--seed") {

@@ -21,6 +21,8 @@ struct MonkeyOptions {
     int minimiseTries = 40;
     std::string replay; // a script to play instead of a storm
     std::string assets;
+    // The session makes its scene again whenever the storm leaves it (its exits still run).
+    bool keepScene = false;
     bool list = false;
     bool verbose = false; // the game's log on standard error
     bool help = false;

@@ -77,8 +77,10 @@ std::size_t onStage(const stagekit::Node& node) {
 } // namespace
 
 std::unique_ptr<Session> Session::start(const SceneEntry& scene, stagekit::Size frame,
-                                        std::string* error) {
+                                        std::string* error, bool keepScene) {
     std::unique_ptr<Session> self(new Session());
+    self->scene_ = &scene;
+    self->keep_ = keepScene;
     self->context_ = stagekit::HeadlessContext::create(int(frame.width), int(frame.height), error);
     if (!self->context_) return nullptr;
     self->now_ = launcher::kHeadlessStartMicros;
@@ -118,6 +120,7 @@ std::string Session::frame(const std::vector<StormEvent>& events) {
         if (e.input.kind == launcher::InputEvent::Kind::Background) background_ = true;
         if (e.input.kind == launcher::InputEvent::Kind::Foreground) background_ = false;
         ++kinds_[kindName(e)];
+        ++eventsIn_[runningSceneName()];
         deliver(e);
     }
     events_ += static_cast<long>(events.size());
@@ -128,6 +131,7 @@ std::string Session::frame(const std::vector<StormEvent>& events) {
     ++frames_;
     noteScene();
     if (std::string problem = checkFrame(); !problem.empty()) return problem;
+    if (keep_) keepScene();
     const bool fingers =
         !stagekit::Director::getInstance()->getTouchDispatcher()->activeTouches().empty();
     if (quietFrames_ == kCheckpointFrames && !fingers && !background_) return checkpoint();
@@ -170,9 +174,26 @@ void Session::noteScene() {
     // the switch itself changes the pointer first.
     if (running == seen_) return;
     seen_ = running;
-    if (!running || dynamic_cast<stagekit::TransitionScene*>(running)) return;
+    if (const std::string name = runningSceneName(); !name.empty() && name != "transition")
+        ++scenes_[name];
+}
+
+std::string Session::runningSceneName() {
+    stagekit::Scene* running = stagekit::Director::getInstance()->getRunningScene();
+    if (!running) return {};
+    if (dynamic_cast<stagekit::TransitionScene*>(running)) return "transition";
     const auto& children = running->getChildren();
-    ++scenes_[children.empty() ? className(*running) : className(*children.front())];
+    return children.empty() ? className(*running) : className(*children.front());
+}
+
+void Session::keepScene() {
+    // A transition on its way finishes first: the scene it brings in is the one play left
+    // for, and replacing a transition midway would drop the scene it is leaving mid-exit.
+    const std::string running = runningSceneName();
+    if (running.empty() || running == "transition" || running == scene_->name) return;
+    // Shown at the next frame; the events before it still reach the scene play went to.
+    stagekit::Director::getInstance()->replaceScene(scene_->make());
+    ++remade_;
 }
 
 std::string Session::summary() const {
@@ -188,6 +209,9 @@ std::string Session::summary() const {
     for (const auto& [name, count] : scenes_) out += " " + name + " " + std::to_string(count);
     out += "; events:";
     for (const auto& [name, count] : kinds_) out += " " + name + " " + std::to_string(count);
+    out += "; events in scenes:";
+    for (const auto& [name, count] : eventsIn_) out += " " + name + " " + std::to_string(count);
+    if (keep_) out += "; the scene made again " + std::to_string(remade_) + " times";
     return out;
 }
 

@@ -10,6 +10,9 @@
 //   node has a transform that is not finite, and no scene reports itself stuck
 //   (SceneSelfCheck); the engine's live counts are sampled;
 // - at the end: the live counts do not grow without bound (GrowthWatch).
+// With keepScene the session stays on its scene: whenever play has left it (back, the
+// platform's message, Next, a menu button) and the new scene has come up, the scene is made
+// again, so a storm spends its events there and still takes its exits.
 
 #include "GrowthWatch.hpp"
 #include "StormEvent.hpp"
@@ -43,7 +46,7 @@ public:
     // Starts the game at frame size and replaces the title with the scene; null with the
     // reason in *error when the context or the game does not start.
     static std::unique_ptr<Session> start(const SceneEntry& scene, stagekit::Size frame,
-                                          std::string* error);
+                                          std::string* error, bool keepScene = false);
     ~Session();
 
     // The time to stamp on the events delivered before the next frame: a quarter frame
@@ -58,6 +61,10 @@ public:
 
     long frames() const { return frames_; }
     long events() const { return events_; }
+    // Events delivered while each scene class was running ("transition" between two).
+    const std::map<std::string, long>& eventsByScene() const { return eventsIn_; }
+    // How often the scene was made again after play had left it (keepScene).
+    int remade() const { return remade_; }
     std::size_t checkpoints() const { return growth_.samples(); }
 
 private:
@@ -65,6 +72,10 @@ private:
     std::string checkFrame();
     std::string checkpoint();
     void noteScene();
+    // The running scene's class (its first child's), "transition" while one runs, or "".
+    static std::string runningSceneName();
+    // keepScene: the scene made again once play has left it.
+    void keepScene();
 
     std::unique_ptr<stagekit::HeadlessContext> context_;
     std::unique_ptr<stagekit::Application> app_;
@@ -76,6 +87,11 @@ private:
     stagekit::Scene* seen_ = nullptr;   // not owning: only compared, to count scene switches
     std::map<std::string, int> scenes_; // how often each scene class came up
     std::map<std::string, long> kinds_; // events delivered, by kind
+    std::map<std::string, long> eventsIn_;
+    // Not owning: an entry of the scene catalog (or a test's), which outlives the session.
+    const SceneEntry* scene_ = nullptr;
+    bool keep_ = false;
+    int remade_ = 0;
     GrowthWatch growth_;
 };
 

@@ -58,9 +58,9 @@ ChildSetup::~ChildSetup() {
 }
 
 int runStorm(const SceneEntry& scene, std::uint64_t seed, long events, stagekit::Size frame,
-             Journal& journal) {
+             Journal& journal, bool keepScene) {
     std::string error;
-    auto session = Session::start(scene, frame, &error);
+    auto session = Session::start(scene, frame, &error, keepScene);
     if (!session) return fail(journal, "start: " + error);
     // Each scene its own storm for the same seed: the name is mixed in.
     std::uint64_t mixed = seed;
@@ -84,9 +84,9 @@ int runStorm(const SceneEntry& scene, std::uint64_t seed, long events, stagekit:
 }
 
 int runReplay(const SceneEntry& scene, const std::vector<StormEvent>& events, stagekit::Size frame,
-              Journal& journal) {
+              Journal& journal, bool keepScene) {
     std::string error;
-    auto session = Session::start(scene, frame, &error);
+    auto session = Session::start(scene, frame, &error, keepScene);
     if (!session) return fail(journal, "start: " + error);
     std::string problem;
     std::vector<StormEvent> batch;

@@ -31,9 +31,10 @@ private:
     std::string dir_;
 };
 
+// keepScene: the session makes its scene again whenever play has left it (Session).
 int runStorm(const SceneEntry& scene, std::uint64_t seed, long events, stagekit::Size frame,
-             Journal& journal);
+             Journal& journal, bool keepScene = false);
 int runReplay(const SceneEntry& scene, const std::vector<StormEvent>& events, stagekit::Size frame,
-              Journal& journal);
+              Journal& journal, bool keepScene = false);
 
 } // namespace mendora::monkey

@@ -56,7 +56,8 @@ ChildOutcome replay(const SceneEntry& scene, const std::vector<std::string>& lin
     return runInChild(
         [&](Journal& journal) {
             ChildSetup setup(journal, false);
-            return runReplay(scene, *events, {float(o.width), float(o.height)}, journal);
+            return runReplay(scene, *events, {float(o.width), float(o.height)}, journal,
+                             o.keepScene);
         },
         true);
 }
@@ -65,8 +66,10 @@ ChildOutcome replay(const SceneEntry& scene, const std::vector<std::string>& lin
 // the replays allow, a shorter one.
 void reportFailure(const SceneEntry& scene, std::uint64_t seed, const ChildOutcome& outcome,
                    const MonkeyOptions& o) {
-    const std::string run = "mendora_monkey --scene " + std::string(scene.name) + " --seed " +
-                            std::to_string(seed) + " --events " + std::to_string(o.events);
+    const std::string keep = o.keepScene ? " --keep-scene" : "";
+    const std::string run = "mendora_monkey --scene " + std::string(scene.name) + keep +
+                            " --seed " + std::to_string(seed) + " --events " +
+                            std::to_string(o.events);
     std::printf("%s: FAILED after %zu events: %s\n", scene.name, outcome.events.size(),
                 outcome.describe().c_str());
     if (!outcome.log.empty()) {
@@ -81,7 +84,7 @@ void reportFailure(const SceneEntry& scene, std::uint64_t seed, const ChildOutco
                                  .string();
     const std::vector<std::string> header = {run + ": " + outcome.describe(),
                                              "replay: mendora_monkey --scene " +
-                                                 std::string(scene.name) + " --replay FILE"};
+                                                 std::string(scene.name) + keep + " --replay FILE"};
     if (writeScript(base + ".txt", header, outcome.events))
         std::printf("  script: %s.txt (%zu events)\n", base.c_str(), outcome.events.size());
     // The verdict on growth needs the whole session; crashes and other failures can shrink.
@@ -105,11 +108,12 @@ void reportFailure(const SceneEntry& scene, std::uint64_t seed, const ChildOutco
                         std::to_string(shorter.tries + 1) + " replays" +
                         (shorter.minimal ? "" : " (not minimal: the replays ran out)"));
     if (writeScript(base + "-min.txt", minHeader, shorter.lines))
-        std::printf("  shortened: %s-min.txt (%zu events, %d replays%s); with the launcher:\n"
+        std::printf("  shortened: %s-min.txt (%zu events, %d replays%s); with the launcher%s:\n"
                     "    mendora --headless --scene %s --input %s-min.txt --seconds %.0f\n",
                     base.c_str(), shorter.lines.size(), shorter.tries + 1,
-                    shorter.minimal ? "" : ", not minimal", scene.name, base.c_str(),
-                    lastSeconds(shorter.lines) + 4);
+                    shorter.minimal ? "" : ", not minimal",
+                    o.keepScene ? " (which does not make the scene again)" : "", scene.name,
+                    base.c_str(), lastSeconds(shorter.lines) + 4);
 }
 
 } // namespace
@@ -160,7 +164,7 @@ int main(int argc, char** argv) {
         const ChildOutcome outcome = runInChild(
             [&](Journal& journal) {
                 ChildSetup setup(journal, o.verbose);
-                return runReplay(*scenes.front(), *events, frame, journal);
+                return runReplay(*scenes.front(), *events, frame, journal, o.keepScene);
             },
             false);
         for (const std::string& s : outcome.summary)
@@ -177,12 +181,20 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     int failures = 0;
     for (const SceneEntry* scene : scenes) {
-        const ChildOutcome outcome = runInChild(
-            [&](Journal& journal) {
-                ChildSetup setup(journal, o.verbose);
-                return runStorm(*scene, seed, o.events, frame, journal);
+        // A storm whose only failure is LeakSanitizer breaking down at its end runs once more.
+        const ChildOutcome outcome = runRetryingLeakCheck(
+            [&] {
+                return runInChild(
+                    [&](Journal& journal) {
+                        ChildSetup setup(journal, o.verbose);
+                        return runStorm(*scene, seed, o.events, frame, journal, o.keepScene);
+                    },
+                    false);
             },
-            false);
+            [&](const std::string& note) {
+                std::printf("%s: %s\n", scene->name, note.c_str());
+                std::fflush(stdout);
+            });
         for (const std::string& s : outcome.summary)
             std::printf("%s: %s\n", scene->name, s.c_str());
         if (outcome.failed()) {

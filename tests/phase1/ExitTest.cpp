@@ -159,5 +159,24 @@ TEST_F(Phase1Fixture, DoubleTapIsLoggedAndDoesNothingElse) {
     EXPECT_EQ(phase->toolPage, 1);
 }
 
+// Two exits before the switch (the back key, then the platform's message in the same frame):
+// the character choice the first one made never shows, and it must not stay behind with its
+// timers and actions (each time a whole scene's nodes). The count after both equals the
+// count after the back key alone.
+TEST_F(Phase1Fixture, TwoExitsInOneFrameLeaveNoSceneBehind) {
+    std::size_t nodes[2] = {};
+    for (int twice = 0; twice < 2; ++twice) {
+        SCOPED_TRACE(twice ? "back key and message" : "back key");
+        start();
+        until(1.1);
+        phase->keyBackClicked();
+        if (twice) phase->ChangeLabelSelector(nullptr, stagekit::Value());
+        frames(3);
+        ASSERT_NE(runningLayer<Lvel_screen>(), nullptr);
+        nodes[twice] = stagekit::Node::liveCount();
+    }
+    EXPECT_EQ(nodes[1], nodes[0]);
+}
+
 } // namespace
 } // namespace phase1_test

@@ -41,9 +41,11 @@ public:
     using Limbwick_Phase1::bandAids;
     using Limbwick_Phase1::board;
     using Limbwick_Phase1::closeUp;
+    using Limbwick_Phase1::toolHeld;
     using Limbwick_Phase1::tools;
     using PatientRigHost::patientRig;
     using TreatmentScene::background;
+    using TreatmentScene::frameFrozen;
     using TreatmentScene::legLayer;
     using TreatmentScene::menuButton;
     using TreatmentScene::moodState;

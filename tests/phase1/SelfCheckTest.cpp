@@ -1,6 +1,8 @@
 // What the first treatment scene tells the random-input run about itself: a frame frozen with
-// nothing to unfreeze it is stuck; the set-up's rise, a paging, a tool in the finger (or
-// waiting on the board for the next touch) and an open picker or band-aid flow are not.
+// nothing to unfreeze it is stuck, and so is a tool held with no finger on the screen (only
+// the end of a touch puts it back); the set-up's rise, a paging, a tool in a finger that is
+// down, a tool waiting on the board for the next touch and an open picker or band-aid flow
+// are not.
 
 #include "Phase1Fixture.hpp"
 
@@ -11,6 +13,7 @@ struct StuckCase {
     const char* what;
     void (*arrange)(Phase1Probe&);
     bool stuck;
+    bool fingerDown = false;
 };
 
 const StuckCase kCases[] = {
@@ -21,7 +24,15 @@ const StuckCase kCases[] = {
          p.BTN_DISBLE();
          p.tools.iceHeld = 1;
      },
-     false},
+     false, true},
+    {"a tool held, no finger down",
+     [](Phase1Probe& p) {
+         p.BTN_DISBLE();
+         p.tools.iceHeld = 1;
+     },
+     true},
+    {"a tool held on a free frame, no finger down", [](Phase1Probe& p) { p.tools.sprayHeld = 1; },
+     true},
     {"a thorn gripped, the finger lifted",
      [](Phase1Probe& p) {
          p.BTN_DISBLE();
@@ -54,9 +65,12 @@ TEST_F(Phase1Fixture, StuckOnlyWhenFrozenWithNothingToUnfreezeIt) {
     until(1.1);
     for (const StuckCase& c : kCases) {
         SCOPED_TRACE(c.what);
+        // A finger on the girl's face: the scene sees it, no button does.
+        if (c.fingerDown) touchDown(at(600, 600));
         c.arrange(*phase);
         EXPECT_EQ(!phase->stuckReason().empty(), c.stuck) << phase->stuckReason();
         phase->tools = {};
+        if (c.fingerDown) touchUp(at(600, 600));
         phase->board.thornHeld = {};
         phase->popupOpen = 0;
         phase->BTN_ENABLE();

@@ -163,7 +163,8 @@ TEST_F(XrayTest, TwentyOpeningsAddNoChildrenAndNoTextures) {
         tap(window());
         advance(1.2f);
     };
-    // Every tapped close leaves its finished burst behind, as every completion does.
+    // Every tapped close makes a burst, which leaves by itself once it has finished (the next
+    // test); the rest of the scene must not grow either.
     auto nodesBesidesBursts = [&] {
         std::size_t n = 0;
         for (Node* child : phase->getChildren())
@@ -176,6 +177,27 @@ TEST_F(XrayTest, TwentyOpeningsAddNoChildrenAndNoTextures) {
     for (int i = 0; i < 19; ++i) openAndClose();
     EXPECT_EQ(nodesBesidesBursts(), children);
     EXPECT_EQ(RenderTexture::liveCount(), textures);
+}
+
+TEST_F(XrayTest, TheBurstsOfTwentyOpeningsLeaveOnceTheyHaveFinished) {
+    beltOn();
+    auto bursts = [&] {
+        int n = 0;
+        for (Node* child : phase->getChildren())
+            n += dynamic_cast<ParticleSystem*>(child) != nullptr;
+        return n;
+    };
+    const int before = bursts();
+    for (int i = 0; i < 20; ++i) {
+        phase->BTN_XrayAction(nullptr);
+        tap(window());
+        advance(1.2f);
+        EXPECT_LE(bursts(), before + 2) << "opening " << i + 1;
+    }
+    advance(2);
+    EXPECT_EQ(bursts(), before);
+    ASSERT_NE(board().finishParticle, nullptr) << "the newest is still held";
+    EXPECT_EQ(board().finishParticle->getParent(), nullptr);
 }
 
 TEST_F(XrayTest, FrozenPictureOutsideTheWindowEqualsAFreshCapture) {

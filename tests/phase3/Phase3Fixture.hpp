@@ -23,9 +23,11 @@ public:
     using Limbwick_Phase3::bandAid;
     using Limbwick_Phase3::board;
     using Limbwick_Phase3::designer;
+    using Limbwick_Phase3::toolHeld;
     using Limbwick_Phase3::tools;
     using Limbwick_Phase3::xray;
     using PatientRigHost::patientRig;
+    using TreatmentScene::frameFrozen;
     using TreatmentScene::legLayer;
     using TreatmentScene::menuButton;
     using TreatmentScene::moodState;

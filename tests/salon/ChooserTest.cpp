@@ -10,6 +10,7 @@
 #include "stagekit/MenuItem.hpp"
 #include "stagekit/MessageBridge.hpp"
 #include "stagekit/RecordingAudioBackend.hpp"
+#include "stagekit/RenderTexture.hpp"
 #include "stagekit/TextureCache.hpp"
 
 #include <gtest/gtest.h>
@@ -212,6 +213,89 @@ TEST_P(Chooser, ItsSetUpSwitchesThePromotionPopupOffAndTakesTheBridge) {
     EXPECT_EQ(javaCallCount("Mendora2.mainScreenFalse"), before + 1);
     EXPECT_TRUE(chooser->isKeypadEnabled());
     EXPECT_EQ(MessageBridge::getInstance()->registrationCount(), 1u);
+}
+
+// What a chooser shows at a moment: every node of it with its visibility, place, scale, turn
+// and opacity, and the chooser drawn alone into a window-size picture.
+struct ChooserLook {
+    std::string nodes;
+    std::vector<std::uint8_t> pixels;
+};
+
+void describe(const Node* node, std::string& out) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%d %.2f,%.2f %.4f,%.4f %.2f %d|", node->isVisible() ? 1 : 0,
+                  node->getPositionX(), node->getPositionY(), node->getScaleX(), node->getScaleY(),
+                  node->getRotation(), int(node->getOpacity()));
+    out += line;
+    for (const auto& child : node->getChildren()) describe(child.get(), out);
+}
+
+ChooserLook lookOf(Node* chooser) {
+    ChooserLook look;
+    describe(chooser, look.nodes);
+    RenderTexture* picture = RenderTexture::create(320, 480);
+    picture->beginWithClear(0, 0, 0, 0);
+    chooser->visit();
+    picture->end();
+    look.pixels = picture->readStoredPixels();
+    return look;
+}
+
+// The tool tapped again and again (each time the chooser closed without a pick, so the salon
+// itself gains nothing): the salon keeps one chooser of this kind, its node count stays where
+// the first opening took it, and every opening looks and moves as the first, moment by moment,
+// through the growth, the close and the hide.
+TEST_P(Chooser, OpenedAgainItLooksAndMovesAsTheFirstTimeAndNothingPilesUp) {
+    const stagekit::Node* tool = GetParam().polish ? static_cast<Node*>(salon->getPolishTool())
+                                                   : static_cast<Node*>(salon->getTattooTool());
+    // Frames after the tool's tap, and after the close button's.
+    const int opening[] = {1, 6, 12, 24, 40};
+    const int closing[] = {1, 12, 30, 50, 77};
+    std::vector<ChooserLook> first;
+    std::size_t nodesAfterFirst = 0;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE("opening " + std::to_string(round + 1));
+        std::vector<ChooserLook> looks;
+        tap(centreOf(tool));
+        PickerPopup* chooser = GetParam().polish
+                                   ? static_cast<PickerPopup*>(NailPolishSelectionView)
+                                   : static_cast<PickerPopup*>(NailTatooSelectionView);
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(openFlag(), 1);
+        EXPECT_EQ(Bandaid_Color_Tag, 1001);
+        int at = 1;
+        for (int f : opening) {
+            frames(f - at);
+            at = f;
+            looks.push_back(lookOf(chooser));
+        }
+        tap(onScreen(chooser->closeButton()));
+        at = 1;
+        for (int f : closing) {
+            frames(f - at);
+            at = f;
+            looks.push_back(lookOf(chooser));
+        }
+        finishClose();
+        EXPECT_FALSE(chooser->isVisible());
+        EXPECT_EQ(openFlag(), 0);
+        int choosers = 0;
+        for (const auto& child : salon->getChildren())
+            if (dynamic_cast<PickerPopup*>(child.get())) ++choosers;
+        EXPECT_EQ(choosers, 1);
+        if (round == 0) {
+            first = looks;
+            nodesAfterFirst = Node::liveCount();
+            continue;
+        }
+        EXPECT_EQ(Node::liveCount(), nodesAfterFirst);
+        for (std::size_t m = 0; m < looks.size(); ++m) {
+            SCOPED_TRACE("moment " + std::to_string(m + 1));
+            EXPECT_EQ(looks[m].nodes, first[m].nodes);
+            EXPECT_TRUE(looks[m].pixels == first[m].pixels) << "the chooser draws otherwise";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, Chooser, ::testing::Values(kPolish, kTattoo));

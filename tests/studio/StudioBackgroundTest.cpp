@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +43,8 @@ struct BackgroundCase {
     const char* name;
     std::function<void(StudioFixture&)> prepare;
     bool showsSnapshot;
+    // The one log line a bad file gets (the start of it), or nothing.
+    const char* said = "";
 };
 void PrintTo(const BackgroundCase& c, std::ostream* os) {
     *os << c.name;
@@ -73,6 +77,13 @@ TEST_P(BackgroundFileTest, ShowsTheSnapshotOnlyWhenItIsAPicture) {
     EXPECT_EQ(bg->getContentSize(), (Size{320, 480})) << "both are window-sized";
     EXPECT_EQ(showsDefault(studio), !GetParam().showsSnapshot);
     EXPECT_EQ(same(probe(), kSaved), GetParam().showsSnapshot);
+    // A bad file says so in one line that names it, also when the studio is visited again.
+    openStudio();
+    const std::string path = Design::savedPicturePath();
+    EXPECT_EQ(countLogged(path), *GetParam().said ? 1 : 0);
+    if (*GetParam().said) {
+        EXPECT_TRUE(logged(GetParam().said + (" " + path)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,21 +94,30 @@ INSTANTIATE_TEST_SUITE_P(
                        [](StudioFixture& f) { static_cast<StudioBackground&>(f).save(kSaved); },
                        true},
         BackgroundCase{"empty", [](StudioFixture&) { writeBytes(Design::savedPicturePath(), ""); },
-                       false},
+                       false, "cannot decode picture"},
         BackgroundCase{
             "garbage",
             [](StudioFixture&) { writeBytes(Design::savedPicturePath(), "not a picture at all"); },
-            false},
+            false, "cannot decode picture"},
         BackgroundCase{"cutShort",
                        [](StudioFixture& f) {
                            static_cast<StudioBackground&>(f).save(kSaved);
                            std::filesystem::resize_file(Design::savedPicturePath(), 60);
                        },
-                       false},
+                       false, "cannot decode picture"},
         BackgroundCase{
             "directory",
             [](StudioFixture&) { std::filesystem::create_directory(Design::savedPicturePath()); },
-            false}),
+            false, "saved picture"},
+        BackgroundCase{
+            "pipe",
+            [](StudioFixture&) { ASSERT_EQ(mkfifo(Design::savedPicturePath().c_str(), 0600), 0); },
+            false, "saved picture"},
+        BackgroundCase{"linkToDevZero",
+                       [](StudioFixture&) {
+                           std::filesystem::create_symlink("/dev/zero", Design::savedPicturePath());
+                       },
+                       false, "saved picture"}),
     [](const ::testing::TestParamInfo<BackgroundCase>& info) { return info.param.name; });
 
 TEST_F(StudioBackground, EveryVisitShowsThePictureSavedLast) {

@@ -8,6 +8,7 @@
 #include "kit/NUVDelayTime.hpp"
 
 #include "stagekit/AudioEngine.hpp"
+#include "stagekit/FileUtils.hpp"
 #include "stagekit/Layer.hpp"
 #include "stagekit/ParticleSystem.hpp"
 #include "stagekit/RecordingAudioBackend.hpp"
@@ -127,6 +128,24 @@ TEST_F(ToolMotionTest, FinishBurstPlaysItsSoundAndSparklesWhereItIsTold) {
     EXPECT_FLOAT_EQ(burst->getScaleX(), canvas::sx);
     EXPECT_FLOAT_EQ(burst->getScaleY(), canvas::sy);
     EXPECT_EQ(audio->playCount("Partical.m4a"), 1);
+}
+
+// A burst that has finished (its emission over, its last sparkle faded) leaves its parent by
+// itself: the scenes make one at every completion and every x-ray opening and keep only the
+// newest, so bursts left behind would pile up for the scene's life.
+TEST_F(ToolMotionTest, AFinishedBurstRemovesItself) {
+    FileUtils::setAssetDirectory(std::string(MENDORA_ASSET_DIR) + "/");
+    const Ref<ParticleSystem> burst = FinishBurst::play(host, {100, 200}, 49);
+    ASSERT_TRUE(burst->isLoaded());
+    advance(0.5f);
+    EXPECT_EQ(burst->getParent(), host) << "still sparkling";
+    EXPECT_GT(burst->getParticleCount(), 0u);
+    advance(1.5f);
+    EXPECT_TRUE(burst->isFinished());
+    EXPECT_EQ(burst->getParent(), nullptr);
+    for (const auto& child : host->getChildren())
+        EXPECT_EQ(dynamic_cast<ParticleSystem*>(child.get()), nullptr);
+    FileUtils::reset();
 }
 
 } // namespace

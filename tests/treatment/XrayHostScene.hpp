@@ -143,7 +143,8 @@ public:
     stagekit::Sprite* leg = nullptr;
     stagekit::Sprite* spot = nullptr;
     stagekit::Sprite* hint = nullptr;
-    stagekit::ParticleSystem* finishParticle = nullptr;
+    // Owning, as the scenes hold theirs: the burst leaves the scene once it has finished.
+    stagekit::Ref<stagekit::ParticleSystem> finishParticle;
     // The leg stood still at the tired face; the x-ray button was back at the neutral face.
     bool legStillWhenTired = false;
     bool buttonShownWhenNormal = false;

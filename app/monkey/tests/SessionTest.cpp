@@ -117,6 +117,61 @@ TEST(SessionTest, EachCheckCatchesItsFault) {
     fault = Fault::None;
 }
 
+// A scene that leaves for another one (a plain coloured layer) when a finger goes down, as
+// the back key, the menu button or Next take a child elsewhere.
+class LeavingLayer : public stagekit::LayerColor {
+public:
+    bool init() override {
+        if (!LayerColor::initWithColor({120, 40, 80, 255}, 320, 480)) return false;
+        setTouchEnabled(true);
+        return true;
+    }
+    void touchesBegan(const stagekit::TouchSet&, stagekit::Event*) override {
+        stagekit::Scene* elsewhere = stagekit::Scene::create();
+        elsewhere->addChild(stagekit::LayerColor::create({0, 0, 0, 255}, 320, 480));
+        stagekit::Director::getInstance()->replaceScene(elsewhere);
+    }
+};
+
+stagekit::Scene* leavingScene() {
+    stagekit::Scene* scene = stagekit::Scene::create();
+    scene->addChild(stagekit::createAutoreleased<LeavingLayer>());
+    return scene;
+}
+
+const SceneEntry kLeaving{"mendora::monkey::(anonymous namespace)::LeavingLayer", &leavingScene};
+
+// With the scene kept, a storm that leaves the scene finds it made again (a new one) and its
+// events are counted where they were spent; without, play stays where it went.
+TEST(SessionTest, AKeptSceneIsMadeAgainOncePlayHasLeftIt) {
+    for (bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        std::string error;
+        auto session = Session::start(kLeaving, {320, 480}, &error, keep);
+        ASSERT_NE(session, nullptr) << error;
+        EXPECT_EQ(session->frame({}), "");
+        // The scene's first layer is marked; one made again carries no mark (an address would
+        // not tell them apart: the new one may take the freed one's).
+        stagekit::Director::getInstance()->getRunningScene()->getChildren().front()->setTag(7);
+        StormEvent down;
+        down.input = {session->nextEventTime(), Kind::Down, 0, {160, 240}, {}};
+        EXPECT_EQ(session->frame({down}), "");
+        StormEvent up = down;
+        up.input.kind = Kind::Up;
+        up.input.seconds = session->nextEventTime();
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(session->frame(i == 0 ? std::vector{up} : std::vector<StormEvent>{}), "");
+        const stagekit::Node* now =
+            stagekit::Director::getInstance()->getRunningScene()->getChildren().front().get();
+        EXPECT_EQ(dynamic_cast<const LeavingLayer*>(now) != nullptr, keep);
+        EXPECT_NE(now->getTag(), 7);
+        EXPECT_EQ(session->remade(), keep ? 1 : 0);
+        // The finger went down in the scene, and lifted in the one it led to.
+        EXPECT_EQ(session->eventsByScene().at(kLeaving.name), 1);
+        EXPECT_EQ(session->eventsByScene().at("stagekit::LayerColor"), 1);
+    }
+}
+
 // The title's storm and the replay of its script, from the same start, end on the same
 // pixels and the same scene.
 TEST(SessionTest, AStormsScriptReplaysToTheSameFrame) {

@@ -20,6 +20,12 @@ public:
     virtual void stopAll() = 0;
     virtual void setEffectsVolume(float volume) = 0;
     virtual void setMusicVolume(float volume) = 0;
+    // Why the last preload or play of path failed, when the back end knows (empty otherwise);
+    // the engine puts it in its one line about the file.
+    virtual std::string failureOf(const std::string& path) const {
+        (void)path;
+        return {};
+    }
 };
 
 } // namespace stagekit

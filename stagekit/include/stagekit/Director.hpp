@@ -42,7 +42,8 @@ public:
     // Starts the first scene.
     void runWithScene(Scene* scene);
     // Replaces the running scene at the next scene switch of the frame loop; calling it again
-    // before that replaces the pending scene. A transition scene is a scene too.
+    // before that replaces the pending scene, which is cleaned up then (it never runs). A
+    // transition scene is a scene too.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return running_.get(); }
     // The scene waiting to be switched to, if any.
@@ -82,6 +83,8 @@ public:
 private:
     Director();
     void switchToNextScene();
+    // The pending scene, replaced by coming before it ran: its actions and timers stopped.
+    void dropPending(Scene* coming);
     void shutdown();
 
     Size designSize_{320, 480};

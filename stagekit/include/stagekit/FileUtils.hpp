@@ -29,6 +29,10 @@ public:
     static std::string fullPathForFilename(const std::string& name);
     // True when a regular file exists at path.
     static bool isFileExist(const std::string& path);
+    // True when anything is at path: a file, a directory, a device, a pipe, a link (also one
+    // that leads nowhere). With isFileExist false it tells a missing file from one that is
+    // there but cannot be read as a file.
+    static bool isAnythingAt(const std::string& path);
     // The whole file, or nothing when it is missing, unreadable or larger than maxBytes.
     static std::optional<std::vector<unsigned char>> readFile(const std::string& path,
                                                               std::size_t maxBytes);

@@ -108,7 +108,25 @@ void Director::replaceScene(Scene* scene) {
         runWithScene(scene);
         return;
     }
+    dropPending(scene);
     next_ = scene; // a second call before the switch replaces the pending scene
+}
+
+void Director::dropPending(Scene* coming) {
+    Scene* dropped = next_.get();
+    if (!dropped || dropped == coming || dropped->isRunning() || dropped == running_.get()) return;
+    // A scene made and replaced before it ever ran: the actions and timers its set-up started
+    // wait, paused, for it to enter, and the managers that hold them keep its nodes alive;
+    // nothing would ever stop them. Stopped, the scene goes with its last owner.
+    if (auto* t = dynamic_cast<TransitionScene*>(coming); t && t->getInScene() == dropped) return;
+    if (auto* t = dynamic_cast<TransitionScene*>(dropped)) {
+        // A transition that never ran drops the scene it would have brought in; its outgoing
+        // scene is the running one, which the switch cleans up in its turn.
+        Scene* in = t->getInScene();
+        if (in && in != coming && !in->isRunning() && in != running_.get()) in->cleanup();
+        return;
+    }
+    dropped->cleanup();
 }
 
 void Director::switchToNextScene() {

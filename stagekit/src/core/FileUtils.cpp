@@ -117,6 +117,11 @@ bool FileUtils::isFileExist(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
+bool FileUtils::isAnythingAt(const std::string& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
 std::optional<std::vector<unsigned char>> FileUtils::readFile(const std::string& path,
                                                               std::size_t maxBytes) {
     std::error_code ec;

@@ -3,6 +3,7 @@
 #include "render/PngDecode.hpp"
 
 #include "stagekit/AtomicFile.hpp"
+#include "stagekit/BadFiles.hpp"
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/LoadStats.hpp"
 #include "stagekit/Log.hpp"
@@ -64,15 +65,16 @@ Image* Image::createWithFile(const std::string& path) {
     LoadStats::Scope timing(LoadStats::Kind::Picture);
     auto bytes = FileUtils::readFile(path, kMaxFileBytes);
     if (!bytes) {
-        SKLOG("cannot read picture %s", path.c_str());
+        BadFiles::report(path, "cannot read picture " + path);
         return nullptr;
     }
     auto* image = createAutoreleased<Image>();
     std::string error;
     if (!image->decodePng(bytes->data(), bytes->size(), error)) {
-        SKLOG("cannot decode picture %s: %s", path.c_str(), error.c_str());
+        BadFiles::report(path, "cannot decode picture " + path + ": " + error);
         return nullptr; // the pool frees the half-made image
     }
+    BadFiles::loaded(path);
     return image;
 }
 

@@ -1,6 +1,7 @@
 #include "stagekit/Texture2D.hpp"
 
 #include "render/DecodePool.hpp"
+#include "stagekit/BadFiles.hpp"
 #include "stagekit/Image.hpp"
 #include "stagekit/LoadStats.hpp"
 #include "stagekit/Log.hpp"
@@ -113,11 +114,12 @@ void Texture2D::uploadPending() const {
     const png::Pixels& p = pending->pixels;
     if (pending->error.empty() && p.width == width_ && p.height == height_) {
         upload(p.rgba.data());
+        BadFiles::loaded(file_);
         return;
     }
     // The header promised a picture the data did not hold: clear texels in its place.
-    SKLOG("cannot decode picture %s: %s", file_.c_str(),
-          pending->error.empty() ? "its size changed" : pending->error.c_str());
+    BadFiles::report(file_, "cannot decode picture " + file_ + ": " +
+                                (pending->error.empty() ? "its size changed" : pending->error));
     upload(nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "render/DecodePool.hpp"
 #include "render/PngDecode.hpp"
 
+#include "stagekit/BadFiles.hpp"
 #include "stagekit/Director.hpp"
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Image.hpp"
@@ -54,15 +55,17 @@ Texture2D* TextureCache::load(const std::string& path) {
     // Only the file is read here, and its structure checked; its pixels decode on another
     // thread and go up at the texture's first use. When frames are drawn on demand, most
     // pictures a scene loads are never drawn: they are decoded at their first use instead.
+    // Each line once per bad file (BadFiles): a missing picture is asked for by every
+    // sprite and button that shows it. The texture's upload says when it loaded after all.
     auto bytes = FileUtils::readFile(path, kMaxPictureBytes);
     if (!bytes) {
-        SKLOG("cannot read picture %s", path.c_str());
+        BadFiles::report(path, "cannot read picture " + path);
         return nullptr;
     }
     int width = 0, height = 0;
     std::string error;
     if (!png::readSize(bytes->data(), bytes->size(), width, height, error)) {
-        SKLOG("cannot decode picture %s: %s", path.c_str(), error.c_str());
+        BadFiles::report(path, "cannot decode picture " + path + ": " + error);
         return nullptr;
     }
     const Renderer* renderer = Renderer::getInstance();
@@ -70,7 +73,7 @@ Texture2D* TextureCache::load(const std::string& path) {
     Texture2D* texture =
         Texture2D::createPending(width, height, DecodePool::submit(std::move(*bytes), later), path);
     if (!texture) {
-        SKLOG("cannot make a texture of %s", path.c_str());
+        BadFiles::report(path, "cannot make a texture of " + path);
         return nullptr;
     }
     textures_[path] = texture;

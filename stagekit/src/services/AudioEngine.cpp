@@ -2,6 +2,7 @@
 #include "stagekit/ResettableInstance.hpp"
 
 #include "services/audio/SdlAudioBackend.hpp"
+#include "stagekit/BadFiles.hpp"
 #include "stagekit/Director.hpp"
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Log.hpp"
@@ -72,10 +73,15 @@ void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
 
 unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
     const unsigned id = nextEffectId();
-    if (!backend()->play(id, FileUtils::fullPathForFilename(file), loop)) {
-        SKLOG("audio: cannot play effect %s", file.c_str());
+    const std::string path = FileUtils::fullPathForFilename(file);
+    if (!backend()->play(id, path, loop)) {
+        // One line per bad file, however often the game plays it.
+        const std::string why = backend()->failureOf(path);
+        BadFiles::report(path, "audio: cannot play effect " + file +
+                                   (why.empty() ? "" : " (" + why + ")"));
         return 0;
     }
+    BadFiles::loaded(path);
     return id;
 }
 

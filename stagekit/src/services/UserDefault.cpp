@@ -30,7 +30,15 @@ UserDefault* UserDefault::getInstance() {
 }
 
 UserDefault::UserDefault() : path_(FileUtils::getWritablePath() + kFileName) {
-    if (!FileUtils::isFileExist(path_)) return; // first run: nothing stored yet
+    if (!FileUtils::isFileExist(path_)) {
+        // Nothing there is a first run. Something that is no file (a pipe, a device, a
+        // directory) is never read (a pipe would block the start); the next flush replaces
+        // it if it can.
+        if (FileUtils::isAnythingAt(path_))
+            SKLOG("settings file %s is not a regular file; starting with no settings",
+                  path_.c_str());
+        return;
+    }
     const auto data = FileUtils::readFile(path_, settings::kMaxFileBytes);
     if (!data) {
         SKLOG("settings file %s is unreadable or too large; starting with no settings",

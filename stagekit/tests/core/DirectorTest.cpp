@@ -57,6 +57,43 @@ TEST_F(DirectorTest, ReplaceSceneSwitchesAtTheFrameAndTheLastCallWins) {
     EXPECT_EQ(c->entered, 1);
 }
 
+// A scene whose set-up started actions and timers, replaced before it ever ran (a message
+// that arrives in the frame between a scene's exit and the switch, say), is cleaned up and
+// freed: the paused actions and timers held its nodes, and nothing would ever have stopped
+// them. Likewise the scene a transition that never ran would have brought in.
+TEST_F(DirectorTest, APendingSceneReplacedBeforeItRanIsCleanedUpAndGoes) {
+    std::vector<std::string> journal;
+    auto busyScene = [&journal] {
+        Scene* scene = Scene::create();
+        coretest::Ticker* ticker = coretest::Ticker::make(&journal, "t");
+        scene->addChild(ticker);
+        ticker->schedule(&coretest::Ticker::tickA, 0.1f);
+        ticker->runAction(coretest::Probe::make(10));
+        scene->runAction(coretest::Probe::make(10));
+        return scene;
+    };
+    Ref<Counted> a = Counted::make();
+    runScene(a);
+    step();
+    for (bool viaTransition : {false, true}) {
+        SCOPED_TRACE(viaTransition ? "a transition's incoming scene" : "a plain scene");
+        const std::size_t nodes = Node::liveCount();
+        Scene* pending = busyScene();
+        Director::getInstance()->replaceScene(
+            viaTransition ? static_cast<Scene*>(TransitionScene::create(1.0f, pending)) : pending);
+        Ref<Counted> c = Counted::make();
+        Director::getInstance()->replaceScene(c);
+        EXPECT_EQ(a->cleaned, 0) << "the running scene goes at the switch";
+        step();
+        EXPECT_EQ(runningScene(), c.get());
+        EXPECT_EQ(a->cleaned, 1);
+        step();
+        EXPECT_EQ(Node::liveCount(), nodes + 1) << "c came; the pending scene and its ticker went";
+        EXPECT_EQ(journal.size(), 0u) << "its timer never ran";
+        a = c;
+    }
+}
+
 TEST_F(DirectorTest, TransitionKeepsTheOldSceneUntilItEndsAndBlocksTouches) {
     dt = 0.25f;
     Ref<Counted> a = Counted::make();

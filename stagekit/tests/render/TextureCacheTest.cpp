@@ -117,7 +117,8 @@ class BadPictureTest : public TextureCacheTest,
                        public ::testing::WithParamInterface<BadFileCase> {};
 
 // Outside input: a missing, empty, truncated or oversized picture gives a log line naming
-// the file and a null texture; nothing crashes.
+// the file and a null texture; nothing crashes. Asked for again (a second sprite of it), it
+// says nothing more: one line per bad file.
 TEST_P(BadPictureTest, LogsAndReturnsNull) {
     const BadFileCase& c = GetParam();
     const std::string name = std::string(c.name) + ".png";
@@ -129,6 +130,23 @@ TEST_P(BadPictureTest, LogsAndReturnsNull) {
     EXPECT_EQ(TextureCache::getInstance()->addImage(name), nullptr);
     EXPECT_TRUE(logged(name));
     EXPECT_EQ(Sprite::create(name), nullptr);
+    EXPECT_EQ(TextureCache::getInstance()->reloadImage(name), nullptr);
+    EXPECT_EQ(countLogged(name), 1);
+}
+
+// A bad picture that loads later (written anew, as the saved picture is) is news again when
+// it goes bad once more: each spell of trouble is said once.
+TEST_F(TextureCacheTest, APictureThatLoadedIsSaidAgainWhenItGoesBadAgain) {
+    TextureCache* cache = TextureCache::getInstance();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cache->reloadImage("later.png"), nullptr);
+    EXPECT_EQ(countLogged("cannot read picture"), 1);
+    writePng("later.png", 2, 2, {0, 0, 255, 255});
+    Texture2D* good = cache->reloadImage("later.png");
+    ASSERT_NE(good, nullptr);
+    good->getName(); // its upload: the picture has loaded
+    std::filesystem::remove(dir_ / "later.png");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(cache->reloadImage("later.png"), nullptr);
+    EXPECT_EQ(countLogged("cannot read picture"), 2);
 }
 
 // A PNG signature and header chunk; complete: an image data and end chunk follow, all with

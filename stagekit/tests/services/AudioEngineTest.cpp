@@ -126,6 +126,20 @@ TEST_F(AudioEngineTest, AMissingFileLogsAndGivesIdZero) {
     EXPECT_EQ(audio->playCount("no such sound.m4a"), 1); // the request is still recorded
 }
 
+// The game plays the same sounds again and again: a missing one is said once, not at every
+// play; once it plays, a later failure is news again.
+TEST_F(AudioEngineTest, AMissingSoundIsSaidOnceHoweverOftenItIsPlayed) {
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(engine()->playEffect("gone.m4a"), 0u);
+    EXPECT_EQ(countLogged("gone.m4a"), 1);
+    EXPECT_EQ(audio->playCount("gone.m4a"), 4) << "every play is still tried";
+    const std::string path = writeAsset("gone.m4a", "");
+    EXPECT_NE(engine()->playEffect("gone.m4a"), 0u);
+    std::filesystem::remove(path);
+    engine()->playEffect("gone.m4a");
+    engine()->playEffect("gone.m4a");
+    EXPECT_EQ(countLogged("gone.m4a"), 2);
+}
+
 TEST_F(AudioEngineTest, PreloadAndUnloadReachTheBackEndWithFullPaths) {
     engine()->preloadEffect("Button.m4a");
     engine()->unloadEffect("Button.m4a");
@@ -333,6 +347,10 @@ TEST_F(AudioEngineTest, WithoutAnAudioDeviceTheRealBackEndLogsAndEffectsStillGet
     engine()->stopAllEffects();
     EXPECT_EQ(engine()->playEffect("missing.m4a"), 0u);
     EXPECT_TRUE(logged("audio: cannot play effect missing.m4a"));
+    // One line says it, with the back end's reason, however often it is played.
+    engine()->playEffect("missing.m4a", true);
+    EXPECT_EQ(countLogged("missing.m4a"), 1);
+    EXPECT_EQ(countLogged("cannot decode"), 1);
 }
 
 // The real back end on SDL's disk writer mixes in step with the engine's clock: a sound is in

@@ -227,6 +227,9 @@ TEST_P(EmptySystemTest, ABadFileGivesALogLineAndAnEmptySystem) {
     EXPECT_FALSE(ps->isActive());
     EXPECT_EQ(ps->getParticleCount(), 0u);
     EXPECT_EQ(countLogged("particles: cannot load bad.plist: " + GetParam().logLine), 1);
+    // A scene makes a burst of the same file at every completion: said once.
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(ParticleSystem::create("bad.plist")->isLoaded());
+    EXPECT_EQ(countLogged("bad.plist"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,7 +4,10 @@
 #include "stagekit/AtomicFile.hpp"
 #include "stagekit/Director.hpp"
 
+#include <sys/stat.h>
+
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -117,6 +120,39 @@ TEST_F(UserDefaultTest, ADirectoryInPlaceOfTheFileReadsAsEmptyAndFlushFailsWithA
     ud->setIntegerForKey("n", 1);
     EXPECT_FALSE(ud->flush());
     EXPECT_TRUE(logged("settings: cannot replace"));
+}
+
+// Something that is no file where the settings belong (a pipe, a link to a device that never
+// ends) is not read (a pipe would block the start): one line says so, the game starts with no
+// settings, and the next flush puts a file in its place.
+TEST_F(UserDefaultTest, APipeOrADeviceInPlaceOfTheFileIsSaidOnceAndReplaced) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"link to /dev/zero",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"link to nowhere",
+         [](const std::string& path) { std::filesystem::create_symlink(path + ".gone", path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(settingsPath());
+        c.make(settingsPath());
+        clearLog();
+        UserDefault* ud = relaunch();
+        EXPECT_EQ(ud->getFloatForKey("Scale_Ratio", -1), -1);
+        EXPECT_EQ(countLogged("settings file"), 1);
+        EXPECT_EQ(countLogged("is not a regular file; starting with no settings"), 1);
+        ud->setFloatForKey("Scale_Ratio", 1.0f);
+        ASSERT_TRUE(ud->flush());
+        EXPECT_EQ(readSettingsFile(), "mendora-settings 1\nScale_Ratio\tf\t1\n");
+        clearLog();
+        EXPECT_EQ(relaunch()->getFloatForKey("Scale_Ratio", -1), 1.0f);
+        EXPECT_FALSE(logged("settings"));
+    }
 }
 
 // A process killed after the new file is written but before it replaces the old one leaves

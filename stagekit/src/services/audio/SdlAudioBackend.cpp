@@ -276,12 +276,19 @@ std::shared_ptr<const Pcm> SdlAudioBackend::load(const std::string& path) {
     LoadStats::Scope timing(LoadStats::Kind::Sound);
     auto pcm = decodeFile(path, error);
     if (!pcm) {
-        SKLOG("audio: cannot decode %s: %s", path.c_str(), error.c_str());
+        // Not logged here: the engine says it once per file, with this reason.
+        failures_[path] = "cannot decode " + path + ": " + error;
         return nullptr;
     }
+    failures_.erase(path);
     auto shared = std::make_shared<const Pcm>(std::move(*pcm));
     cache_.emplace(path, shared);
     return shared;
+}
+
+std::string SdlAudioBackend::failureOf(const std::string& path) const {
+    const auto it = failures_.find(path);
+    return it == failures_.end() ? std::string() : it->second;
 }
 
 bool SdlAudioBackend::preload(const std::string& path) {

@@ -36,6 +36,7 @@ public:
     void stopAll() override;
     void setEffectsVolume(float volume) override;
     void setMusicVolume(float) override {} // the game plays no music
+    std::string failureOf(const std::string& path) const override;
 
     // Starts of back ends (those let go included) whose thread has not finished.
     static int startsRunning();
@@ -69,6 +70,8 @@ private:
     std::optional<float> pendingVolume_; // main thread: set before the start was over
     std::shared_ptr<Device> device_;
     std::map<std::string, std::shared_ptr<const Pcm>> cache_;
+    // Why each file that failed last time failed (the engine logs it, once per file).
+    std::map<std::string, std::string> failures_;
     std::thread starter_; // the start, begun in the constructor
 };
 

@@ -1,6 +1,7 @@
 #include "stagekit/ParticleSystem.hpp"
 
 #include "services/particles/ParticleDrawing.hpp"
+#include "stagekit/BadFiles.hpp"
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Log.hpp"
 #include "stagekit/Random.hpp"
@@ -61,13 +62,15 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config,
 bool ParticleSystem::init(const std::string& plistFile) {
     std::string error;
     auto config = ParticleConfig::fromFile(plistFile, error);
+    const std::string path = FileUtils::fullPathForFilename(plistFile);
     if (!config) {
-        SKLOG("particles: cannot load %s: %s; the system stays empty", plistFile.c_str(),
-              error.c_str());
+        // Said once per file: a scene makes a burst of the same file at every completion.
+        BadFiles::report(path, "particles: cannot load " + plistFile + ": " + error +
+                                   "; the system stays empty");
         // An empty system, not a failure: the game adds and positions it like any other.
         return Node::init();
     }
-    const std::string path = FileUtils::fullPathForFilename(plistFile);
+    BadFiles::loaded(path);
     // The key first: the texture is checked for under it as the system loads.
     textureKey_ = path;
     return init(*config, directoryOf(path));
