@@ -141,8 +141,9 @@ std::string Session::frame(const std::vector<StormEvent>& events) {
 std::string Session::checkFrame() {
     stagekit::Director* director = stagekit::Director::getInstance();
     if (!director->getRunningScene()) return "frame: no scene is running";
-    // Drawn first (the sampled frames), so that the GL check sees the drawing's errors too.
-    const bool drawn = frames_ % kDrawnEvery == 0;
+    // Drawn first (the sampled frames: the first, then every kDrawnEvery-th), so that the GL
+    // check sees the drawing's errors too.
+    const bool drawn = frames_ % kDrawnEvery == 1;
     const bool drewSomething =
         !drawn || stagekit::Renderer::getInstance()->drawCallsLastFrame() != 0;
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
