@@ -13,7 +13,8 @@ std::string saveFrame(stagekit::GLContext& context, const std::string& path) {
         static_cast<int>(size.width), static_cast<int>(size.height), context.readFrame(), true);
     if (!image) return "the frame is empty";
     // The frame is stored premultiplied over black; RGB is exactly what the screen shows.
-    return image->saveToFile(path, stagekit::Image::Format::RGB);
+    // Saved fast: a run saves hundreds of frames, and encoding was most of its time.
+    return image->saveToFile(path, stagekit::Image::Format::RGB, stagekit::Image::Encoding::Fast);
 }
 
 } // namespace mendora::launcher

@@ -1,6 +1,7 @@
 #include "FrameSaver.hpp"
 #include "InputScript.hpp"
 #include "Loops.hpp"
+#include "StopSignals.hpp"
 
 #include "stagekit/Application.hpp"
 #include "stagekit/Clock.hpp"
@@ -54,9 +55,16 @@ int runHeadless(const Options& options, const AppFactory& makeApp) {
     std::unique_ptr<stagekit::Application> app =
         startApplication(context.get(), {float(options.width), float(options.height)}, makeApp);
     if (!app) return 1;
+    // Only the frames that are saved are rasterised; every frame runs the same step.
+    stagekit::Renderer::getInstance()->setDrawOnDemand(!options.drawEveryFrame);
     const long every = std::max(1L, std::lround(options.every / kFrame));
     int status = 0;
+    long ran = 0;
+    int stoppedBy = 0;
     for (long i = 1; i <= frames; ++i) {
+        // A stop signal ends the run here, between two frames: nothing is half-written.
+        if ((stoppedBy = stopSignal()) != 0) break;
+        ran = i;
         if (script) script->playUntil(double(i - 1) * kFrame);
         now += static_cast<std::int64_t>(std::llround(kFrame * 1e6));
         director->mainLoop(static_cast<float>(kFrame));
@@ -72,7 +80,12 @@ int runHeadless(const Options& options, const AppFactory& makeApp) {
             }
         }
     }
-    if (!options.screenshot.empty()) {
+    if (!stoppedBy) stoppedBy = stopSignal();
+    if (stoppedBy) {
+        SKLOG("stopped by %s after %ld frames (%.2f s)", stopSignalName(stoppedBy), ran,
+              double(ran) * kFrame);
+        status = stoppedStatus(stoppedBy);
+    } else if (!options.screenshot.empty()) {
         if (std::string e = saveFrame(*context, options.screenshot); !e.empty()) {
             std::fprintf(stderr, "mendora: %s\n", e.c_str());
             status = 1;

@@ -35,6 +35,7 @@ std::string usage() {
            "  --every S             the interval for --frames-dir (default 1, at most " +
            limit +
            ")\n"
+           "  --draw-every-frame    headless: draw every frame, not only those saved\n"
            "  --input FILE          headless: play timed input from FILE, one event a line\n"
            "                        (seconds from the start; # starts a comment):\n"
            "                          seconds down ID X Y     a finger touches at X, Y\n"
@@ -77,6 +78,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--demo") {
             o.demo = true;
+        } else if (a == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--fullscreen") {
@@ -121,9 +124,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return fail("unknown option '" + a + "'");
         }
     }
-    if (!o.headless &&
-        (!o.screenshot.empty() || !o.framesDir.empty() || o.seconds > 0 || !o.input.empty()))
-        return fail("--seconds, --screenshot, --frames-dir and --input go with --headless");
+    if (!o.headless && (!o.screenshot.empty() || !o.framesDir.empty() || o.seconds > 0 ||
+                        !o.input.empty() || o.drawEveryFrame))
+        return fail("--seconds, --screenshot, --frames-dir, --input and --draw-every-frame go "
+                    "with --headless");
     if (o.headless && o.fullscreen) return fail("--fullscreen is for the window, not --headless");
     if (o.demo && (!o.scene.empty() || o.girl != 0))
         return fail("--scene and --girl start the game, not the demo");

@@ -21,6 +21,9 @@ struct Options {
     std::string screenshot; // headless: the last frame as PNG
     std::string framesDir;  // headless: a frame every `every` seconds into this directory
     double every = 1;
+    // headless: rasterise every frame, as a window does; by default only the frames that are
+    // saved are drawn (the others run the same step and nobody sees them)
+    bool drawEveryFrame = false;
     std::string input; // a script of timed input events
     int width = 640;   // the frame size in pixels, and the largest window that fits the screen
     int height = 960;

@@ -1,5 +1,6 @@
 #include "GameWindow.hpp"
 #include "Loops.hpp"
+#include "StopSignals.hpp"
 
 #include "stagekit/Application.hpp"
 #include "stagekit/Director.hpp"
@@ -197,6 +198,8 @@ int runWindow(const Options& options, const AppFactory& makeApp) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
             if (!input.handle(e)) running = false;
+        // SIGINT and SIGTERM close the window as its close button does.
+        if (stopSignal()) running = false;
         // The window is the platform: its frame time comes from the wall clock, capped so a
         // stall (a dragged window) does not jump the game ahead.
         const Uint64 now = SDL_GetPerformanceCounter();

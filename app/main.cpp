@@ -10,7 +10,9 @@
 #endif
 #include "Loops.hpp"
 #include "Options.hpp"
+#include "ProcessEnd.hpp"
 #include "RunChecks.hpp"
+#include "StopSignals.hpp"
 
 #include "stagekit/FileUtils.hpp"
 
@@ -21,6 +23,8 @@
 
 int main(int argc, char** argv) {
     using namespace mendora::launcher;
+    // First, before SDL or any thread starts: a stop signal from now on ends the run cleanly.
+    catchStopSignals();
     // The software GL driver allocates and frees its per-frame memory; glibc's default trim
     // threshold would hand it back to the system and fault it in again every frame.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
@@ -67,5 +71,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mendora: %s\n", problem.c_str());
         return 1;
     }
-    return options->headless ? runHeadless(*options, makeApp) : runWindow(*options, makeApp);
+    endProcess(options->headless ? runHeadless(*options, makeApp) : runWindow(*options, makeApp));
 }

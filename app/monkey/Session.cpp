@@ -93,6 +93,9 @@ std::unique_ptr<Session> Session::start(const SceneEntry& scene, stagekit::Size 
         if (error) *error = "the game did not start";
         return nullptr;
     }
+    // As in the launcher's headless runs: frames are rasterised only when read (the sampled
+    // draw check below).
+    stagekit::Renderer::getInstance()->setDrawOnDemand(true);
     stagekit::Director::getInstance()->replaceScene(scene.make());
     return self;
 }
@@ -138,13 +141,17 @@ std::string Session::frame(const std::vector<StormEvent>& events) {
 std::string Session::checkFrame() {
     stagekit::Director* director = stagekit::Director::getInstance();
     if (!director->getRunningScene()) return "frame: no scene is running";
+    // Drawn first (the sampled frames: the first, then every kDrawnEvery-th), so that the GL
+    // check sees the drawing's errors too.
+    const bool drawn = frames_ % kDrawnEvery == 1;
+    const bool drewSomething =
+        !drawn || stagekit::Renderer::getInstance()->drawCallsLastFrame() != 0;
     if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
         char text[64];
         std::snprintf(text, sizeof text, "frame: GL error 0x%04x", static_cast<unsigned>(error));
         return text;
     }
-    if (stagekit::Renderer::getInstance()->drawCallsLastFrame() == 0)
-        return "frame: nothing was drawn";
+    if (!drewSomething) return "frame: nothing was drawn";
     return {};
 }
 

@@ -2,7 +2,9 @@
 // Session: the game running headless on one scene of the catalog, as the launcher runs it
 // (the same start, fixed 1/60 s frames, the same clock), with the random-input program's
 // checks around every frame:
-// - after every frame: a scene is running, the frame drew and GL reports no error;
+// - after every frame: a scene is running and GL reports no error; the first frame and then
+//   every kDrawnEvery-th is drawn (the others, like the launcher's unsaved headless frames,
+//   only run their step) and must draw something;
 // - at every checkpoint (no finger down, not in the background, two seconds without input):
 //   the game runs (not paused), every node on the stage belongs to the running scene, no
 //   node has a transform that is not finite, and no scene reports itself stuck
@@ -37,6 +39,10 @@ class Session {
 public:
     // Frames without input and without a finger down before a checkpoint.
     static constexpr int kCheckpointFrames = 120;
+    // One frame in this many (about four a second of play) is rasterised and checked for
+    // drawing: drawing, with the pictures a scene shows decoded for it, is most of a frame's
+    // cost, and it changes nothing that the other checks look at.
+    static constexpr int kDrawnEvery = 16;
 
     // Starts the game at frame size and replaces the title with the scene; null with the
     // reason in *error when the context or the game does not start.

@@ -1,6 +1,8 @@
 // A long headless run stays flat in memory: each frame ends as a presented one, so the GL
 // driver never queues more than a frame. The launcher is run as a child process for 5 s and
-// for 60 s of frames and the two peaks are compared.
+// for 60 s of frames and the two peaks are compared, with every frame drawn (as a window
+// draws them; at 160 x 240, where unfinished frames still pile up by hundreds of megabytes)
+// and with frames drawn on demand (the headless default: none is read here).
 
 #include <gtest/gtest.h>
 
@@ -19,9 +21,11 @@ extern char** environ;
 namespace {
 
 // Runs the launcher headless for seconds of frames; its peak resident size in KiB, or -1.
-long peakKiB(const std::string& seconds, const std::filesystem::path& data) {
+long peakKiB(const std::string& seconds, const std::filesystem::path& data,
+             const std::vector<std::string>& extra) {
     std::vector<std::string> args = {
         MENDORA_LAUNCHER_PATH, "--headless", "--seconds", seconds, "--data", data.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -47,19 +51,28 @@ long peakKiB(const std::string& seconds, const std::filesystem::path& data) {
 }
 
 TEST(HeadlessMemoryTest, SixtySecondsPeakLikeFive) {
-    const auto data = std::filesystem::temp_directory_path() / "mendora_headless_memory";
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    const long shortRun = peakKiB("5", data);
-    const long longRun = peakKiB("60", data);
-    std::filesystem::remove_all(data);
-    ASSERT_GT(shortRun, 0);
-    ASSERT_GT(longRun, 0);
-    // Unfinished frames cost tens of MiB per simulated second; the margin is a tenth of the
-    // short run's peak, at least 16 MiB, for the allocator's own variation.
-    const long margin = std::max(16L * 1024, shortRun / 10);
-    EXPECT_LE(longRun, shortRun + margin)
-        << "5 s: " << shortRun << " KiB, 60 s: " << longRun << " KiB";
+    struct Mode {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const Mode modes[] = {{"every frame drawn", {"--draw-every-frame", "--size", "160x240"}},
+                          {"frames on demand", {}}};
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        const auto data = std::filesystem::temp_directory_path() / "mendora_headless_memory";
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        const long shortRun = peakKiB("5", data, mode.args);
+        const long longRun = peakKiB("60", data, mode.args);
+        std::filesystem::remove_all(data);
+        ASSERT_GT(shortRun, 0);
+        ASSERT_GT(longRun, 0);
+        // Unfinished frames cost megabytes per simulated second; the margin is a tenth of the
+        // short run's peak, at least 16 MiB, for the allocator's own variation.
+        const long margin = std::max(16L * 1024, shortRun / 10);
+        EXPECT_LE(longRun, shortRun + margin)
+            << "5 s: " << shortRun << " KiB, 60 s: " << longRun << " KiB";
+    }
 }
 
 } // namespace

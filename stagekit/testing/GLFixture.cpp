@@ -36,6 +36,9 @@ void GLFixture::SetUp() {
     }
     // The director was made afresh by the reset: give it the renderer's draw hook again.
     Renderer::getInstance()->installDrawHook();
+    // Frames are drawn when a test reads them (framePixel, readFrame, the frame counts):
+    // tests that step thousands of frames rasterise only the few they look at.
+    Renderer::getInstance()->setDrawOnDemand(true);
 }
 
 void GLFixture::TearDown() {
@@ -45,6 +48,10 @@ void GLFixture::TearDown() {
 }
 
 Color4B GLFixture::framePixel(int x, int y) const {
+    if (Renderer* renderer = Renderer::getInstance()) {
+        renderer->drawPendingFrame();
+        renderer->flush();
+    }
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, context()->defaultFramebuffer());

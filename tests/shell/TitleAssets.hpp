@@ -1,6 +1,6 @@
 #pragma once
-// The pictures the title and the character choice load, written once per test process as
-// small solid PNGs of known sizes and colours into a temporary asset directory. The sizes are
+// The pictures the title and the character choice load, written once per build as small
+// solid PNGs of known sizes and colours into an asset directory of their own. The sizes are
 // the ones the hit tests depend on; the colours let the share test tell the pictures apart in
 // the saved file. Sounds and particle files are left out: the recording audio back end records
 // every play, and a missing particle file gives an empty system.
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,15 +63,25 @@ inline const std::vector<FixturePicture>& fixturePictures() {
     return pictures;
 }
 
-// The directory holding the fixture pictures (made at the first call, removed at exit).
+// The directory holding the fixture pictures. Made once per build beside the generated
+// assets and shared by every test process: each process writing them took longer than most
+// of its tests. Its name carries a hash of the list, so a changed list gets a directory of
+// its own; it is written aside and renamed into place, so that a directory under that name
+// is always whole, whichever of the processes started side by side comes first.
 inline const std::string& fixtureAssetDirectory() {
-    struct Directory {
-        std::string path;
-        ~Directory() { std::filesystem::remove_all(path); }
-    };
-    static const Directory dir{[] {
-        char pattern[] = "/tmp/mendora-title-assets-XXXXXX";
-        const std::string root = std::string(mkdtemp(pattern)) + "/";
+    static const std::string dir = [] {
+        namespace fs = std::filesystem;
+        std::string key;
+        for (const FixturePicture& p : fixturePictures())
+            key += p.name + " " + std::to_string(p.width) + "x" + std::to_string(p.height) + " " +
+                   std::to_string(p.colour.r) + "," + std::to_string(p.colour.g) + "," +
+                   std::to_string(p.colour.b) + "," + std::to_string(p.colour.a) + "\n";
+        const fs::path root = fs::path(MENDORA_ASSET_DIR).parent_path() / "test-fixtures";
+        const fs::path made = root / ("title-" + std::to_string(std::hash<std::string>{}(key)));
+        if (fs::exists(made)) return made.string() + "/";
+        fs::create_directories(root);
+        std::string pattern = (root / "title-XXXXXX").string();
+        const fs::path aside = mkdtemp(pattern.data());
         for (const FixturePicture& p : fixturePictures()) {
             std::vector<std::uint8_t> pixels(static_cast<std::size_t>(p.width * p.height) * 4);
             for (std::size_t i = 0; i < pixels.size(); i += 4) {
@@ -81,12 +92,16 @@ inline const std::string& fixtureAssetDirectory() {
             }
             auto* image =
                 stagekit::Image::createWithRGBA(p.width, p.height, std::move(pixels), false);
-            EXPECT_EQ(image->saveToFile(root + p.name, stagekit::Image::Format::RGBA), "")
+            EXPECT_EQ(image->saveToFile((aside / p.name).string(), stagekit::Image::Format::RGBA),
+                      "")
                 << p.name;
         }
-        return root;
-    }()};
-    return dir.path;
+        std::error_code ec;
+        fs::rename(aside, made, ec);
+        if (ec) fs::remove_all(aside); // another process was first: its directory is the same
+        return made.string() + "/";
+    }();
+    return dir;
 }
 
 } // namespace title_test

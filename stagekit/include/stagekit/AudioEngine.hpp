@@ -45,6 +45,14 @@ public:
     // Director::reset()); test harnesses install one that makes a RecordingAudioBackend.
     // An empty function restores the real back end.
     static void setDefaultBackendFactory(BackendFactory factory);
+    // True while the start of a real back end (its own thread: the decoder's libraries, the
+    // device) is still running, also of one that was already let go. The process's normal
+    // exit would wait for it: the C library's exit takes the dynamic loader's lock, which the
+    // library loading holds.
+    static bool startInFlight();
+    // Waits until no such start runs. The process's exit waits too, before the sanitizers'
+    // leak check: it must not scan the process while another thread loads libraries.
+    static void waitForStarts();
 
 private:
     AudioEngine() = default;

@@ -22,7 +22,8 @@ public:
     virtual Size pixelSize() const = 0;
     // Shows the frame just drawn (a window swaps; headless does nothing).
     virtual void present() = 0;
-    // The default framebuffer's pixels: RGBA, rows top-down, as stored (premultiplied).
+    // The default framebuffer's pixels: RGBA, rows top-down, as stored (premultiplied). When
+    // the renderer draws into this context on demand, a frame that is due is drawn first.
     std::vector<std::uint8_t> readFrame();
 };
 

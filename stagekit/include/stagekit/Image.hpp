@@ -14,6 +14,10 @@ namespace stagekit {
 class Image : public Object {
 public:
     enum class Format { RGB, RGBA };
+    // How hard a saved picture is squeezed: Small, zlib's default with adaptive row filters;
+    // Fast, the fastest level and no row filter, which costs the flat colours of game frames
+    // only a few per cent in size and takes about a quarter of the time.
+    enum class Encoding { Small, Fast };
     // Largest width or height accepted from a file: larger ones are refused as damaged.
     static constexpr int kMaxDimension = 4096;
 
@@ -43,7 +47,8 @@ public:
     // Writes the picture as PNG. RGBA stores straight (un-premultiplied) alpha; RGB stores the
     // picture as seen over black. Written through AtomicFile: a reader or a power cut never
     // sees half a picture. Returns an empty string or the error.
-    std::string saveToFile(const std::string& path, Format format) const;
+    std::string saveToFile(const std::string& path, Format format,
+                           Encoding encoding = Encoding::Small) const;
 
 private:
     bool decodePng(const std::uint8_t* data, std::size_t size, std::string& error);

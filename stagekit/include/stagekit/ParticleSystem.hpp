@@ -15,6 +15,8 @@
 
 namespace stagekit {
 
+class Texture2D;
+
 class ParticleSystem : public Node {
 public:
     struct Particle {
@@ -86,6 +88,8 @@ private:
     void addParticle();
     bool updateParticle(Particle& p, float dt) const;
     Vec2 drawPosition(const Particle& p, const AffineTransform& worldToNode) const;
+    // The system's texture, looked up once (null: plain quads).
+    Texture2D* texture();
 
     ParticleConfig config_;
     std::string textureDirectory_;
@@ -98,7 +102,7 @@ private:
     float emitCounter_ = 0;
     std::vector<Particle> particles_;
 
-    // The texture, loaded at the first draw (it needs a GL context).
+    // The texture: checked for as the system loads, made at the first draw.
     struct Drawing;
     std::unique_ptr<Drawing> drawing_;
     std::vector<Vertex> vertices_;

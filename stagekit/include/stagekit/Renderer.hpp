@@ -53,8 +53,26 @@ public:
     // Installs the draw hook into the current director (again after Director::reset()).
     void installDrawHook();
     // Draws one frame of the scene into the default framebuffer: clear to black, projection
-    // for the design size, visit, flush. The director's draw hook.
+    // for the design size, visit, flush. The director's draw hook, unless frames are drawn
+    // on demand.
     void drawFrame(Scene* scene);
+
+    // --- frames on demand --------------------------------------------------------------
+    // On demand (headless runs, tests): the frame loop's draw hook only marks the frame as
+    // due, and the frame is drawn when something reads it (drawPendingFrame). A frame that
+    // nobody reads is never rasterised, and rasterising is most of what a headless frame
+    // costs. Drawing changes no game state, so the frame drawn late is the frame that would
+    // have been drawn in the loop. Off (the default, a window): every frame is drawn.
+    void setDrawOnDemand(bool onDemand) { onDemand_ = onDemand; }
+    bool drawsOnDemand() const { return onDemand_; }
+    // Draws the due frame, if one is due: the running scene as it stands now. Every read of
+    // the frame calls it first (GLContext::readFrame, the test harness, the frame counts).
+    void drawPendingFrame();
+    // True when a frame ran since the last one drawn and has not been drawn.
+    bool frameDue() const { return frameDue_; }
+    // Frames the loop ran and frames actually drawn since the renderer was made.
+    std::uint64_t framesRun() const { return framesRun_; }
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
     // The context whose default framebuffer frames go to.
     GLContext* getContext() const { return context_; }
 
@@ -93,10 +111,17 @@ public:
     // Forgets cached GL state (after game code or another library changed it).
     void invalidateState();
 
-    // Draw calls issued since the last frame began (for the benchmark).
-    std::size_t drawCallsLastFrame() const { return lastFrameDrawCalls_; }
+    // Draw calls of the last frame (for the benchmark and the random-input checks); a frame
+    // still due is drawn first.
+    std::size_t drawCallsLastFrame() {
+        drawPendingFrame();
+        return lastFrameDrawCalls_;
+    }
     // Distinct textures those draw calls used (solid colour counts as one).
-    std::size_t texturesLastFrame() const { return lastFrameTextures_; }
+    std::size_t texturesLastFrame() {
+        drawPendingFrame();
+        return lastFrameTextures_;
+    }
 
     // The projection (x scale, y scale, x offset, y offset) that maps target points to clip
     // space, for programs of custom-draw nodes.
@@ -118,6 +143,10 @@ private:
     };
     Renderer() = default;
     bool setUp(GLContext* context);
+    // The director's draw hook: draws the frame, or on demand only marks it due.
+    void frameHook(Scene* scene);
+    // Back to the frame as the only target, with an identity model-view.
+    void resetTargets();
     void applyTarget(const Target& t);
     // The context's default framebuffer, showing the design size.
     Target frameTarget() const;
@@ -165,6 +194,13 @@ private:
     std::size_t lastFrameDrawCalls_ = 0;
     std::vector<GLuint> textures_; // distinct texture names drawn since the last frame began
     std::size_t lastFrameTextures_ = 0;
+    bool onDemand_ = false;
+    bool frameDue_ = false; // on demand: a frame ran and nobody has drawn it yet
+    // On demand: what the due frame's step drew, added to the frame's counts when it is drawn.
+    std::size_t stepDrawCalls_ = 0;
+    std::vector<GLuint> stepTextures_;
+    std::uint64_t framesRun_ = 0;
+    std::uint64_t framesDrawn_ = 0;
 };
 
 } // namespace stagekit

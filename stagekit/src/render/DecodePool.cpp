@@ -14,6 +14,23 @@ struct Job {
     std::shared_ptr<PendingPicture> picture;
 };
 
+// Decodes bytes into picture and marks it done.
+void decodeInto(const std::vector<std::uint8_t>& bytes, PendingPicture& picture) {
+    png::Pixels pixels;
+    std::string error;
+    {
+        LoadStats::Scope timing(LoadStats::Kind::PictureDecode);
+        png::decode(bytes.data(), bytes.size(), pixels, error);
+    }
+    {
+        std::lock_guard<std::mutex> lock(picture.mutex);
+        picture.pixels = std::move(pixels);
+        picture.error = std::move(error);
+        picture.done = true;
+    }
+    picture.decoded.notify_all();
+}
+
 class Pool {
 public:
     Pool() {
@@ -49,20 +66,7 @@ private:
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }
-            png::Pixels pixels;
-            std::string error;
-            {
-                LoadStats::Scope timing(LoadStats::Kind::PictureDecode);
-                png::decode(job.bytes.data(), job.bytes.size(), pixels, error);
-            }
-            PendingPicture& p = *job.picture;
-            {
-                std::lock_guard<std::mutex> lock(p.mutex);
-                p.pixels = std::move(pixels);
-                p.error = std::move(error);
-                p.done = true;
-            }
-            p.decoded.notify_all();
+            decodeInto(job.bytes, *job.picture);
         }
     }
 
@@ -79,13 +83,27 @@ Pool& pool() {
 }
 } // namespace
 
-std::shared_ptr<PendingPicture> DecodePool::submit(std::vector<std::uint8_t> bytes) {
+std::shared_ptr<PendingPicture> DecodePool::submit(std::vector<std::uint8_t> bytes, bool later) {
     auto picture = std::make_shared<PendingPicture>();
-    pool().push({std::move(bytes), picture});
+    if (later) {
+        picture->kept = true;
+        picture->bytes = std::move(bytes);
+    } else {
+        pool().push({std::move(bytes), picture});
+    }
     return picture;
 }
 
-void DecodePool::wait(PendingPicture& picture) {
+void DecodePool::wait(const std::shared_ptr<PendingPicture>& shared) {
+    PendingPicture& picture = *shared;
+    if (picture.kept) {
+        // Queued now that it is needed: decoding stays on the decoding threads, as for the
+        // pictures queued as they load.
+        picture.kept = false;
+        std::vector<std::uint8_t> bytes = std::move(picture.bytes);
+        picture.bytes = {};
+        pool().push({std::move(bytes), shared});
+    }
     std::unique_lock<std::mutex> lock(picture.mutex);
     picture.decoded.wait(lock, [&] { return picture.done; });
 }

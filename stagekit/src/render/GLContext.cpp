@@ -1,10 +1,17 @@
 #include "stagekit/GLContext.hpp"
 
+#include "stagekit/Renderer.hpp"
+
 #include <cstring>
 
 namespace stagekit {
 
 std::vector<std::uint8_t> GLContext::readFrame() {
+    // A frame drawn on demand is drawn now, and what is queued reaches the framebuffer.
+    if (Renderer* renderer = Renderer::getInstance(); renderer && renderer->getContext() == this) {
+        renderer->drawPendingFrame();
+        renderer->flush();
+    }
     const Size size = pixelSize();
     const int w = static_cast<int>(size.width);
     const int h = static_cast<int>(size.height);

@@ -6,6 +6,18 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's software driver loads LLVM, whose thread-local storage is allocated on first use.
+// The address sanitizer's tracking of such blocks (its __tls_get_addr hook) guesses their
+// bounds from the bytes before them when the block lands 16 bytes into a page, and the leak
+// checker then faults at exit scanning the guessed range: which process it hits depends on
+// where the heap put the block, so it moved from test to test. Without the hook the blocks are
+// still found, as heap blocks that the thread's TLS points to.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace stagekit {
 
 namespace {

@@ -28,7 +28,7 @@ void appendPng(png_structp png, png_bytep data, png_size_t length) {
 void flushPng(png_structp) {}
 
 bool encodePng(std::string& out, int width, int height, int channels, const std::uint8_t* data,
-               std::string& error) {
+               Image::Encoding encoding, std::string& error) {
     png::ErrorState state;
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, png::onError, png::onWarning);
@@ -46,6 +46,10 @@ bool encodePng(std::string& out, int width, int height, int channels, const std:
         return false;
     }
     png_set_write_fn(png, &out, appendPng, flushPng);
+    if (encoding == Image::Encoding::Fast) {
+        png_set_compression_level(png, 1);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    }
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -131,7 +135,7 @@ void Image::unpremultiply() {
     premultiplied_ = false;
 }
 
-std::string Image::saveToFile(const std::string& path, Format format) const {
+std::string Image::saveToFile(const std::string& path, Format format, Encoding encoding) const {
     if (width_ <= 0 || height_ <= 0) return "empty picture";
     const int channels = format == Format::RGBA ? 4 : 3;
     std::vector<std::uint8_t> out(static_cast<std::size_t>(width_) * height_ * channels);
@@ -150,7 +154,7 @@ std::string Image::saveToFile(const std::string& path, Format format) const {
 
     std::string png;
     std::string error;
-    if (!encodePng(png, width_, height_, channels, out.data(), error))
+    if (!encodePng(png, width_, height_, channels, out.data(), encoding, error))
         return "cannot write " + path + ": " + error;
     // Beside its place and renamed, after an fsync: a reader never sees half a picture, and a
     // power cut cannot leave an empty one under the name.

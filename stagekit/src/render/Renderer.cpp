@@ -115,16 +115,50 @@ Renderer::~Renderer() {
 }
 
 void Renderer::installDrawHook() {
-    Director::getInstance()->setDrawHook([this](Scene* scene) { drawFrame(scene); });
+    Director::getInstance()->setDrawHook([this](Scene* scene) { frameHook(scene); });
 }
 
-void Renderer::drawFrame(Scene* scene) {
+void Renderer::frameHook(Scene* scene) {
+    ++framesRun_;
+    if (!onDemand_) {
+        drawFrame(scene);
+        return;
+    }
+    // Everything but the frame's own drawing happens as in a drawn frame: what game code
+    // queued goes out, and a render texture it began and never ended is dropped as a target.
     flush();
-    // Render textures begun and never ended must not swallow the frame.
+    resetTargets();
+    // What the step drew (game code painting render textures) counts with this frame, as it
+    // does when every frame is drawn; the counts of the frame before, never drawn, go.
+    stepDrawCalls_ = drawCalls_;
+    stepTextures_.swap(textures_);
+    drawCalls_ = 0;
+    textures_.clear();
+    frameDue_ = true;
+}
+
+void Renderer::drawPendingFrame() {
+    if (!frameDue_) return;
+    drawCalls_ += stepDrawCalls_;
+    for (GLuint name : stepTextures_)
+        if (std::find(textures_.begin(), textures_.end(), name) == textures_.end())
+            textures_.push_back(name);
+    drawFrame(Director::getInstance()->getRunningScene());
+}
+
+void Renderer::resetTargets() {
     targets_.assign(1, frameTarget());
     stack_.assign(1, AffineTransform::identity());
     visitDepth_ = 0;
     applyTarget(targets_[0]);
+}
+
+void Renderer::drawFrame(Scene* scene) {
+    frameDue_ = false;
+    ++framesDrawn_;
+    flush();
+    // Render textures begun and never ended must not swallow the frame.
+    resetTargets();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);

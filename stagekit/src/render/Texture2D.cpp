@@ -109,7 +109,7 @@ void Texture2D::uploadPending() const {
     const std::shared_ptr<PendingPicture> pending = std::move(pending_);
     {
         LoadStats::Scope waiting(LoadStats::Kind::PictureWait);
-        DecodePool::wait(*pending);
+        DecodePool::wait(pending);
     }
     const png::Pixels& p = pending->pixels;
     if (pending->error.empty() && p.width == width_ && p.height == height_) {

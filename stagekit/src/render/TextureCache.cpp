@@ -8,6 +8,7 @@
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Image.hpp"
 #include "stagekit/Log.hpp"
+#include "stagekit/Renderer.hpp"
 
 #include <memory>
 
@@ -52,7 +53,8 @@ std::string TextureCache::keyFor(const std::string& fileOrPath) {
 
 Texture2D* TextureCache::load(const std::string& path) {
     // Only the file is read here, and its structure checked; its pixels decode on another
-    // thread and go up at the texture's first use.
+    // thread and go up at the texture's first use. When frames are drawn on demand, most
+    // pictures a scene loads are never drawn: they are decoded at their first use instead.
     // Each line once per bad file (BadFiles): a missing picture is asked for by every
     // sprite and button that shows it. The texture's upload says when it loaded after all.
     auto bytes = FileUtils::readFile(path, kMaxPictureBytes);
@@ -66,8 +68,10 @@ Texture2D* TextureCache::load(const std::string& path) {
         BadFiles::report(path, "cannot decode picture " + path + ": " + error);
         return nullptr;
     }
+    const Renderer* renderer = Renderer::getInstance();
+    const bool later = renderer && renderer->drawsOnDemand();
     Texture2D* texture =
-        Texture2D::createPending(width, height, DecodePool::submit(std::move(*bytes)), path);
+        Texture2D::createPending(width, height, DecodePool::submit(std::move(*bytes), later), path);
     if (!texture) {
         BadFiles::report(path, "cannot make a texture of " + path);
         return nullptr;

@@ -50,6 +50,14 @@ void AudioEngine::setDefaultBackendFactory(BackendFactory factory) {
     defaultFactory() = std::move(factory);
 }
 
+bool AudioEngine::startInFlight() {
+    return audio::SdlAudioBackend::startsRunning() > 0;
+}
+
+void AudioEngine::waitForStarts() {
+    audio::SdlAudioBackend::waitForStarts();
+}
+
 AudioBackend* AudioEngine::backend() {
     if (!backend_) setBackend(createDefaultBackend());
     return backend_.get();

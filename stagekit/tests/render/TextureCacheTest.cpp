@@ -8,6 +8,7 @@
 #include "stagekit/MenuItem.hpp"
 #include "stagekit/RenderTexture.hpp"
 #include "stagekit/Scene.hpp"
+#include "stagekit/Sprite.hpp"
 #include "stagekit/TextureCache.hpp"
 #include "stagekit/actions/Animate.hpp"
 #include "stagekit/testing/GLFixture.hpp"
@@ -61,6 +62,30 @@ TEST_F(TextureCacheTest, LoadsByNameOnceAndByFullPath) {
     EXPECT_EQ(TextureCache::getInstance()->textureForKey("a.png"), byName);
     byName->getName(); // its pixels are decoded on another thread: wait for them
     EXPECT_EQ(LoadStats::count(LoadStats::Kind::PictureDecode), decoded + 1); // decoded once
+}
+
+TEST_F(TextureCacheTest, DrawingOnDemandAPictureIsDecodedAtItsFirstDrawOnly) {
+    // A scene loads far more pictures than a frame that is read shows; the others are never
+    // decoded. The fixture draws on demand.
+    writePng("shown.png", 4, 4, {0, 0, 255, 255});
+    writePng("hidden.png", 512, 512, {255, 0, 0, 255});
+    const int decoded = LoadStats::count(LoadStats::Kind::PictureDecode);
+    Scene* scene = Scene::create();
+    Sprite* shown = Sprite::create("shown.png");
+    shown->setScale(40);
+    shown->setPosition(160, 240);
+    scene->addChild(shown);
+    Sprite* hidden = Sprite::create("hidden.png");
+    hidden->setVisible(false);
+    scene->addChild(hidden);
+    runScene(scene);
+    frames(3);
+    EXPECT_EQ(LoadStats::count(LoadStats::Kind::PictureDecode), decoded) << "nothing drawn yet";
+    EXPECT_TRUE(rendertest::near(framePixel(160, 240), {0, 0, 255, 255}));
+    EXPECT_EQ(LoadStats::count(LoadStats::Kind::PictureDecode), decoded + 1) << "the shown one";
+    frames(3);
+    EXPECT_TRUE(rendertest::near(framePixel(160, 240), {0, 0, 255, 255}));
+    EXPECT_EQ(LoadStats::count(LoadStats::Kind::PictureDecode), decoded + 1) << "once";
 }
 
 TEST_F(TextureCacheTest, PicturesArePremultipliedOnLoad) {

@@ -1,9 +1,11 @@
 #include "PlistBuilder.hpp"
 #include "ServicesFixture.hpp"
 #include "stagekit/FileUtils.hpp"
+#include "stagekit/HeadlessContext.hpp"
 #include "stagekit/Image.hpp"
 #include "stagekit/Layer.hpp"
 #include "stagekit/ParticleSystem.hpp"
+#include "stagekit/Random.hpp"
 #include "stagekit/Renderer.hpp"
 #include "stagekit/Scene.hpp"
 
@@ -125,6 +127,90 @@ TEST_F(ParticleDrawTest, AnUnreadableTextureDrawsPlainQuadsWithOneLogLine) {
     frames(4);
     EXPECT_EQ(countLogged("particles: no texture"), 1);
     EXPECT_GT(pixelAt(160, 240).r, 200); // white
+}
+
+TEST_F(ParticleDrawTest, AMissingTextureIsToldAsTheSystemLoadsNotAtItsFirstDraw) {
+    // Frames are drawn on demand: one that is never drawn must not decide what is logged. A
+    // system whose picture is there says nothing; its texture is made when it is drawn.
+    writeAsset("red.png", png(255, 0, 0));
+    struct Case {
+        const char* plist;
+        std::vector<PlistItem> texture;
+        int lines;
+    };
+    const Case cases[] = {
+        {"named.plist", {{"textureFileName", std::string("red.png")}}, 0},
+        {"embedded.plist", {{"textureImageData", base64(gzip(png(0, 255, 0)))}}, 0},
+        {"gone.plist", {{"textureFileName", std::string("gone.png")}}, 1},
+        {"broken.plist", {{"textureImageData", base64(gzip("not a png"))}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plist);
+        clearLog();
+        writeAsset(c.plist, stillParticle(c.texture));
+        ParticleSystem* ps = ParticleSystem::create(c.plist);
+        ps->setPosition(160, 240);
+        layer->addChild(ps);
+        EXPECT_EQ(countLogged("particles: no texture"), c.lines) << "as it loads";
+        frames(3);
+        EXPECT_EQ(countLogged("particles: no texture"), c.lines) << "nothing drawn yet";
+        EXPECT_GT(pixelAt(160, 240).r + pixelAt(160, 240).g, 200) << "drawn";
+        EXPECT_EQ(countLogged("particles: no texture"), c.lines) << "once";
+        ps->removeFromParentAndCleanup(true);
+        step();
+    }
+}
+
+TEST_F(ParticleDrawTest, AnEmittingSystemRunsAlikeWhetherItsFramesAreDrawnOrNot) {
+    // Emission and motion are the step's; drawing computes nothing that the step reads.
+    ParticleConfig c;
+    c.maxParticles = 40;
+    c.life = 1.2f;
+    c.lifeVar = 0.5f;
+    c.emissionRate = 30;
+    c.angle = 90;
+    c.angleVar = 60;
+    c.gravity.speed = 80;
+    c.gravity.speedVar = 30;
+    c.gravity.gravity = {0, -60};
+    c.startSize = 12;
+    c.startSizeVar = 4;
+    c.endSize = -1;
+    c.startColor = {1, 0.5f, 0.2f, 1};
+    c.endColor = {0.2f, 0.4f, 1, 0.5f};
+    c.posVar = {30, 10};
+    struct Run {
+        std::vector<std::string> steps;
+        std::vector<std::uint8_t> frame;
+    };
+    auto play = [&](bool onDemand) {
+        Renderer::getInstance()->setDrawOnDemand(onDemand);
+        std::uint32_t n = 0;
+        Random::setSource([&n] { return (n++) * 2654435761u; });
+        ParticleSystem* ps = ParticleSystem::createWithConfig(c);
+        ps->setPosition(160, 200);
+        layer->addChild(ps);
+        Run run;
+        for (int i = 0; i < 90; ++i) {
+            if (i == 45) ps->setPosition(120, 260); // free particles stay where they began
+            step();
+            std::string line;
+            for (const ParticleSystem::Particle& p : ps->getParticles())
+                line += std::to_string(p.pos.x) + "," + std::to_string(p.pos.y) + " ";
+            run.steps.push_back(line);
+        }
+        run.frame = context()->readFrame();
+        ps->removeFromParentAndCleanup(true);
+        step();
+        return run;
+    };
+    const Run every = play(false);
+    const Run onDemand = play(true);
+    ASSERT_EQ(every.steps.size(), onDemand.steps.size());
+    for (std::size_t i = 0; i < every.steps.size(); ++i)
+        ASSERT_EQ(every.steps[i], onDemand.steps[i]) << "after step " << i + 1;
+    EXPECT_FALSE(every.steps.back().empty());
+    EXPECT_TRUE(every.frame == onDemand.frame);
 }
 
 TEST_F(ParticleDrawTest, AnEmptySystemDrawsNothing) {

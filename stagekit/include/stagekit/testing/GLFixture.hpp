@@ -1,7 +1,8 @@
 #pragma once
 // The engine harness with OpenGL ES 2.0 up: a headless context (one per process, frames of
-// 320 x 480 pixels, so one pixel is one design point), the renderer and its draw hook. A
-// machine where no context can be made fails the test loudly instead of skipping it.
+// 320 x 480 pixels, so one pixel is one design point), the renderer and its draw hook, with
+// frames drawn on demand (only those a test reads). A machine where no context can be made
+// fails the test loudly instead of skipping it.
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
@@ -23,7 +24,8 @@ protected:
 
     // The process-wide headless context (made on first use), or null when none can be made.
     static HeadlessContext* context();
-    // The pixel of the last frame at (x, y), counted from the bottom-left.
+    // The pixel of the last frame at (x, y), counted from the bottom-left. Frames are drawn on
+    // demand: the frame that is due is drawn first, from the scene as it stands now.
     Color4B framePixel(int x, int y) const;
     // The pixel of a render texture at texel (x, y), counted from the bottom-left.
     static Color4B texturePixel(RenderTexture* texture, int x, int y);

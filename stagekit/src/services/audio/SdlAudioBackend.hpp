@@ -7,13 +7,15 @@
 // played at, which with the test harness's clock is the frame it was played in. Its start (the
 // decoder module, SDL audio, the device) runs on a thread of its own from the moment the back end
 // is made, so a game that makes it early (AudioEngine::backend()) finds it ready at its first
-// sound; the first call waits for it.
+// sound; the first call waits for it. Going away never waits for the start: a back end
+// destroyed while its start still runs leaves the device to the starting thread, which closes
+// it once it is done.
 
-#include "services/audio/ClockedOutput.hpp"
-#include "services/audio/Mixer.hpp"
+#include "services/audio/Pcm.hpp"
 #include "stagekit/AudioBackend.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,36 +38,41 @@ public:
     void setMusicVolume(float) override {} // the game plays no music
     std::string failureOf(const std::string& path) const override;
 
+    // Starts of back ends (those let go included) whose thread has not finished.
+    static int startsRunning();
+    // Waits until no start runs (the process's exit does, see the constructor).
+    static void waitForStarts();
+    // For tests: called on the starting thread as each start begins ("begin") and once it
+    // is over ("end": it no longer counts as running and closed what it opened when its
+    // back end had already gone).
+    using StartHook = std::function<void(const char* moment)>;
+    static void setStartHook(StartHook hook);
+
 private:
+    // What the starting thread opens and the audio thread mixes into; shared by the back end
+    // and its starter, so that either may be the last to let it go.
+    struct Device;
     // The starting thread's work; it only records what went wrong (the log is the main
     // thread's).
-    void start();
-    // Waits for the start once and logs its failures; every public call begins with it.
+    static void start(const std::shared_ptr<Device>& device);
+    // Waits for the start once and logs its failures; every call that plays begins with it.
     void waitStarted();
     std::shared_ptr<const Pcm> load(const std::string& path);
-    static void callback(void* self, std::uint8_t* stream, int bytes);
+    static void callback(void* device, std::uint8_t* stream, int bytes);
     // On a clocked output: the mix made up to the clock's now, so that what a call changes
     // starts at the right frame.
     void catchUp();
     // The device whose lock guards the mixer: none on a clocked output, whose mixer is the
     // main thread's alone (the device's thread may be waiting for frames under that lock).
-    std::uint32_t mixerDevice() const { return clocked_ ? 0 : device_; }
+    std::uint32_t mixerDevice() const;
 
     bool started_ = false;               // main thread: starter_ is joined
     std::optional<float> pendingVolume_; // main thread: set before the start was over
-    std::string startErrors_;  // written by the starter before it ends, read after the join
-    std::uint32_t device_ = 0; // 0: no device, silent
-    bool sdlAudioStarted_ = false;
+    std::shared_ptr<Device> device_;
     std::map<std::string, std::shared_ptr<const Pcm>> cache_;
     // Why each file that failed last time failed (the engine logs it, once per file).
     std::map<std::string, std::string> failures_;
-    Mixer mixer_; // touched by the audio thread: only under the device lock
-    // The clock time of the first frame of a clocked output (read as the back end is made).
-    const std::int64_t clockStart_;
-    // Made by the starter, before the device runs, when the device keeps no time of its own.
-    std::unique_ptr<ClockedOutput> clocked_;
-    // Last: the thread starts when it is made and uses every member above.
-    std::thread starter_;
+    std::thread starter_; // the start, begun in the constructor
 };
 
 } // namespace stagekit::audio

@@ -1,5 +1,7 @@
 #include "services/particles/ParticleDrawing.hpp"
 
+#include "render/PngDecode.hpp"
+
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Image.hpp"
 #include "stagekit/Log.hpp"
@@ -33,18 +35,49 @@ Texture2D* named(const ParticleConfig& config, const std::string& directory) {
     return TextureCache::getInstance()->addImage(name);
 }
 
+// True when the embedded picture's structure holds up (its pixels decode at the first draw).
+bool embeddedLooksWhole(const ParticleConfig& config) {
+    int width = 0, height = 0;
+    std::string error;
+    return png::readSize(config.textureData.data(), config.textureData.size(), width, height,
+                         error);
+}
+
+bool namedExists(const ParticleConfig& config, const std::string& directory) {
+    const std::string& name = config.textureFileName;
+    if (name.empty()) return false;
+    if (name.front() != '/' && !directory.empty() && FileUtils::isFileExist(directory + name))
+        return true;
+    return FileUtils::isFileExist(FileUtils::fullPathForFilename(name));
+}
+
+void sayNoTexture(const ParticleConfig& config, const std::string& key) {
+    SKLOG("particles: no texture for %s; drawing plain quads",
+          key.empty() ? config.textureFileName.c_str() : key.c_str());
+}
+
 } // namespace
+
+void ParticleTexture::check(const ParticleConfig& config, const std::string& directory,
+                            const std::string& key) {
+    checked_ = true;
+    const bool wanted = !config.textureData.empty() || !config.textureFileName.empty();
+    const bool there = (!config.textureData.empty() && embeddedLooksWhole(config)) ||
+                       namedExists(config, directory);
+    missing_ = wanted && !there;
+    if (missing_) sayNoTexture(config, key);
+}
 
 Texture2D* ParticleTexture::get(const ParticleConfig& config, const std::string& directory,
                                 const std::string& key) {
     if (tried_) return texture_.get();
     tried_ = true;
+    if (missing_) return nullptr; // said as the system loaded
     // The embedded picture wins: the name is then only what the designer called it.
     Texture2D* t = config.textureData.empty() ? nullptr : embedded(config, key);
     if (!t) t = named(config, directory);
     if (!t && (!config.textureData.empty() || !config.textureFileName.empty()))
-        SKLOG("particles: no texture for %s; drawing plain quads",
-              key.empty() ? config.textureFileName.c_str() : key.c_str());
+        sayNoTexture(config, key);
     texture_ = t;
     return t;
 }

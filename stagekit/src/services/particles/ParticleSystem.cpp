@@ -71,9 +71,9 @@ bool ParticleSystem::init(const std::string& plistFile) {
         return Node::init();
     }
     BadFiles::loaded(path);
-    if (!init(*config, directoryOf(path))) return false;
+    // The key first: the texture is checked for under it as the system loads.
     textureKey_ = path;
-    return true;
+    return init(*config, directoryOf(path));
 }
 
 bool ParticleSystem::init(const ParticleConfig& config, const std::string& textureDirectory) {
@@ -87,7 +87,19 @@ bool ParticleSystem::init(const ParticleConfig& config, const std::string& textu
     // systems with setPosition, so the node starts there.
     setPosition(config_.sourcePosition);
     resetSystem();
+    // Whether it has a texture is told now, not at its first draw: a frame that is never
+    // drawn (frames drawn on demand) must not change what is logged. The texture is made at
+    // the first draw; without a renderer nothing is drawn, so there is nothing to tell.
+    if (Renderer::hasContext()) {
+        drawing_ = std::make_unique<Drawing>();
+        drawing_->texture.check(config_, textureDirectory_, textureKey_);
+    }
     return true;
+}
+
+Texture2D* ParticleSystem::texture() {
+    if (!drawing_) drawing_ = std::make_unique<Drawing>();
+    return drawing_->texture.get(config_, textureDirectory_, textureKey_);
 }
 
 void ParticleSystem::stopSystem() {
@@ -270,10 +282,8 @@ BlendFunc ParticleSystem::getBlendFunc() const {
 void ParticleSystem::draw() {
     Renderer* renderer = Renderer::getInstance();
     if (!renderer || !loaded_ || particles_.empty()) return;
-    if (!drawing_) drawing_ = std::make_unique<Drawing>();
-    Texture2D* texture = drawing_->texture.get(config_, textureDirectory_, textureKey_);
     buildQuads(vertices_, renderer->modelView());
-    renderer->drawQuads(texture, getBlendFunc(), vertices_.data(), particles_.size());
+    renderer->drawQuads(texture(), getBlendFunc(), vertices_.data(), particles_.size());
 }
 
 } // namespace stagekit
