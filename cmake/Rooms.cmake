@@ -7,6 +7,21 @@
 # absolute path, which would reach any room) is caught by a scan that runs before the room is
 # compiled (cmake/RoomIncludes.cmake).
 
+# mendora_room_link(<folder> <link>): link names folder (made again when it names another, as
+# after the source tree moved).
+function(mendora_room_link folder link)
+  get_filename_component(_parent ${link} DIRECTORY)
+  file(MAKE_DIRECTORY ${_parent})
+  if(IS_SYMLINK ${link})
+    file(READ_SYMLINK ${link} _now)
+    if(_now STREQUAL folder)
+      return()
+    endif()
+    file(REMOVE ${link})
+  endif()
+  file(CREATE_LINK ${folder} ${link} SYMBOLIC)
+endfunction()
+
 # mendora_add_room(<room> [LINKS <room below> ...])
 function(mendora_add_room room)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "LINKS")
@@ -14,10 +29,7 @@ function(mendora_add_room room)
   set(_target mendora_room_${room})
   # The room's include directory: only the link to its own folder.
   set(_inc ${CMAKE_BINARY_DIR}/rooms/${room})
-  file(MAKE_DIRECTORY ${_inc})
-  if(NOT IS_SYMLINK ${_inc}/${room})
-    file(CREATE_LINK ${_dir} ${_inc}/${room} SYMBOLIC)
-  endif()
+  mendora_room_link(${_dir} ${_inc}/${room})
 
   file(GLOB _sources CONFIGURE_DEPENDS ${_dir}/*.cpp)
   file(GLOB _headers CONFIGURE_DEPENDS ${_dir}/*.hpp)
