@@ -1,11 +1,13 @@
 #include "GameStart.hpp"
 
+#include "app/SceneCatalog.hpp"
 #include "shell/GameApp.hpp"
-#include "shell/SceneCatalog.hpp"
 
 namespace mendora::launcher {
 
 std::optional<AppFactory> gameFactory(const Options& options, std::string* error) {
+    // The scenes go to one another by name through the catalog.
+    useSceneCatalog();
     GameApp::SceneFactory start = nullptr;
     if (!options.scene.empty()) {
         const SceneEntry* entry = findScene(options.scene);

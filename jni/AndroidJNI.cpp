@@ -3,7 +3,7 @@
 // threads; each only reads its arguments and hands the work to demoClass, which posts it to
 // the engine's main thread.
 
-#include "shell/demoClass.hpp"
+#include "common/demoClass.hpp"
 
 #include "stagekit/JavaCaller.hpp"
 

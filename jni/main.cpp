@@ -1,6 +1,7 @@
 // The entry points the app's Java side calls: the load hook when the native library is
 // loaded, and the renderer start each time the drawing surface is created.
 
+#include "app/SceneCatalog.hpp"
 #include "shell/RendererStart.hpp"
 
 #include "stagekit/JavaCaller.hpp"
@@ -19,6 +20,8 @@ RendererStart& rendererStart() {
 // The library is loaded: the Java-call helper gets the VM; JNI 1.4.
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     stagekit::JavaCaller::setJavaVM(vm);
+    // Before the first surface: the scenes go to one another by name through the catalog.
+    useSceneCatalog();
     return JNI_VERSION_1_4;
 }
 

@@ -4,13 +4,13 @@
 
 #include "patient/PatientRig.hpp"
 
+#include "common/GameState.hpp"
 #include "kit/Canvas.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVArray.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
-#include "shell/GameState.hpp"
 
 #include "stagekit/Random.hpp"
 #include "stagekit/Sprite.hpp"

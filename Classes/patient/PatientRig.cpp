@@ -1,5 +1,6 @@
 #include "patient/PatientRig.hpp"
 
+#include "common/GameState.hpp"
 #include "kit/Canvas.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVArray.hpp"
@@ -7,7 +8,6 @@
 #include "kit/NUVLayer.hpp"
 #include "kit/NUVString.hpp"
 #include "patient/PatientRigOwner.hpp"
-#include "shell/GameState.hpp"
 
 #include "stagekit/Log.hpp"
 #include "stagekit/Random.hpp"

@@ -1,7 +1,7 @@
 #include "phase1/Limbwick_Phase1.hpp"
 
-#include "phase2/Limbwick_Phase2.hpp"
-#include "shell/demoClass.hpp"
+#include "common/SceneNavigation.hpp"
+#include "common/demoClass.hpp"
 #include "treatment/DoneFlags.hpp"
 
 #include "stagekit/Scene.hpp"
@@ -137,7 +137,7 @@ void Limbwick_Phase1::lightTrayButtons() {
 }
 
 Scene* Limbwick_Phase1::nextScene() {
-    return Limbwick_Phase2::scene();
+    return SceneNavigation::scene(scene_names::kSecondTreatment);
 }
 
 BandAidGlobalView* Limbwick_Phase1::pickerHeld() const {

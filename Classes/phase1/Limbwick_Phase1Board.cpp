@@ -4,11 +4,11 @@
 
 #include "phase1/Limbwick_Phase1.hpp"
 
+#include "common/BoardPiece.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
 #include "treatment/BoardMotion.hpp"
-#include "treatment/BoardPiece.hpp"
 #include "treatment/HeldTools.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/ToolMotion.hpp"

@@ -8,12 +8,12 @@
 
 #include "phase1/Limbwick_Phase1.hpp"
 
+#include "common/BoardPiece.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVButtonImage.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
-#include "treatment/BoardPiece.hpp"
 #include "treatment/FinishBurst.hpp"
 
 #include "stagekit/Director.hpp"

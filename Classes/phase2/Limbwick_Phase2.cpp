@@ -1,7 +1,7 @@
 #include "phase2/Limbwick_Phase2.hpp"
 
-#include "phase3/Limbwick_Phase3.hpp"
-#include "shell/demoClass.hpp"
+#include "common/SceneNavigation.hpp"
+#include "common/demoClass.hpp"
 #include "treatment/BandAidGlobalView.hpp"
 #include "treatment/DoneFlags.hpp"
 
@@ -157,7 +157,7 @@ void Limbwick_Phase2::lightTrayButtons() {
 }
 
 Scene* Limbwick_Phase2::nextScene() {
-    return Limbwick_Phase3::scene();
+    return SceneNavigation::scene(scene_names::kThirdTreatment);
 }
 
 BandAidGlobalView* Limbwick_Phase2::pickerHeld() const {

@@ -5,12 +5,12 @@
 
 #include "phase2/Limbwick_Phase2.hpp"
 
+#include "common/BoardPiece.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 #include "treatment/BoardMotion.hpp"
-#include "treatment/BoardPiece.hpp"
 #include "treatment/HeldTools.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/ToolMotion.hpp"

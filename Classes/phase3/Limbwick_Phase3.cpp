@@ -1,7 +1,7 @@
 #include "phase3/Limbwick_Phase3.hpp"
 
-#include "salon/NailPolish.hpp"
-#include "shell/demoClass.hpp"
+#include "common/SceneNavigation.hpp"
+#include "common/demoClass.hpp"
 #include "treatment/BandAidGlobalView.hpp"
 #include "treatment/DoneFlags.hpp"
 
@@ -143,7 +143,7 @@ void Limbwick_Phase3::settleMood() {
 }
 
 Scene* Limbwick_Phase3::nextScene() {
-    return NailPolish::scene();
+    return SceneNavigation::scene(scene_names::kSalon);
 }
 
 BandAidGlobalView* Limbwick_Phase3::pickerHeld() const {

@@ -6,6 +6,7 @@
 
 #include "phase3/Limbwick_Phase3.hpp"
 
+#include "common/BoardPiece.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVArray.hpp"
 #include "kit/NUVImage.hpp"
@@ -13,7 +14,6 @@
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
 #include "treatment/BoardMotion.hpp"
-#include "treatment/BoardPiece.hpp"
 #include "treatment/HeldTools.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/PlasterDesigner.hpp"

@@ -6,6 +6,8 @@
 
 #include "phase3/Limbwick_Phase3.hpp"
 
+#include "common/BoardPiece.hpp"
+#include "common/PickerReport.hpp"
 #include "kit/NUVActionEffects.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVButton.hpp"
@@ -16,10 +18,8 @@
 #include "kit/NUVTimer.hpp"
 #include "treatment/BandAidGlobalView.hpp"
 #include "treatment/BoardMotion.hpp"
-#include "treatment/BoardPiece.hpp"
 #include "treatment/FinishBurst.hpp"
 #include "treatment/LegMotion.hpp"
-#include "treatment/PickerReport.hpp"
 #include "treatment/ToolMotion.hpp"
 #include "treatment/TubeSqueeze.hpp"
 

@@ -1,9 +1,9 @@
 #include "salon/NailChooser.hpp"
 
+#include "common/BridgeExit.hpp"
+#include "common/SceneNavigation.hpp"
+#include "common/demoClass.hpp"
 #include "salon/NailPolish.hpp"
-#include "shell/BridgeExit.hpp"
-#include "shell/Lvel_screen.hpp"
-#include "shell/demoClass.hpp"
 
 #include "stagekit/Director.hpp"
 #include "stagekit/Log.hpp"
@@ -95,7 +95,7 @@ void NailChooser::reopen() {
 void NailChooser::keyBackClicked() {}
 
 void NailChooser::ChangeLabelSelector(Node*, const Value&) {
-    Director::getInstance()->replaceScene(Lvel_screen::scene());
+    Director::getInstance()->replaceScene(SceneNavigation::scene(scene_names::kChoice));
     SKLOG("Tested OK");
 }
 

@@ -10,7 +10,7 @@
 // for the salon's. The salon keeps one chooser of each kind: a tool tapped again reopens the
 // hidden one.
 
-#include "treatment/PickerPopup.hpp"
+#include "common/PickerPopup.hpp"
 
 namespace stagekit {
 class Node;

@@ -3,6 +3,11 @@
 
 #include "salon/NailPolish.hpp"
 
+#include "common/BoardPiece.hpp"
+#include "common/BridgeExit.hpp"
+#include "common/PickerReport.hpp"
+#include "common/SceneNavigation.hpp"
+#include "common/demoClass.hpp"
 #include "kit/Canvas.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVBeganMenu.hpp"
@@ -15,12 +20,6 @@
 #include "salon/NailPolishSelection.hpp"
 #include "salon/NailTatooSelection.hpp"
 #include "salon/SalonState.hpp"
-#include "shell/BridgeExit.hpp"
-#include "shell/Lvel_screen.hpp"
-#include "shell/demoClass.hpp"
-#include "studio/Design.hpp"
-#include "treatment/BoardPiece.hpp"
-#include "treatment/PickerReport.hpp"
 
 #include "stagekit/Director.hpp"
 #include "stagekit/FileUtils.hpp"
@@ -209,7 +208,7 @@ void NailPolish::method_one(Object*) {
     NUVSound::playEffect("other button.mp3");
     setTouchEnabled(false);
     setKeypadEnabled(false);
-    Director::getInstance()->replaceScene(Lvel_screen::scene());
+    Director::getInstance()->replaceScene(SceneNavigation::scene(scene_names::kChoice));
 }
 
 void NailPolish::keyBackClicked() {
@@ -222,7 +221,7 @@ void NailPolish::keyBackClicked() {
         tattooChooserOpen = 0;
     } else {
         NUVSound::stopAllEffects();
-        Director::getInstance()->replaceScene(Lvel_screen::scene());
+        Director::getInstance()->replaceScene(SceneNavigation::scene(scene_names::kChoice));
         SKLOG("Tested OK");
         return;
     }
@@ -235,7 +234,7 @@ void NailPolish::keyBackClicked() {
 }
 
 void NailPolish::ChangeLabelSelector(Node*, const Value&) {
-    Director::getInstance()->replaceScene(Lvel_screen::scene());
+    Director::getInstance()->replaceScene(SceneNavigation::scene(scene_names::kChoice));
     SKLOG("Tested OK");
 }
 
@@ -254,7 +253,7 @@ void NailPolish::paintAction(Object*) {
     saveSnapshot();
     // The studio opens either way: after a failed save it finds no file and shows its own
     // drawing board instead of an older picture.
-    Director::getInstance()->replaceScene(Design::scene());
+    Director::getInstance()->replaceScene(SceneNavigation::scene(scene_names::kStudio));
 }
 
 bool NailPolish::saveSnapshot() {

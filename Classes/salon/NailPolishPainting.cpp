@@ -3,6 +3,8 @@
 
 #include "salon/NailPolish.hpp"
 
+#include "common/BoardPiece.hpp"
+#include "common/PickerReport.hpp"
 #include "kit/Canvas.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVImage.hpp"
@@ -14,8 +16,6 @@
 #include "salon/NailStickerPinch.hpp"
 #include "salon/NailTatooSelection.hpp"
 #include "salon/SalonState.hpp"
-#include "treatment/BoardPiece.hpp"
-#include "treatment/PickerReport.hpp"
 
 #include "stagekit/Log.hpp"
 #include "stagekit/RenderTexture.hpp"

@@ -1,9 +1,9 @@
 #include "shell/GameApp.hpp"
 
+#include "common/GameState.hpp"
+#include "common/demoClass.hpp"
 #include "kit/Canvas.hpp"
-#include "shell/GameState.hpp"
 #include "shell/HelloWorldScene.hpp"
-#include "shell/demoClass.hpp"
 
 #include "stagekit/AudioEngine.hpp"
 #include "stagekit/Director.hpp"

@@ -1,5 +1,8 @@
 #include "shell/HelloWorldScene.hpp"
 
+#include "common/GameState.hpp"
+#include "common/SceneNavigation.hpp"
+#include "common/demoClass.hpp"
 #include "kit/Canvas.hpp"
 #include "kit/NUVActionEffects.hpp"
 #include "kit/NUVActions.hpp"
@@ -7,9 +10,6 @@
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVTimer.hpp"
-#include "shell/GameState.hpp"
-#include "shell/Lvel_screen.hpp"
-#include "shell/demoClass.hpp"
 
 #include "stagekit/AudioEngine.hpp"
 #include "stagekit/Director.hpp"
@@ -352,7 +352,7 @@ void HelloWorld::xtTouchesBegan(const TouchSet& touches, Event*) {
                                                          NUVScaleTo::applyScale(0.8f, s), nullptr));
         demoClass::NUVPromotion_HideMoreButton();
         Director::getInstance()->replaceScene(
-            TransitionMoveIn::create(0, Lvel_screen::scene(), Edge::Top));
+            TransitionMoveIn::create(0, SceneNavigation::scene(scene_names::kChoice), Edge::Top));
     }
 }
 

@@ -1,5 +1,9 @@
 #include "shell/Lvel_screen.hpp"
 
+#include "common/BridgeExit.hpp"
+#include "common/GameState.hpp"
+#include "common/SceneNavigation.hpp"
+#include "common/demoClass.hpp"
 #include "kit/Canvas.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVArray.hpp"
@@ -7,11 +11,6 @@
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
-#include "phase1/Limbwick_Phase1.hpp"
-#include "shell/BridgeExit.hpp"
-#include "shell/GameState.hpp"
-#include "shell/HelloWorldScene.hpp"
-#include "shell/demoClass.hpp"
 
 #include "stagekit/Director.hpp"
 #include "stagekit/Log.hpp"
@@ -194,22 +193,23 @@ void Lvel_screen::choose(int n) {
 
 void Lvel_screen::Phase_Area() {
     demoClass::NUVPromotion_HideMoreButton();
-    Director::getInstance()->replaceScene(TransitionProgress::create(
-        kPhaseWipe, Limbwick_Phase1::scene(), TransitionProgress::Kind::RadialCW));
+    Director::getInstance()->replaceScene(
+        TransitionProgress::create(kPhaseWipe, SceneNavigation::scene(scene_names::kFirstTreatment),
+                                   TransitionProgress::Kind::RadialCW));
 }
 
 void Lvel_screen::Replace_scene() {
     Director::getInstance()->replaceScene(
-        TransitionMoveIn::create(0, HelloWorld::scene(), Edge::Top));
+        TransitionMoveIn::create(0, SceneNavigation::scene(scene_names::kTitle), Edge::Top));
 }
 
 void Lvel_screen::keyBackClicked() {
     NUVSound::stopAllEffects();
-    Director::getInstance()->replaceScene(HelloWorld::scene());
+    Director::getInstance()->replaceScene(SceneNavigation::scene(scene_names::kTitle));
     SKLOG("Tested OK");
 }
 
 void Lvel_screen::ChangeLabelSelector(Node*, const Value&) {
-    Director::getInstance()->replaceScene(HelloWorld::scene());
+    Director::getInstance()->replaceScene(SceneNavigation::scene(scene_names::kTitle));
     SKLOG("Tested OK");
 }

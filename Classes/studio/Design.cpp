@@ -1,5 +1,8 @@
 #include "studio/Design.hpp"
 
+#include "common/BridgeExit.hpp"
+#include "common/SceneNavigation.hpp"
+#include "common/demoClass.hpp"
 #include "kit/Canvas.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVArray.hpp"
@@ -8,9 +11,6 @@
 #include "kit/NUVScrollview.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
-#include "shell/BridgeExit.hpp"
-#include "shell/Lvel_screen.hpp"
-#include "shell/demoClass.hpp"
 
 #include "stagekit/BadFiles.hpp"
 #include "stagekit/Director.hpp"
@@ -415,9 +415,9 @@ void Design::Change_Color_Scheduler() {
 
 void Design::keyBackClicked() {
     NUVSound::stopAllEffects();
-    Director::getInstance()->replaceScene(Lvel_screen::scene());
+    Director::getInstance()->replaceScene(SceneNavigation::scene(scene_names::kChoice));
 }
 
 void Design::ChangeLabelSelector(Node*, const Value&) {
-    Director::getInstance()->replaceScene(Lvel_screen::scene());
+    Director::getInstance()->replaceScene(SceneNavigation::scene(scene_names::kChoice));
 }

@@ -4,9 +4,9 @@
 
 #include "studio/Design.hpp"
 
+#include "common/SceneNavigation.hpp"
 #include "kit/Canvas.hpp"
 #include "kit/NUVSound.hpp"
-#include "shell/HelloWorldScene.hpp"
 #include "studio/StickerPinch.hpp"
 #include "studio/StrokeStamps.hpp"
 
@@ -33,7 +33,7 @@ void Design::touchesBegan(const TouchSet& touches, Event*) {
 
     if (homeButton_->boundingBox().containsPoint(p)) {
         NUVSound::playEffect("S_Object Select.m4a");
-        Director::getInstance()->replaceScene(HelloWorld::scene());
+        Director::getInstance()->replaceScene(SceneNavigation::scene(scene_names::kTitle));
         // The switch happens at the next frame; this touch goes on in the studio being left.
     }
 

@@ -1,5 +1,6 @@
 #include "treatment/BandAidExchange.hpp"
 
+#include "common/PickerReport.hpp"
 #include "kit/Canvas.hpp"
 #include "kit/NUVActionEffects.hpp"
 #include "kit/NUVActions.hpp"
@@ -8,7 +9,6 @@
 #include "kit/NUVString.hpp"
 #include "treatment/BandAidGlobalView.hpp"
 #include "treatment/FinishBurst.hpp"
-#include "treatment/PickerReport.hpp"
 
 #include "stagekit/Log.hpp"
 #include "stagekit/ParticleSystem.hpp"

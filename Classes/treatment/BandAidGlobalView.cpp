@@ -1,6 +1,6 @@
 #include "treatment/BandAidGlobalView.hpp"
 
-#include "treatment/PickerReport.hpp"
+#include "common/PickerReport.hpp"
 
 #include "stagekit/Object.hpp"
 

@@ -7,7 +7,7 @@
 // it registers no message handler, takes no back key and makes no platform call; a scene's
 // back key closes it through bandAidCloseAction().
 
-#include "treatment/PickerPopup.hpp"
+#include "common/PickerPopup.hpp"
 
 class BandAidGlobalView : public PickerPopup {
 public:

@@ -4,7 +4,7 @@
 // particle file, the parent (scene or leg layer), the start place, z and look; rows are
 // created in table order, so siblings of one z stack as the table lists them.
 
-#include "treatment/BoardPiece.hpp"
+#include "common/BoardPiece.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "kit/Canvas.hpp"

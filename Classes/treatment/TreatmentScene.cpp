@@ -1,12 +1,12 @@
 #include "treatment/TreatmentScene.hpp"
 
+#include "common/BridgeExit.hpp"
+#include "common/SceneNavigation.hpp"
 #include "kit/Canvas.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVButton.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
-#include "shell/BridgeExit.hpp"
-#include "shell/Lvel_screen.hpp"
 #include "treatment/BandAidGlobalView.hpp"
 
 #include "stagekit/Director.hpp"
@@ -265,7 +265,7 @@ void TreatmentScene::method_one(Object*) {
     NUVSound::playEffect("other button.mp3");
     setTouchEnabled(false);
     setKeypadEnabled(false);
-    Director::getInstance()->replaceScene(Lvel_screen::scene());
+    Director::getInstance()->replaceScene(SceneNavigation::scene(scene_names::kChoice));
 }
 
 void TreatmentScene::keyBackClicked() {
@@ -276,12 +276,12 @@ void TreatmentScene::keyBackClicked() {
     }
     SKLOG("in keybackclicked");
     NUVSound::stopAllEffects();
-    Director::getInstance()->replaceScene(Lvel_screen::scene());
+    Director::getInstance()->replaceScene(SceneNavigation::scene(scene_names::kChoice));
 }
 
 void TreatmentScene::ChangeLabelSelector(Node*, const Value&) {
     NUVSound::stopAllEffects();
-    Director::getInstance()->replaceScene(Lvel_screen::scene());
+    Director::getInstance()->replaceScene(SceneNavigation::scene(scene_names::kChoice));
     SKLOG("Tested OK");
 }
 

@@ -12,9 +12,9 @@
 // page gates, the lights, the pending mood, the next scene, the open picker and what counts
 // as a held tool or an open close-up. See docs/adding-a-scene.md.
 
+#include "common/SceneSelfCheck.hpp"
 #include "kit/XTLayer.hpp"
 #include "patient/PatientRigHost.hpp"
-#include "shell/SceneSelfCheck.hpp"
 #include "treatment/FrameRules.hpp"
 #include "treatment/ItemMenu.hpp"
 #include "treatment/NextPulse.hpp"

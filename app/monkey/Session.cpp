@@ -4,8 +4,8 @@
 #include "InputScript.hpp"
 #include "Loops.hpp"
 
-#include "shell/SceneCatalog.hpp"
-#include "shell/SceneSelfCheck.hpp"
+#include "app/SceneCatalog.hpp"
+#include "common/SceneSelfCheck.hpp"
 
 #include "stagekit/Application.hpp"
 #include "stagekit/Clock.hpp"
@@ -86,6 +86,8 @@ std::unique_ptr<Session> Session::start(const SceneEntry& scene, stagekit::Size 
     self->now_ = launcher::kHeadlessStartMicros;
     stagekit::Clock::setSource([s = self.get()] { return s->now_; });
     launcher::InputScript::setBannerNative(bannerNative);
+    // The scenes go to one another by name through the catalog, as in the launcher.
+    useSceneCatalog();
     // The game starts as it always does (the title) and the scene replaces it at the first
     // frame, as a child would find it on the way.
     self->app_ = launcher::startApplication(self->context_.get(), frame, makeApplication);

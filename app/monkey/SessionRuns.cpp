@@ -5,7 +5,7 @@
 #include "StormGenerator.hpp"
 #include "TapTargets.hpp"
 
-#include "shell/SceneCatalog.hpp"
+#include "app/SceneCatalog.hpp"
 
 #include "stagekit/Director.hpp"
 #include "stagekit/FileUtils.hpp"

@@ -9,7 +9,7 @@
 #include "SessionRuns.hpp"
 #include "StormEvent.hpp"
 
-#include "shell/SceneCatalog.hpp"
+#include "app/SceneCatalog.hpp"
 
 #include "stagekit/Clock.hpp"
 #include "stagekit/FileUtils.hpp"

@@ -4,7 +4,7 @@
 #include "InputScript.hpp"
 #include "Loops.hpp"
 
-#include "shell/SceneCatalog.hpp"
+#include "app/SceneCatalog.hpp"
 
 #include "stagekit/Application.hpp"
 #include "stagekit/Clock.hpp"

@@ -9,7 +9,7 @@
 #include "LaunchProbe.hpp"
 #include "SceneBench.hpp"
 
-#include "shell/SceneCatalog.hpp"
+#include "app/SceneCatalog.hpp"
 
 #include "stagekit/HeadlessContext.hpp"
 #include "stagekit/Renderer.hpp"
@@ -25,8 +25,10 @@ int main(int argc, char** argv) {
     // The probe is a launch of its own: nothing may run before it.
     if (argc > 1 && std::strcmp(argv[1], mendora::bench::kLaunchProbeFlag) == 0)
         return mendora::bench::runLaunchProbe();
-    // As the launcher: the software driver's per-frame memory stays in the heap.
+    // As the launcher: the software driver's per-frame memory stays in the heap, and the
+    // scenes go to one another by name through the catalog.
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    useSceneCatalog();
     std::string scene = "all";
     double seconds = 60;
     int rounds = 5;

@@ -1,8 +1,8 @@
 #include "RigFixture.hpp"
 
 #include "PngFixture.hpp"
+#include "common/GameState.hpp"
 #include "kit/Canvas.hpp"
-#include "shell/GameState.hpp"
 
 #include "stagekit/AudioEngine.hpp"
 #include "stagekit/FileUtils.hpp"

@@ -6,8 +6,8 @@
 
 #include "ToolFixture.hpp"
 
+#include "common/PickerReport.hpp"
 #include "treatment/BandAidGlobalView.hpp"
-#include "treatment/PickerReport.hpp"
 
 #include "stagekit/MenuItem.hpp"
 #include "stagekit/RecordingAudioBackend.hpp"

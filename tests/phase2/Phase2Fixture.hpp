@@ -8,7 +8,7 @@
 #include "../treatment/TreatmentSceneFixture.hpp"
 #include "phase2/Limbwick_Phase2.hpp"
 
-#include "treatment/PickerReport.hpp"
+#include "common/PickerReport.hpp"
 
 #include "stagekit/Layer.hpp"
 #include "stagekit/Menu.hpp"

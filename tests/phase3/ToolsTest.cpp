@@ -6,7 +6,7 @@
 
 #include "Phase3Fixture.hpp"
 
-#include "treatment/PickerReport.hpp"
+#include "common/PickerReport.hpp"
 
 #include "stagekit/Layer.hpp"
 #include "stagekit/ParticleSystem.hpp"

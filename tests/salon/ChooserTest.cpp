@@ -4,8 +4,8 @@
 // what their set-up tells the platform; the girl's laugh at a pick.
 
 #include "SalonFixture.hpp"
+#include "common/GameState.hpp"
 #include "patient/PatientRig.hpp"
-#include "shell/GameState.hpp"
 
 #include "stagekit/MenuItem.hpp"
 #include "stagekit/MessageBridge.hpp"

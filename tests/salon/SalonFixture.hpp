@@ -6,12 +6,12 @@
 // at launch.
 
 #include "../shell/TitleFixture.hpp"
+#include "common/PickerReport.hpp"
 #include "kit/Canvas.hpp"
 #include "salon/NailPolish.hpp"
 #include "salon/NailPolishSelection.hpp"
 #include "salon/NailTatooSelection.hpp"
 #include "salon/SalonState.hpp"
-#include "treatment/PickerReport.hpp"
 
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/HeadlessContext.hpp"

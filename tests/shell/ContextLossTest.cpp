@@ -3,7 +3,7 @@
 // again: the title's next frame after the loss is, pixel for pixel, the frame a run without
 // the loss draws at the same moment.
 
-#include "shell/GameState.hpp"
+#include "common/GameState.hpp"
 #include "shell/RendererStart.hpp"
 
 #include "stagekit/AudioEngine.hpp"

@@ -2,11 +2,11 @@
 // launch, the first scene, and the volume rules of background and foreground.
 
 #include "shell/GameApp.hpp"
+#include "app/SceneCatalog.hpp"
+#include "common/GameState.hpp"
 #include "kit/Canvas.hpp"
-#include "shell/GameState.hpp"
 #include "shell/HelloWorldScene.hpp"
 #include "shell/Lvel_screen.hpp"
-#include "shell/SceneCatalog.hpp"
 
 #include "stagekit/AudioEngine.hpp"
 #include "stagekit/Director.hpp"

@@ -6,8 +6,8 @@
 // and the fixture pictures, for tests that run the scenes.
 
 #include "TitleAssets.hpp"
-#include "shell/GameState.hpp"
-#include "shell/demoClass.hpp"
+#include "common/GameState.hpp"
+#include "common/demoClass.hpp"
 
 #include "stagekit/AudioEngine.hpp"
 #include "stagekit/FileUtils.hpp"

@@ -3,8 +3,8 @@
 // recording audio back end, and a running scene whose host layer stands in for a treatment
 // scene: it records the touches that reach it and opens pickers over itself at z 700.
 
+#include "common/PickerReport.hpp"
 #include "treatment/BandAidGlobalView.hpp"
-#include "treatment/PickerReport.hpp"
 
 #include "stagekit/AudioEngine.hpp"
 #include "stagekit/FileUtils.hpp"

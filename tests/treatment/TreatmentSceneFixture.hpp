@@ -7,9 +7,9 @@
 // set-up.
 
 #include "../shell/TitleFixture.hpp"
+#include "common/PickerReport.hpp"
 #include "shell/Lvel_screen.hpp"
 #include "treatment/BandAidGlobalView.hpp"
-#include "treatment/PickerReport.hpp"
 #include "treatment/TreatmentTray.hpp"
 
 #include "kit/Canvas.hpp"

@@ -6,8 +6,8 @@
 #include "StormGenerator.hpp"
 #include "TapTargets.hpp"
 
-#include "shell/SceneCatalog.hpp"
-#include "shell/SceneSelfCheck.hpp"
+#include "app/SceneCatalog.hpp"
+#include "common/SceneSelfCheck.hpp"
 
 #include "stagekit/Director.hpp"
 #include "stagekit/GLContext.hpp"

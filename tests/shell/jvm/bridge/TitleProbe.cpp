@@ -3,9 +3,9 @@
 // message boxes and the log. The probe links only the game library, so it sees the very engine
 // the natives work on.
 
+#include "common/demoClass.hpp"
 #include "shell/HelloWorldScene.hpp"
 #include "shell/Lvel_screen.hpp"
-#include "shell/demoClass.hpp"
 
 #include "stagekit/Director.hpp"
 #include "stagekit/FileUtils.hpp"

@@ -1,4 +1,4 @@
-#include "treatment/BoardPiece.hpp"
+#include "common/BoardPiece.hpp"
 
 #include "kit/NUVImage.hpp"
 

@@ -1,5 +1,6 @@
-#include "treatment/PickerPopup.hpp"
+#include "common/PickerPopup.hpp"
 
+#include "common/PickerReport.hpp"
 #include "kit/Canvas.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVButton.hpp"
@@ -7,7 +8,6 @@
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
-#include "treatment/PickerReport.hpp"
 
 #include "stagekit/Director.hpp"
 #include "stagekit/Log.hpp"

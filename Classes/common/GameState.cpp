@@ -1,4 +1,4 @@
-#include "shell/GameState.hpp"
+#include "common/GameState.hpp"
 
 int check = 1;
 int Character_Selection = 1;

@@ -1,4 +1,4 @@
-#include "shell/demoClass.hpp"
+#include "common/demoClass.hpp"
 
 #include "kit/NUVScaleTo.hpp"
 

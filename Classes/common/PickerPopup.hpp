@@ -12,7 +12,7 @@
 // Bandaid_Color_Tag and bandaidSelectionCheck (PickerReport.hpp). A derived popup gives its
 // look to the constructor and decides in popupHidden() how the report is handed over.
 
-#include "treatment/PickerLook.hpp"
+#include "common/PickerLook.hpp"
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/Layer.hpp"

@@ -1,4 +1,4 @@
-#include "treatment/PickerReport.hpp"
+#include "common/PickerReport.hpp"
 
 int Bandaid_Color_Tag = 0;
 bool bandaidSelectionCheck = false;

@@ -1,4 +1,4 @@
-#include "shell/SceneCatalog.hpp"
+#include "app/SceneCatalog.hpp"
 
 #include "phase1/Limbwick_Phase1.hpp"
 #include "phase2/Limbwick_Phase2.hpp"
@@ -29,4 +29,8 @@ const SceneEntry* findScene(std::string_view name) {
         if (name == entry.name) return &entry;
     }
     return nullptr;
+}
+
+void useSceneCatalog() {
+    SceneNavigation::use(kScenes);
 }
