@@ -4,6 +4,7 @@
 
 #include "phase1/Limbwick_Phase1.hpp"
 
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
@@ -25,6 +26,8 @@ using namespace stagekit;
 
 namespace {
 
+using canvas::design;
+using canvas::offset;
 using canvas::s;
 using canvas::sx;
 using canvas::sy;
@@ -97,14 +100,6 @@ constexpr Vec2 kDrops[50] = {
     {228, 268}, {188, 500}};
 // New drops wait far below the window until Set_Water_Drop places them.
 constexpr Vec2 kDropStart{10000, 100000};
-
-Vec2 design(Vec2 c) {
-    return canvas::toDesign(c.x, c.y);
-}
-
-Vec2 plus(Vec2 designPoint, Vec2 canvasOffset) {
-    return {designPoint.x + sx * canvasOffset.x, designPoint.y + sy * canvasOffset.y};
-}
 
 // The held tools, their hit boxes, particles and the clock, in creation order. Unless a row
 // says otherwise a piece is on the scene at z 25, parked at canvas (1000, 10000), at (sx, sy).
@@ -286,7 +281,7 @@ void Limbwick_Phase1::addLegPieces() {
             BoardPiece::addAtCanvas(leg, wound->fetchstring().c_str(), first.wound[k - 1], kBoardZ,
                                     {.scale = PieceLook::mean()});
         b.injectionSpot[k] = BoardPiece::add(
-            leg, "Icon-Small.png", plus(b.injectionWound[k]->getPosition(), kInjectionSpotOffset),
+            leg, "Icon-Small.png", offset(b.injectionWound[k]->getPosition(), kInjectionSpotOffset),
             kBoardZ, {.scale = PieceLook::mean(), .hidden = true});
     }
     ToolMotion::park(b.sprayScratch[first.scratchA], first.scratchAAt);
@@ -343,7 +338,7 @@ void Limbwick_Phase1::addWaterDrops() {
         drop->setVisible(false);
         if (i < 9)
             board.threadBox[i + 1]->setPosition(
-                plus(board.smallThread[i + 1]->getPosition(), kThreadBoxOffset));
+                offset(board.smallThread[i + 1]->getPosition(), kThreadBoxOffset));
     }
 }
 
@@ -363,7 +358,7 @@ void Limbwick_Phase1::forkCreate() {
     const Layout& layout = kLayouts[board.layoutVariant - 1];
     for (int k = 0; k < 3; ++k) board.thornSkin[k]->setPosition(design(layout.skin[k]));
     for (int k = 0; k < 3; ++k)
-        board.thorn[k]->setPosition(plus(board.thornSkin[k]->getPosition(), kThornOnSkin));
+        board.thorn[k]->setPosition(offset(board.thornSkin[k]->getPosition(), kThornOnSkin));
 }
 
 void Limbwick_Phase1::forkRotate(float) {
@@ -392,7 +387,7 @@ void Limbwick_Phase1::placeLayout() {
     for (int k = 1; k <= 3; ++k) {
         b.injectionWound[k]->setPosition(design(layout.wound[k - 1]));
         b.injectionSpot[k]->setPosition(
-            plus(b.injectionWound[k]->getPosition(), kInjectionSpotOffset));
+            offset(b.injectionWound[k]->getPosition(), kInjectionSpotOffset));
     }
     b.swelling->setPosition(design(layout.swelling));
 }

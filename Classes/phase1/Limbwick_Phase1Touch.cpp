@@ -10,6 +10,7 @@
 #include "phase1/Limbwick_Phase1.hpp"
 #include "phase1/Phase1Places.hpp"
 
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActionEffects.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVArray.hpp"
@@ -33,18 +34,9 @@ using canvas::s;
 using canvas::sx;
 using canvas::sy;
 using namespace phase1;
-
-// A point plus a canvas offset.
-Vec2 off(Vec2 p, Vec2 canvasOffset) {
-    return {p.x + canvasOffset.x * sx, p.y + canvasOffset.y * sy};
-}
-
-bool boxesMeet(const Node* a, const Node* b) {
-    return a->boundingBox().intersectsRect(b->boundingBox());
-}
-bool boxHolds(const Node* box, const Node* point) {
-    return box->boundingBox().containsPoint(point->getPosition());
-}
+using canvas::offset;
+using hit::contains;
+using hit::meets;
 
 // Each move over the injury rubs or cools it this much (opacity, scale).
 constexpr int kOpacityStep = 3;
@@ -128,7 +120,7 @@ void Limbwick_Phase1::xtTouchesEnded(const TouchSet& touches, Event*) {
 
 void Limbwick_Phase1::moveStone() {
     board.heldStone->setPosition(touchPoint);
-    if (!boxHolds(board.bottomInjury, board.heldStone)) {
+    if (!contains(board.bottomInjury, board.heldStone)) {
         ToolMotion::park(board.stoneFoam);
         if (tools.stoneLoopOn) {
             tools.stoneLoopOn = 0;
@@ -160,15 +152,15 @@ void Limbwick_Phase1::moveStone() {
 void Limbwick_Phase1::searchThorn() {
     board.pluckerOnLeg->setPosition(touchPoint);
     board.pluckerOnScene->setPosition(touchPoint);
-    board.pluckerTip->setPosition(off(touchPoint, kPluckerTip));
+    board.pluckerTip->setPosition(offset(touchPoint, kPluckerTip));
     for (int k : {1, 0, 2}) {
         Sprite* thorn = board.thorn[k];
-        if (board.thornState[k] == 2 || !boxesMeet(thorn, board.pluckerTip)) continue;
+        if (board.thornState[k] == 2 || !meets(thorn, board.pluckerTip)) continue;
         tools.pluckerHeld = 0;
         ToolMotion::showHint(board.hintIndicator, thorn->getPosition(), kGrippedHint, kGripBob);
         board.hintIndicator->setRotation(90);
         board.pluckerOnScene->setVisible(false);
-        board.pluckerOnLeg->setPosition(off(thorn->getPosition(), kGripPlucker));
+        board.pluckerOnLeg->setPosition(offset(thorn->getPosition(), kGripPlucker));
         ToolMotion::parkDesign(board.pluckerTip);
         NUVImage::imageChange(board.pluckerOnLeg, "Move_Plucker2.png");
         thorn->stopAllActions();
@@ -193,10 +185,10 @@ void Limbwick_Phase1::moveShower() {
         board.showerSpray->setPosition(box);
     } else {
         board.heldShower->setPosition(touchPoint);
-        board.showerBox->setPosition(off(touchPoint, kShowerBox));
-        board.showerSpray->setPosition(off(touchPoint, kShowerBox));
+        board.showerBox->setPosition(offset(touchPoint, kShowerBox));
+        board.showerSpray->setPosition(offset(touchPoint, kShowerBox));
     }
-    if (!boxesMeet(board.showerBox, board.dirtMask)) return;
+    if (!meets(board.showerBox, board.dirtMask)) return;
     Sprite* dirt = board.dirtMask;
     if (dirt->getOpacity() != 0)
         dirt->setOpacity(static_cast<std::uint8_t>(dirt->getOpacity() - kOpacityStep));
@@ -205,7 +197,7 @@ void Limbwick_Phase1::moveShower() {
     // The drops come out wherever the shower passes over the leg, also once it is clean.
     for (int i = 0; i < 50; ++i) {
         Sprite* drop = board.waterDrop[i];
-        if (drop->isVisible() || !boxesMeet(drop, board.showerBox)) continue;
+        if (drop->isVisible() || !meets(drop, board.showerBox)) continue;
         drop->setVisible(true);
         board.dropState[i] = 1;
     }
@@ -218,14 +210,14 @@ void Limbwick_Phase1::moveVacuum() {
         board.vacuumParticle->setPosition({kVacuumPuffRight * sx, touchPoint.y + 40 * sy});
     } else {
         board.heldVacuum->setPosition(touchPoint);
-        board.vacuumNozzle->setPosition(off(touchPoint, kVacuumNozzle));
-        board.vacuumParticle->setPosition(off(touchPoint, kVacuumNozzle));
+        board.vacuumNozzle->setPosition(offset(touchPoint, kVacuumNozzle));
+        board.vacuumParticle->setPosition(offset(touchPoint, kVacuumNozzle));
     }
     // The suction follows the finger even where the vacuum stops.
-    board.vacuumBox->setPosition(off(touchPoint, kVacuumBox));
+    board.vacuumBox->setPosition(offset(touchPoint, kVacuumBox));
     for (int k = 1; k <= 3; ++k) {
         Sprite* germ = board.smallGerm[k];
-        if (!boxesMeet(germ, board.vacuumBox)) continue;
+        if (!meets(germ, board.vacuumBox)) continue;
         germ->stopAllActions();
         germ->setPosition(board.smallGermHome[k]);
         NUVActionEffects::NUVEntryAction(germ, 9);
@@ -233,7 +225,7 @@ void Limbwick_Phase1::moveVacuum() {
     const Vec2 nozzle = board.vacuumNozzle->getPosition();
     for (int i = 0; i < 50; ++i) {
         Sprite* drop = board.waterDrop[i];
-        if (!boxesMeet(drop, board.vacuumBox) || !drop->isVisible() || board.dropState[i] != 1)
+        if (!meets(drop, board.vacuumBox) || !drop->isVisible() || board.dropState[i] != 1)
             continue;
         board.dropState[i] = 2;
         drop->stopAllActions();
@@ -252,17 +244,17 @@ void Limbwick_Phase1::moveSyringe() {
     board.heldSyringe->setRotation(touchPoint.y > kSyringeTiltAbove * sy ? -45 : 0);
     board.heldSyringe->setPosition(touchPoint);
     for (int k = 1; k <= 3; ++k) {
-        if (tools.woundDone[k] || !boxHolds(board.injectionSpot[k], board.heldSyringe)) continue;
+        if (tools.woundDone[k] || !contains(board.injectionSpot[k], board.heldSyringe)) continue;
         tools.injectionHeld = 0;
         tools.syringeDocked = 1;
         tools.dockedWound = k;
         for (Sprite* hint : board.injectionHint) hint->setVisible(false);
         board.heldSyringe->setVisible(false);
         const Vec2 wound = board.injectionWound[k]->getPosition();
-        board.syringeBarrel->setPosition(off(wound, kBarrelOnWound));
+        board.syringeBarrel->setPosition(offset(wound, kBarrelOnWound));
         board.syringeTip->setPosition(wound);
-        board.syringePlunger->setPosition(off(wound, kPlungerOnWound));
-        board.plungerBox->setPosition(off(wound, kPlungerOnWound));
+        board.syringePlunger->setPosition(offset(wound, kPlungerOnWound));
+        board.plungerBox->setPosition(offset(wound, kPlungerOnWound));
         NUVSound::playEffect("aaaa uuuuchhhh.m4a");
         girl().HitExpression();
         scheduleExpressionOnce(&Limbwick_Phase1::sadExpression, 0.5f);
@@ -281,12 +273,12 @@ bool Limbwick_Phase1::pushPlunger(const Touch& touch) {
     if (!(now.y < before.y && now.x > before.x)) return true;
     Sprite* barrel = board.syringeBarrel;
     barrel->setScaleY(barrel->getScaleY() + 0.05f);
-    board.syringePlunger->setPosition(off(board.syringePlunger->getPosition(), kPlungerPush));
-    board.plungerBox->setPosition(off(board.syringePlunger->getPosition(), kPlungerPush));
+    board.syringePlunger->setPosition(offset(board.syringePlunger->getPosition(), kPlungerPush));
+    board.plungerBox->setPosition(offset(board.syringePlunger->getPosition(), kPlungerPush));
     const int k = tools.dockedWound;
     Sprite* wound = board.injectionWound[k];
     wound->setScale(wound->getScale() - 0.05f);
-    barrel->setPosition(off(barrel->getPosition(), kBarrelPush));
+    barrel->setPosition(offset(barrel->getPosition(), kBarrelPush));
     if (wound->getScale() >= 0.1f) return true;
 
     LEG_SHOCK_EFFECT();
@@ -325,7 +317,7 @@ void Limbwick_Phase1::pullThorn(const Touch& touch) {
         skin->setScaleY(skin->getScaleY() + 0.01f);
         thorn->setScaleX(sx);
         thorn->setScaleY(thorn->getScaleY() + 0.05f);
-        board.pluckerOnLeg->setPosition(off(board.pluckerOnLeg->getPosition(), {0, 2}));
+        board.pluckerOnLeg->setPosition(offset(board.pluckerOnLeg->getPosition(), {0, 2}));
         board.pluckerOverlayOnLeg->setPosition(board.pluckerOnLeg->getPosition());
         if (thorn->getScaleY() > 1.5f * s) {
             thorn->stopAllActions();
@@ -364,7 +356,7 @@ void Limbwick_Phase1::carryThorn() {
     Sprite* thorn = board.thorn[tools.grabbedThorn];
     board.pluckerOnLeg->setPosition(touchPoint);
     board.pluckerOverlayOnLeg->setPosition(touchPoint);
-    thorn->setPosition(off(board.pluckerOnLeg->getPosition(), -kGripPlucker));
+    thorn->setPosition(offset(board.pluckerOnLeg->getPosition(), -kGripPlucker));
     for (Sprite* hidden : {board.pluckerOnLeg, board.pluckerOverlayOnLeg, thorn})
         hidden->setVisible(false);
     NUVImage::imageChange(board.pluckerOnScene, "Move_Plucker2.png");
@@ -373,8 +365,8 @@ void Limbwick_Phase1::carryThorn() {
     board.pluckerOverlayOnScene->setVisible(true);
     board.pluckerOverlayOnScene->setPosition(touchPoint);
     board.carriedThorn->setVisible(true);
-    board.carriedThorn->setPosition(off(board.pluckerOnScene->getPosition(), -kGripPlucker));
-    if (!boxHolds(board.dropZone, thorn)) return;
+    board.carriedThorn->setPosition(offset(board.pluckerOnScene->getPosition(), -kGripPlucker));
+    if (!contains(board.dropZone, thorn)) return;
     // Over the dish: the thorn is dropped there and the plucker goes home.
     ToolMotion::hideHint(board.hintIndicator);
     board.pluckerOverlayOnScene->setVisible(false);
@@ -409,7 +401,7 @@ void Limbwick_Phase1::stopIceLoops(Phase1Tools::Flag& on, Phase1Tools::SoundId (
 
 void Limbwick_Phase1::iceFinger() {
     Sprite* finger = board.fingerInjury;
-    if (!boxHolds(finger, board.heldIce)) {
+    if (!contains(finger, board.heldIce)) {
         stopIceLoops(tools.fingerLoopsOn, tools.fingerLoop);
         return;
     }
@@ -455,8 +447,8 @@ void Limbwick_Phase1::moveIce() {
 
 void Limbwick_Phase1::moveSpray() {
     board.heldSpray->setPosition(touchPoint);
-    board.sprayBox->setPosition(off(touchPoint, kSprayBox));
-    board.sprayParticle->setPosition(off(touchPoint, kSprayMist));
+    board.sprayBox->setPosition(offset(touchPoint, kSprayBox));
+    board.sprayParticle->setPosition(offset(touchPoint, kSprayMist));
     if (tools.sprayDone) return;
     for (const Sprite* scratch : board.sprayScratch)
         if (scratch->getOpacity() != 0) return;
@@ -465,14 +457,14 @@ void Limbwick_Phase1::moveSpray() {
 
 void Limbwick_Phase1::moveGermKiller() {
     board.heldGermKiller->setPosition(touchPoint);
-    board.germKillerParticle->setPosition(off(touchPoint, kGermKillerMist));
-    board.germKillerBox->setPosition(off(touchPoint, kGermKillerBox));
+    board.germKillerParticle->setPosition(offset(touchPoint, kGermKillerMist));
+    board.germKillerBox->setPosition(offset(touchPoint, kGermKillerBox));
     auto* frames = new NUVArray();
     for (int f = 1; f <= 5; ++f)
         // asset-range: "gems_blast_%d.png" 1-5
         frames->setObject(NUVString::stringWithFormat("gems_blast_%d.png", f));
     for (int k = 1; k <= 3; ++k) {
-        if (tools.germKilled[k] || !boxHolds(board.smallGerm[k], board.germKillerBox)) continue;
+        if (tools.germKilled[k] || !contains(board.smallGerm[k], board.germKillerBox)) continue;
         tools.germKilled[k] = 1;
         const GermAfterKill& after = kAfterKill[k - 1];
         board.germBlast[k]->setColor(after.tint);
@@ -493,7 +485,7 @@ void Limbwick_Phase1::moveGermKiller() {
         hint->setVisible(true);
         for (int next : after.next) {
             if (tools.germKilled[next]) continue;
-            hint->setPosition(off(board.smallGerm[next]->getPosition(), kGermHint));
+            hint->setPosition(offset(board.smallGerm[next]->getPosition(), kGermHint));
             break;
         }
         ToolMotion::bob(hint);
@@ -510,7 +502,7 @@ void Limbwick_Phase1::moveGermKiller() {
 
 void Limbwick_Phase1::moveNeedle() {
     board.heldNeedle->setPosition(touchPoint);
-    if (!boxesMeet(board.smallCut, board.heldNeedle) || tools.needleDone || !tools.germKillerDone)
+    if (!meets(board.smallCut, board.heldNeedle) || tools.needleDone || !tools.germKillerDone)
         return;
     // The close-up takes the needle over until its ninth stitch.
     tools.needleHeld = 0;
@@ -538,7 +530,7 @@ void Limbwick_Phase1::dabBlood(int k) {
         loopOn = 1;
         tools.cottonLoop[k] = NUVSound::playEffect("Cotton.m4a", true);
     };
-    if (!boxesMeet(blood, board.cottonBox) || !tools.needleDone) {
+    if (!meets(blood, board.cottonBox) || !tools.needleDone) {
         stopLoop();
         return;
     }
@@ -577,11 +569,11 @@ void Limbwick_Phase1::moveCotton() {
 
 void Limbwick_Phase1::moveScissors() {
     board.heldScissors->setPosition(touchPoint);
-    board.scissorsBox->setPosition(off(touchPoint, kScissorsBox));
+    board.scissorsBox->setPosition(offset(touchPoint, kScissorsBox));
     // Every thread under the blades in this move is cut, but only once the band-aid is off.
     for (int i = 1; i <= 9; ++i) {
         if (bandAids.bandageStage[0] != BandAidExchange::kTreated ||
-            !boxesMeet(board.scissorsBox, board.threadBox[i]))
+            !meets(board.scissorsBox, board.threadBox[i]))
             continue;
         ToolMotion::park(board.threadBox[i], ToolMotion::kFarCanvas);
         // asset-range: "ThreadCut%d.png" 1-9
@@ -607,7 +599,7 @@ void Limbwick_Phase1::moveScissors() {
 
 void Limbwick_Phase1::moveBandAid() {
     board.heldBandAid->setPosition(touchPoint);
-    if (!boxHolds(board.smallCut, board.heldBandAid) || tools.bandAidPlaced || !tools.needleDone ||
+    if (!contains(board.smallCut, board.heldBandAid) || tools.bandAidPlaced || !tools.needleDone ||
         !board.smallCut->isVisible())
         return;
     // On the cut: it stays there, and the picker offers its prints.

@@ -5,6 +5,7 @@
 
 #include "phase2/Limbwick_Phase2.hpp"
 
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
@@ -28,6 +29,8 @@ using canvas::s;
 using canvas::sx;
 using canvas::sy;
 using B = Phase2Board;
+using canvas::design;
+using canvas::offset;
 
 // Z orders on the leg layer and the scene.
 constexpr int kLegZ = 14;
@@ -39,14 +42,6 @@ constexpr int kDishZ = 40;
 constexpr int kHeldZ = kHeldToolZ;
 constexpr int kHintZ = 30;
 constexpr int kClippingZ = 100;
-
-Vec2 design(Vec2 c) {
-    return canvas::toDesign(c.x, c.y);
-}
-
-Vec2 plus(Vec2 designPoint, Vec2 canvasOffset) {
-    return {designPoint.x + sx * canvasOffset.x, designPoint.y + sy * canvasOffset.y};
-}
 
 // The two germs this board has (germ 2 is the third scene's), where they sit, where their
 // blast frames sit, and their two turns per rocking cycle: germ 1's do not cancel, so it
@@ -371,7 +366,7 @@ void Limbwick_Phase2::addLegInjuries() {
         BoardPiece::addAtCanvas(leg, "Injection_injury2.png", kInjectionWound, kBoardZ,
                                 {.scale = PieceLook::mean(), .hidden = true});
     b.injectionSpot = BoardPiece::add(leg, "Thumb_Nail1.png",
-                                      plus(b.injectionWound->getPosition(), kInjectionSpotOffset),
+                                      offset(b.injectionWound->getPosition(), kInjectionSpotOffset),
                                       kBoardZ, {.scale = PieceLook::mean(), .hidden = true});
     b.dirtMask = BoardPiece::addAtCanvas(leg, "Leg2DirtyMask.png", {278, 459}, kBoardZ);
 }

@@ -6,6 +6,7 @@
 
 #include "phase2/Limbwick_Phase2.hpp"
 
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActionEffects.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVArray.hpp"
@@ -29,23 +30,13 @@ using namespace stagekit;
 
 namespace {
 
+using canvas::design;
+using canvas::offset;
 using canvas::s;
 using canvas::sx;
 using canvas::sy;
-
-Vec2 offset(Vec2 p, Vec2 by) {
-    return {p.x + sx * by.x, p.y + sy * by.y};
-}
-Vec2 design(Vec2 c) {
-    return canvas::toDesign(c.x, c.y);
-}
-// A contains B: A's box holds B's position. A meets B: the two boxes overlap.
-bool contains(const Node* a, const Node* b) {
-    return a->boundingBox().containsPoint(b->getPosition());
-}
-bool meets(const Node* a, const Node* b) {
-    return a->boundingBox().intersectsRect(b->boundingBox());
-}
+using hit::contains;
+using hit::meets;
 
 // The ice: the red finger fades by 5 a move, the swelling shrinks by 0.02.
 constexpr float kFingerStep = 5;

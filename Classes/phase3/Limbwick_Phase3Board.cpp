@@ -6,6 +6,7 @@
 
 #include "phase3/Limbwick_Phase3.hpp"
 
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVArray.hpp"
 #include "kit/NUVImage.hpp"
@@ -36,6 +37,8 @@ using canvas::sx;
 using canvas::sy;
 using B = Phase3Board;
 using L = PieceLook;
+using canvas::design;
+using canvas::offset;
 
 // Z orders on the leg layer and the scene.
 constexpr int kHandZ = 14;
@@ -70,14 +73,6 @@ constexpr Vec2 kDrops[50] = {
     {278, 151}, {447, 175}};
 // New drops wait far below the window until Set_Water_Drop places them.
 constexpr Vec2 kDropStart{10000, 100000};
-
-Vec2 design(Vec2 c) {
-    return canvas::toDesign(c.x, c.y);
-}
-
-Vec2 plus(Vec2 designPoint, Vec2 canvasOffset) {
-    return {designPoint.x + sx * canvasOffset.x, designPoint.y + sy * canvasOffset.y};
-}
 
 std::string numbered(const char* pattern, int n) {
     return NUVString::stringWithFormat(pattern, n)->fetchstring();
@@ -300,14 +295,14 @@ void Limbwick_Phase3::addNailsAndCovers() {
 
     b.injectionSpot = BoardPiece::addAtCanvas(leg, "Icon-Small.png", ToolMotion::kFarCanvas,
                                               kCoverZ, {.scale = L::mean(), .hidden = true});
-    b.injectionSpot->setPosition(plus(b.injectionWound->getPosition(), kInjectionSpotOffset));
+    b.injectionSpot->setPosition(offset(b.injectionWound->getPosition(), kInjectionSpotOffset));
     b.thumbBandAid->setPosition(b.bandageCut->getPosition());
     for (int k = 0; k < 3; ++k) {
         b.smallGermHome[k] = b.smallGerm[k]->getPosition();
         b.germBlast[k]->setPosition(b.smallGermHome[k]);
     }
     b.pusSquirt[0]->setPosition(b.pus->getPosition());
-    b.pusSquirt[1]->setPosition(plus(b.pus->getPosition(), kSecondSquirt));
+    b.pusSquirt[1]->setPosition(offset(b.pus->getPosition(), kSecondSquirt));
     for (int k = 0; k < 2; ++k) b.bigGermHome[k] = b.bigGerm[k]->getPosition();
     b.injectionHint =
         BoardPiece::addAtCanvas(leg, "Injection_Hint2.png", {200, 200}, kHintOnLegZ,
@@ -343,7 +338,7 @@ void Limbwick_Phase3::forkCreate() {
     }
     for (int k = 0; k < 2; ++k) board.thornSkin[k]->setPosition(design(kSkins[k]));
     for (int k = 0; k < 2; ++k)
-        board.thorn[k]->setPosition(plus(board.thornSkin[k]->getPosition(), kThornOnSkin));
+        board.thorn[k]->setPosition(offset(board.thornSkin[k]->getPosition(), kThornOnSkin));
 }
 
 void Limbwick_Phase3::forkRotate(float) {
@@ -380,7 +375,7 @@ void Limbwick_Phase3::bigGermIdle(int germ) {
 
 void Limbwick_Phase3::addHeldTools() {
     buildHeldTools<Phase3Board>(kHeld, board, this, legLayer);
-    board.stitchesOnThumb->setPosition(plus(board.fingerNail[1]->getPosition(), kStitchesOnNail));
+    board.stitchesOnThumb->setPosition(offset(board.fingerNail[1]->getPosition(), kStitchesOnNail));
     // The stitches wait right of the window, pulsing, until the cream has gone on.
     board.stitches->runAction(NUVRepeatForever::applyRepeatForever(
         NUVSequence::applySequence(NUVScaleTo::applyScale(1, 1.05f * sx, 1.05f * sy),

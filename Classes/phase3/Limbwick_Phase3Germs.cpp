@@ -5,6 +5,7 @@
 
 #include "phase3/Limbwick_Phase3.hpp"
 
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVSound.hpp"
 #include "treatment/ToolMotion.hpp"
@@ -24,6 +25,7 @@ using canvas::s;
 using canvas::sx;
 using canvas::sy;
 using P3 = Limbwick_Phase3;
+using canvas::design;
 
 // The stretch factor: the first row whose bound (times s) the distance is below.
 struct StretchRow {
@@ -59,10 +61,6 @@ constexpr int kBothGoneZ = 49;
 // After a spring-back the idle restarts this much later; after a pop the frame frees.
 constexpr float kIdleAgain = 0.5f;
 constexpr float kFreeAgain = 1.0f;
-
-Vec2 design(Vec2 c) {
-    return canvas::toDesign(c.x, c.y);
-}
 
 } // namespace
 

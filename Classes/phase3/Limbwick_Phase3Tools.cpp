@@ -6,6 +6,7 @@
 
 #include "phase3/Limbwick_Phase3.hpp"
 
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActionEffects.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVButton.hpp"
@@ -41,6 +42,7 @@ using canvas::s;
 using canvas::sx;
 using canvas::sy;
 using P3 = Limbwick_Phase3;
+using canvas::design;
 
 // The slots the held tools pop up at and glide back to (canvas).
 constexpr Vec2 kShowerSlot{100, 80};
@@ -90,10 +92,6 @@ constexpr float kFadeToPuff = 0.5f;
 constexpr int kSprayStep = 51;
 
 constexpr float kReturnDelay = 0.5f;
-
-Vec2 design(Vec2 c) {
-    return canvas::toDesign(c.x, c.y);
-}
 
 void moveThenHide(Node* node, Vec2 canvasPoint) {
     if (!node) return;

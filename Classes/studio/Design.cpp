@@ -1,6 +1,7 @@
 #include "studio/Design.hpp"
 
 #include "kit/Canvas.hpp"
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVArray.hpp"
 #include "kit/NUVButtonImage.hpp"
@@ -32,6 +33,8 @@ NUVScroll* Buttons_Button_Panel_Menu = nullptr;
 NUVScroll* Stickers_Button_Panel_Menu = nullptr;
 
 namespace {
+
+using canvas::design;
 
 // The salon's snapshot of the painted hand, written just before the studio opens.
 // written-file: "Image_Save.png"
@@ -77,10 +80,6 @@ constexpr Vec2 kStickerRest{370, 450};
 constexpr float kStickerSlide = 0.5f;
 // Where the clear button sends the stickers (design points), far outside the window.
 constexpr Vec2 kStickerAway{54665464.0f, 6465465856.0f};
-
-Vec2 design(Vec2 p) {
-    return canvas::toDesign(p.x, p.y);
-}
 
 // The palette entry of a palette item's tag, or 0 when the tag is not one.
 int entryOf(int tag, int base, int count) {
