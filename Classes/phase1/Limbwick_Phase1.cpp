@@ -71,19 +71,11 @@ constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtRemo
 Limbwick_Phase1::Limbwick_Phase1() : TreatmentScene(kRules), bandAids(*this, kBandAidRules) {}
 
 Limbwick_Phase1* Limbwick_Phase1::create() {
-    auto* layer = new Limbwick_Phase1();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createAutoreleased<Limbwick_Phase1>();
 }
 
 Scene* Limbwick_Phase1::scene() {
-    Scene* scene = Scene::create();
-    if (Limbwick_Phase1* layer = create()) scene->addChild(layer);
-    return scene;
+    return sceneHolding<Limbwick_Phase1>();
 }
 
 bool Limbwick_Phase1::init() {

@@ -27,6 +27,8 @@ class PatientRig;
 
 class Limbwick_Phase1 : public TreatmentScene, private BandAidHost {
 public:
+    Limbwick_Phase1();
+
     // A new auto-released scene layer, set up; null when its set-up fails.
     static Limbwick_Phase1* create();
     // A new scene holding a new layer.
@@ -154,8 +156,6 @@ public:
     };
 
 protected:
-    Limbwick_Phase1();
-
     // --- the frame's hooks -----------------------------------------------------------------
     bool pageGateMet(int page) const override;
     void lightTrayButtons() override;

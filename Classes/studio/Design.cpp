@@ -9,6 +9,7 @@
 #include "kit/NUVScrollview.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
+#include "kit/SceneHolding.hpp"
 #include "shell/BridgeExit.hpp"
 #include "shell/Lvel_screen.hpp"
 #include "shell/demoClass.hpp"
@@ -101,19 +102,11 @@ Design::~Design() {
 }
 
 Scene* Design::scene() {
-    Scene* scene = Scene::create();
-    if (Design* layer = Design::create()) scene->addChild(layer);
-    return scene;
+    return sceneHolding<Design>();
 }
 
 Design* Design::create() {
-    auto* layer = new Design();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createAutoreleased<Design>();
 }
 
 std::string Design::savedPicturePath() {

@@ -23,6 +23,7 @@
 
 #include "kit/NUVBeganMenu.hpp"
 #include "kit/NUVButtonImage.hpp"
+#include "kit/SceneHolding.hpp"
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/Scene.hpp"
@@ -86,10 +87,6 @@ public:
 
 protected:
     explicit TreatmentScene(FrameRules rules) : rules_(rules) {}
-
-    // A new scene holding a new Layer made by its create() (a scene's static scene()).
-    template <class Layer>
-    static stagekit::Scene* sceneHolding();
 
     // --- building blocks of the set-up, in the order each scene calls them -------------------
     // The window size (the 320 x 480 design space).
@@ -181,13 +178,6 @@ private:
     // A paging (or the set-up's rise) is on its way to its BTN_ENABLE.
     bool trayMoving_ = false;
 };
-
-template <class Layer>
-stagekit::Scene* TreatmentScene::sceneHolding() {
-    stagekit::Scene* scene = stagekit::Scene::create();
-    if (Layer* layer = Layer::create()) scene->addChild(layer);
-    return scene;
-}
 
 template <class Scene>
 void TreatmentScene::addTray(std::span<const TrayRow<Scene>> rows) {
