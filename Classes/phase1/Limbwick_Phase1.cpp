@@ -3,6 +3,7 @@
 #include "phase2/Limbwick_Phase2.hpp"
 #include "shell/demoClass.hpp"
 #include "treatment/DoneFlags.hpp"
+#include "treatment/StateCodes.hpp"
 
 #include "stagekit/Scene.hpp"
 
@@ -86,7 +87,7 @@ bool Limbwick_Phase1::init() {
 bool Limbwick_Phase1::Scene_Setup() {
     setKeypadEnabled(true);
     setTouchEnabled(true);
-    moodState = 0;
+    moodState = MoodState::kNone;
     popupOpen = 0;
     storeWindowSize();
     addBackground();

@@ -21,6 +21,7 @@
 #include "stagekit/actions/CallFunc.hpp"
 
 #include "kit/NUVActions.hpp"
+#include "treatment/StateCodes.hpp"
 
 using namespace stagekit;
 
@@ -332,7 +333,7 @@ void Limbwick_Phase1::addWaterDrops() {
             legLayer, i % 2 == 0 ? "Water_Drop1_SD.png" : "Water_Drop2_SD.png", kDropStart, kBoardZ,
             {.scale = PieceLook::mean()});
         board.waterDrop[i] = drop;
-        board.dropState[i] = 1;
+        board.dropState[i] = DropState::kShown;
         drop->stopAllActions();
         drop->runAction(BoardMotion::drip(s));
         drop->setVisible(false);
@@ -366,7 +367,7 @@ void Limbwick_Phase1::forkRotate(float) {
     const std::uint32_t k = stagekit::arc4random() % 5;
     if (k > 2) return;
     const int thorn = static_cast<int>(k);
-    if (board.thornState[thorn] == 2 || board.thornHeld[thorn]) return;
+    if (board.thornState[thorn] == ThornState::kOut || board.thornHeld[thorn]) return;
     board.thorn[thorn]->runAction(BoardMotion::wiggle());
 }
 
@@ -414,8 +415,8 @@ void Limbwick_Phase1::STOP_LEG_MOVEMENT() {
 void Limbwick_Phase1::START_LEG_MOVEMENT() {
     STOP_LEG_MOVEMENT();
     // A pulled thorn is still in the plucker: the leg keeps still until it is dropped.
-    if (board.pullState == 2) return;
-    board.pullState = 0;
+    if (board.pullState == PullState::kThornOut) return;
+    board.pullState = PullState::kIdle;
     LegMotion::sway(legLayer);
 }
 

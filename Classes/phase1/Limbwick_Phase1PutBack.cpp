@@ -13,6 +13,7 @@
 #include "kit/NUVTimer.hpp"
 #include "treatment/BoardMotion.hpp"
 #include "treatment/FinishBurst.hpp"
+#include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "stagekit/Log.hpp"
@@ -92,7 +93,7 @@ void Limbwick_Phase1::putBackPlucker() {
     if (!tools.pluckerHeld) return;
     tools.pluckerHeld = 0;
     ToolMotion::hideHint(board.hintIndicator);
-    board.pullState = 0;
+    board.pullState = PullState::kIdle;
     START_LEG_MOVEMENT();
     ToolMotion::parkDesign(board.pluckerTip);
     ToolMotion::glideHome(board.pluckerOnScene, kHomes[Plucker].home);
@@ -308,18 +309,18 @@ void Limbwick_Phase1::Dust_Plate_hide() {
     board.thorn[tools.grabbedThorn]->runAction(NUVMoveBy::applyMove(1, out.x, out.y));
     board.dropZone->runAction(NUVMoveTo::applyMove(0.5f, kDropZoneAway.x, kDropZoneAway.y));
     for (int state : board.thornState)
-        if (state != 2) return;
+        if (state != ThornState::kOut) return;
     if (tools.pluckerDone) return;
     completeTask(tools.pluckerDone, 1, board.smallLeg->getPosition(), 100, false);
 }
 
 void Limbwick_Phase1::Play_Sound_Effect() {
-    if (moodState == 1) {
+    if (moodState == MoodState::kThornOut) {
         NUVSound::playEffect("aaaa uuuuchhhh.m4a");
         scheduleExpressionOnce(&Limbwick_Phase1::sadExpression, 0.5f);
         scheduleNormalExpressionOnce(2.0f);
     }
-    moodState = 0;
+    moodState = MoodState::kNone;
 }
 
 // --- the cut stitches fade ------------------------------------------------------------------

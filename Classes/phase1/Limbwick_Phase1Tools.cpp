@@ -19,6 +19,7 @@
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
 #include "treatment/BoardMotion.hpp"
+#include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "stagekit/Layer.hpp"
@@ -94,7 +95,7 @@ void Limbwick_Phase1::BTN_PluckerAction(Object*) {
     BTN_DISBLE();
     if (!tools.pluckerDone) {
         for (int k = 0; k < 3; ++k) {
-            if (board.thornState[k] == 2) continue;
+            if (board.thornState[k] == ThornState::kOut) continue;
             ToolMotion::showHint(board.hintIndicator, board.thorn[k]->getPosition(), kThornHint);
             break;
         }
@@ -126,7 +127,7 @@ void Limbwick_Phase1::BTN_ShowerAction(Object*) {
         Sprite* drop = board.waterDrop[i];
         if (drop->isVisible()) continue;
         SKLOG("%d", i);
-        board.dropState[i] = 0;
+        board.dropState[i] = DropState::kDry;
         drop->stopAllActions();
         drop->setScale(s);
         drop->setZOrder(15);
@@ -153,7 +154,7 @@ void Limbwick_Phase1::BTN_VaccumAction(Object*) {
     // Counted afresh every time: before any shower every drop still counts (and none can be
     // sucked, none being shown); after one, only the drops it revealed.
     for (int state : board.dropState)
-        if (state == 1) ++tools.vacuumCount;
+        if (state == DropState::kShown) ++tools.vacuumCount;
     if (!tools.vacuumDone)
         ToolMotion::showHint(board.hintIndicator, board.dirtMask->getPosition(), kDirtHint,
                              kLegSweep);

@@ -19,6 +19,7 @@
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
 #include "treatment/FinishBurst.hpp"
+#include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "stagekit/Log.hpp"
@@ -155,7 +156,7 @@ void Limbwick_Phase1::searchThorn() {
     board.pluckerTip->setPosition(offset(touchPoint, kPluckerTip));
     for (int k : {1, 0, 2}) {
         Sprite* thorn = board.thorn[k];
-        if (board.thornState[k] == 2 || !meets(thorn, board.pluckerTip)) continue;
+        if (board.thornState[k] == ThornState::kOut || !meets(thorn, board.pluckerTip)) continue;
         tools.pluckerHeld = 0;
         ToolMotion::showHint(board.hintIndicator, thorn->getPosition(), kGrippedHint, kGripBob);
         board.hintIndicator->setRotation(90);
@@ -171,8 +172,8 @@ void Limbwick_Phase1::searchThorn() {
         board.pluckerOverlayOnLeg->setPosition(board.pluckerOnLeg->getPosition());
         tools.grabbedThorn = k;
         board.thornHeld[k] = 1;
-        board.thornState[k] = 1;
-        board.pullState = 1;
+        board.thornState[k] = ThornState::kGripped;
+        board.pullState = PullState::kGripping;
         return;
     }
 }
@@ -199,7 +200,7 @@ void Limbwick_Phase1::moveShower() {
         Sprite* drop = board.waterDrop[i];
         if (drop->isVisible() || !meets(drop, board.showerBox)) continue;
         drop->setVisible(true);
-        board.dropState[i] = 1;
+        board.dropState[i] = DropState::kShown;
     }
 }
 
@@ -225,9 +226,10 @@ void Limbwick_Phase1::moveVacuum() {
     const Vec2 nozzle = board.vacuumNozzle->getPosition();
     for (int i = 0; i < 50; ++i) {
         Sprite* drop = board.waterDrop[i];
-        if (!meets(drop, board.vacuumBox) || !drop->isVisible() || board.dropState[i] != 1)
+        if (!meets(drop, board.vacuumBox) || !drop->isVisible() ||
+            board.dropState[i] != DropState::kShown)
             continue;
-        board.dropState[i] = 2;
+        board.dropState[i] = DropState::kSucked;
         drop->stopAllActions();
         drop->setZOrder(50);
         drop->runAction(NUVSequence::applySequence(NUVScaleTo::applyScale(0, s),
@@ -309,7 +311,8 @@ bool Limbwick_Phase1::pushPlunger(const Touch& touch) {
 void Limbwick_Phase1::pullThorn(const Touch& touch) {
     const int k = tools.grabbedThorn;
     if (!board.pluckerOnLeg->boundingBox().containsPoint(touchPoint)) return;
-    if (board.thornState[k] != 1 || board.pullState != 1) return;
+    if (board.thornState[k] != ThornState::kGripped || board.pullState != PullState::kGripping)
+        return;
     Sprite* thorn = board.thorn[k];
     Sprite* skin = board.thornSkin[k];
     if (touch.getLocation().y > touch.getPreviousLocation().y) {
@@ -324,13 +327,13 @@ void Limbwick_Phase1::pullThorn(const Touch& touch) {
             thorn->runAction(NUVScaleTo::applyScale(1, s));
             skin->stopAllActions();
             skin->runAction(NUVScaleTo::applyScale(0.2f, 1.5f));
-            board.thornState[k] = 2;
-            board.pullState = 2;
+            board.thornState[k] = ThornState::kOut;
+            board.pullState = PullState::kThornOut;
             NUVSound::stopAllEffects();
             NUVSound::playEffect("Throan.m4a");
         }
     }
-    if (board.thornState[k] != 2 || board.pullState != 2) return;
+    if (board.thornState[k] != ThornState::kOut || board.pullState != PullState::kThornOut) return;
     // Out: the skin closes, the thorn rides in the plucker to the dish.
     skin->stopAllActions();
     skin->runAction(NUVScaleTo::applyScale(0.3f, 0, 0));
@@ -346,7 +349,7 @@ void Limbwick_Phase1::pullThorn(const Touch& touch) {
                          kDishBob);
     board.hintIndicator->setRotation(0);
     Dust_Plate_Show();
-    moodState = 1;
+    moodState = MoodState::kThornOut;
     LEG_SHOCK_EFFECT();
     ToolMotion::callAfter(this, 0.5f, CallFunc::create(this, &Limbwick_Phase1::Play_Sound_Effect));
     scheduleExpressionOnce(&Limbwick_Phase1::WeiredExpression, 0);

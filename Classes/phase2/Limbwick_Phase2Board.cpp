@@ -14,6 +14,7 @@
 #include "treatment/BoardPiece.hpp"
 #include "treatment/HeldTools.hpp"
 #include "treatment/LegMotion.hpp"
+#include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "stagekit/Layer.hpp"
@@ -405,7 +406,7 @@ void Limbwick_Phase2::addWaterDrops() {
             legLayer, i % 2 == 0 ? "Water_Drop1_SD.png" : "Water_Drop2_SD.png", kDropStart, kBoardZ,
             {.scale = PieceLook::mean()});
         board.waterDrop[i] = drop;
-        board.dropState[i] = 1;
+        board.dropState[i] = DropState::kShown;
         drop->runAction(BoardMotion::drip(s));
         drop->setVisible(false);
     }

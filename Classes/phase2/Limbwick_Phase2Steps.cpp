@@ -15,6 +15,7 @@
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
 #include "treatment/FinishBurst.hpp"
+#include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "stagekit/Layer.hpp"
@@ -354,7 +355,7 @@ void Limbwick_Phase2::showerStep(Vec2 p) {
         Sprite* drop = b.waterDrop[i];
         if (drop->isVisible() || !meets(drop, b.showerBox)) continue;
         drop->setVisible(true);
-        b.dropState[i] = 1;
+        b.dropState[i] = DropState::kShown;
     }
 }
 
@@ -378,8 +379,9 @@ void Limbwick_Phase2::vacuumStep(Vec2 p) {
     const Vec2 nozzle = b.vacuumNozzle->getPosition();
     for (int i = 0; i < 50; ++i) {
         Sprite* drop = b.waterDrop[i];
-        if (!meets(drop, b.vacuumBox) || !drop->isVisible() || b.dropState[i] != 1) continue;
-        b.dropState[i] = 2;
+        if (!meets(drop, b.vacuumBox) || !drop->isVisible() || b.dropState[i] != DropState::kShown)
+            continue;
+        b.dropState[i] = DropState::kSucked;
         drop->stopAllActions();
         drop->setZOrder(kSuckedZ);
         drop->runAction(NUVSequence::applySequence(

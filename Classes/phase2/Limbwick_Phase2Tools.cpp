@@ -10,6 +10,7 @@
 #include "kit/NUVTimer.hpp"
 #include "treatment/BoardMotion.hpp"
 #include "treatment/LegMotion.hpp"
+#include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "stagekit/Layer.hpp"
@@ -235,7 +236,7 @@ void Limbwick_Phase2::BTN_ShowerAction(Object*) {
         Sprite* drop = board.waterDrop[i];
         if (drop->isVisible()) continue;
         SKLOG("%d", i);
-        board.dropState[i] = 0;
+        board.dropState[i] = DropState::kDry;
         drop->stopAllActions();
         drop->setScale(s);
         drop->setZOrder(kDropZ);
@@ -260,7 +261,7 @@ void Limbwick_Phase2::BTN_VaccumAction(Object*) {
     face(&PatientRig::ConfusedExpression);
     tools.vacuumCount = 0;
     for (int i = 0; i < 50; ++i)
-        if (board.dropState[i] == 1) ++tools.vacuumCount;
+        if (board.dropState[i] == DropState::kShown) ++tools.vacuumCount;
     if (!tools.vacuumDone)
         ToolMotion::showHint(board.hintIndicator, board.dirtMask->getPosition(), kDirtHint, kSweep);
     stopButton(tray, Vacuum);

@@ -4,6 +4,7 @@
 #include "shell/demoClass.hpp"
 #include "treatment/BandAidGlobalView.hpp"
 #include "treatment/DoneFlags.hpp"
+#include "treatment/StateCodes.hpp"
 
 #include <array>
 
@@ -92,7 +93,7 @@ bool Limbwick_Phase3::init() {
 
 bool Limbwick_Phase3::Scene_Setup() {
     setTouchEnabled(true);
-    moodState = 0;
+    moodState = MoodState::kNone;
     popupOpen = 0;
     storeWindowSize();
     toolPage = 1;
@@ -133,11 +134,11 @@ void Limbwick_Phase3::lightTrayButtons() {
 }
 
 void Limbwick_Phase3::settleMood() {
-    if (moodState != kMoodNeutralAndSway) {
+    if (moodState != MoodState::kNeutralAndSway) {
         TreatmentScene::settleMood();
         return;
     }
-    moodState = 0;
+    moodState = MoodState::kNone;
     if (PatientRig* rig = patientRig()) rig->NormalExpression();
     START_LEG_MOVEMENT();
 }

@@ -19,6 +19,7 @@
 #include "treatment/BandAidExchange.hpp"
 #include "treatment/PlasterDesigner.hpp"
 #include "treatment/PlasterDesignerHost.hpp"
+#include "treatment/StateCodes.hpp"
 #include "treatment/TreatmentScene.hpp"
 #include "treatment/XrayHost.hpp"
 #include "treatment/XrayViewer.hpp"
@@ -215,7 +216,7 @@ public:
 
     // The pending mood a popped big germ leaves: the neutral face and the leg's sway again at
     // the next BTN_ENABLE.
-    static constexpr int kMoodNeutralAndSway = 3333;
+    static constexpr int kMoodNeutralAndSway = MoodState::kNeutralAndSway;
 
 protected:
     // --- the frame's hooks -----------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "treatment/HeldTools.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/PlasterDesigner.hpp"
+#include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "stagekit/Layer.hpp"
@@ -316,7 +317,7 @@ void Limbwick_Phase3::addWaterDrops() {
             legLayer, i % 2 == 0 ? "Water_Drop1_SD.png" : "Water_Drop2_SD.png", kDropStart, kCoverZ,
             {.scale = L::mean()});
         board.waterDrop[i] = drop;
-        board.dropState[i] = 1;
+        board.dropState[i] = DropState::kShown;
         drop->stopAllActions();
         drop->runAction(BoardMotion::drip(s));
         drop->setVisible(false);
@@ -344,7 +345,7 @@ void Limbwick_Phase3::forkCreate() {
 void Limbwick_Phase3::forkRotate(float) {
     // The lowest bit picks the thorn; a pulled or gripped one keeps still this second.
     const int thorn = static_cast<int>(stagekit::arc4random() & 1u);
-    if (board.thornState[thorn] == 2 || tools.thornHeld[thorn]) return;
+    if (board.thornState[thorn] == ThornState::kOut || tools.thornHeld[thorn]) return;
     board.thorn[thorn]->runAction(BoardMotion::wiggle());
 }
 
@@ -403,11 +404,11 @@ void Limbwick_Phase3::LEG_SHOCK_EFFECT() {
 }
 
 void Limbwick_Phase3::Play_Sound_Effect() {
-    if (moodState == 1) {
+    if (moodState == MoodState::kThornOut) {
         if (PatientRig* rig = patientRig()) rig->NormalExpression();
         STOP_LEG_MOVEMENT();
-    } else if (moodState == 2) {
+    } else if (moodState == MoodState::kInjectionFear) {
         NUVSound::playEffect("go gently.m4a");
     }
-    moodState = 0;
+    moodState = MoodState::kNone;
 }

@@ -21,6 +21,7 @@
 #include "treatment/FinishBurst.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/PickerReport.hpp"
+#include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 #include "treatment/TubeSqueeze.hpp"
 
@@ -155,7 +156,7 @@ void Limbwick_Phase3::BTN_ShowerAction(Object*) {
         Sprite* drop = board.waterDrop[k];
         if (drop->isVisible()) continue;
         SKLOG("%d", k);
-        board.dropState[k] = 0;
+        board.dropState[k] = DropState::kDry;
         drop->stopAllActions();
         drop->setScale(s);
         legLayer->reorderChild(drop, 15);
@@ -177,7 +178,7 @@ void Limbwick_Phase3::BTN_VaccumAction(Object*) {
     NUVSound::playEffect("oohhh man.m4a");
     if (PatientRig* rig = patientRig()) rig->ConfusedExpression();
     tools.vacuumCount = 0;
-    for (int k = 0; k < 50; ++k) tools.vacuumCount += board.dropState[k] == 1;
+    for (int k = 0; k < 50; ++k) tools.vacuumCount += board.dropState[k] == DropState::kShown;
     if (!tools.vacuumDone)
         ToolMotion::showHint(board.hintIndicator, board.dirtMask->getPosition(), kDirtHint,
                              kDirtSweep);
@@ -196,7 +197,7 @@ void Limbwick_Phase3::BTN_InjectionAction(Object*) {
     tools.syringeDocked = 0;
     if (!tools.syringeUsed) {
         board.injectionHint->setVisible(true);
-        moodState = 2;
+        moodState = MoodState::kInjectionFear;
         // An action, so cancelling the scene's timers does not drop it.
         runAction(NUVSequence::applySequence(
             NUVDelayTime::applyDelayTime(2),
@@ -244,13 +245,13 @@ void Limbwick_Phase3::BTN_GermKillerAction(Object*) {
 
 void Limbwick_Phase3::BTN_PluckerAction(Object*) {
     BTN_DISBLE();
-    moodState = 0;
+    moodState = MoodState::kNone;
     if (!tools.pluckerDone) {
         Sprite* hint = board.hintIndicator;
         hint->stopAllActions();
-        if (board.thornState[0] != 2) {
+        if (board.thornState[0] != ThornState::kOut) {
             ToolMotion::showHint(hint, board.thorn[0]->getPosition(), kBesideThorn);
-        } else if (board.thornState[1] != 2) {
+        } else if (board.thornState[1] != ThornState::kOut) {
             ToolMotion::showHint(hint, board.thorn[1]->getPosition(), kBesideThorn);
         } else {
             // Neither thorn left: the hint stays where it is, bobbing unseen.
@@ -638,7 +639,7 @@ void Limbwick_Phase3::Plucker_Open_Animation() {
     showButton(button(Plucker));
     BTN_ENABLE();
     placedBack();
-    tools.pullState = 0;
+    tools.pullState = PullState::kIdle;
 }
 
 void Limbwick_Phase3::Ice_Open_Animation() {
@@ -860,7 +861,7 @@ void Limbwick_Phase3::Dust_Plate_hide() {
     board.dish->runAction(NUVMoveBy::applyMove(1, sx * kDishOut, 0));
     board.thorn[tools.grabbedThorn]->runAction(NUVMoveBy::applyMove(1, sx * kDishOut, 0));
     board.dropZone->runAction(NUVMoveTo::applyMove(0.5f, kDropZoneOut.x, kDropZoneOut.y));
-    if (board.thornState[0] == 2 && board.thornState[1] == 2) {
+    if (board.thornState[0] == ThornState::kOut && board.thornState[1] == ThornState::kOut) {
         tools.pluckerDone = 1;
         lightArrowFor(2);
         finishAt(this, board.legPicture->getPosition(), 100);

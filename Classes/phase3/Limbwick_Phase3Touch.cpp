@@ -16,6 +16,7 @@
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
 #include "treatment/LegMotion.hpp"
+#include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "stagekit/Layer.hpp"
@@ -162,7 +163,7 @@ void Limbwick_Phase3::Shower_Moved(Vec2 p) {
         Sprite* drop = b.waterDrop[k];
         if (drop->isVisible() || !drop->boundingBox().intersectsRect(box)) continue;
         drop->setVisible(true);
-        b.dropState[k] = 1;
+        b.dropState[k] = DropState::kShown;
     }
 }
 
@@ -188,9 +189,10 @@ void Limbwick_Phase3::Vaccum_Moved(Vec2 p) {
     }
     for (int k = 0; k < 50; ++k) {
         Sprite* drop = b.waterDrop[k];
-        if (!drop->boundingBox().intersectsRect(box) || !drop->isVisible() || b.dropState[k] != 1)
+        if (!drop->boundingBox().intersectsRect(box) || !drop->isVisible() ||
+            b.dropState[k] != DropState::kShown)
             continue;
-        b.dropState[k] = 2;
+        b.dropState[k] = DropState::kSucked;
         drop->stopAllActions();
         drop->setVisible(true);
         legLayer->reorderChild(drop, 50);
@@ -340,9 +342,9 @@ void Limbwick_Phase3::Plucker_Moved(Vec2 p) {
     b.pluckerTip->setPosition(offset(p, {-130, -90}));
     const Rect tip = b.pluckerTip->boundingBox();
     int k = -1;
-    if (tip.intersectsRect(b.thorn[1]->boundingBox()) && b.thornState[1] != 2)
+    if (tip.intersectsRect(b.thorn[1]->boundingBox()) && b.thornState[1] != ThornState::kOut)
         k = 1;
-    else if (tip.intersectsRect(b.thorn[0]->boundingBox()) && b.thornState[0] != 2)
+    else if (tip.intersectsRect(b.thorn[0]->boundingBox()) && b.thornState[0] != ThornState::kOut)
         k = 0;
     if (k < 0) return;
     t.pluckerHeld = 0;
@@ -364,8 +366,8 @@ void Limbwick_Phase3::Plucker_Moved(Vec2 p) {
     b.pluckerOverlayOnLeg->setPosition(b.pluckerOnLeg->getPosition());
     t.grabbedThorn = k;
     t.thornHeld[k] = 1;
-    b.thornState[k] = 1;
-    t.pullState = 1;
+    b.thornState[k] = ThornState::kGripped;
+    t.pullState = PullState::kGripping;
 }
 
 void Limbwick_Phase3::Thorn_Pull_Moved(Vec2 p, Vec2 prev) {
@@ -376,7 +378,8 @@ void Limbwick_Phase3::Thorn_Pull_Moved(Vec2 p, Vec2 prev) {
     Sprite* thorn = b.thorn[k];
     Sprite* skin = b.thornSkin[k];
     // Only upward moves pull.
-    if (b.thornState[k] == 1 && t.pullState == 1 && p.y > prev.y) {
+    if (b.thornState[k] == ThornState::kGripped && t.pullState == PullState::kGripping &&
+        p.y > prev.y) {
         skin->setScaleX(sx);
         skin->setScaleY(skin->getScaleY() + 0.01f);
         thorn->setScaleX(sx);
@@ -384,13 +387,13 @@ void Limbwick_Phase3::Thorn_Pull_Moved(Vec2 p, Vec2 prev) {
         b.pluckerOnLeg->setPosition(offset(b.pluckerOnLeg->getPosition(), {0, 2}));
         b.pluckerOverlayOnLeg->setPosition(b.pluckerOnLeg->getPosition());
         if (thorn->getScaleY() > kThornOut * s) {
-            b.thornState[k] = 2;
-            t.pullState = 2;
+            b.thornState[k] = ThornState::kOut;
+            t.pullState = PullState::kThornOut;
             NUVSound::stopAllEffects();
             NUVSound::playEffect("Throan.m4a");
         }
     }
-    if (b.thornState[k] != 2 || t.pullState != 2) return;
+    if (b.thornState[k] != ThornState::kOut || t.pullState != PullState::kThornOut) return;
     skin->stopAllActions();
     skin->runAction(NUVScaleTo::applyScale(0.3f, 0));
     t.thornCarried = 1;
@@ -411,7 +414,7 @@ void Limbwick_Phase3::Thorn_Pull_Moved(Vec2 p, Vec2 prev) {
     LEG_SHOCK_EFFECT();
     if (PatientRig* rig = patientRig()) rig->WeiredExpression();
     NUVSound::playEffect("aaaa uuuuchhhh.m4a");
-    moodState = 1;
+    moodState = MoodState::kThornOut;
     ToolMotion::callAfter(this, 0.8f, CallFunc::create(this, &P3::Play_Sound_Effect));
 }
 

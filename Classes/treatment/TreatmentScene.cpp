@@ -8,6 +8,7 @@
 #include "shell/BridgeExit.hpp"
 #include "shell/Lvel_screen.hpp"
 #include "treatment/BandAidGlobalView.hpp"
+#include "treatment/StateCodes.hpp"
 
 #include "stagekit/Director.hpp"
 #include "stagekit/Layer.hpp"
@@ -175,8 +176,8 @@ void TreatmentScene::SettingShow() {
 }
 
 void TreatmentScene::settleMood() {
-    if (moodState != 10) return;
-    moodState = 0;
+    if (moodState != MoodState::kNeutral) return;
+    moodState = MoodState::kNone;
     if (PatientRig* rig = patientRig()) rig->NormalExpression();
 }
 
