@@ -69,7 +69,7 @@ constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtRemo
 
 } // namespace
 
-Limbwick_Phase1::Limbwick_Phase1() : TreatmentScene(kRules), bandAids(*this, kBandAidRules) {}
+Limbwick_Phase1::Limbwick_Phase1() : TreatmentScene(kRules, board, kBandAidRules, Bandage) {}
 
 Limbwick_Phase1* Limbwick_Phase1::create() {
     return createAutoreleased<Limbwick_Phase1>();
@@ -133,10 +133,6 @@ Scene* Limbwick_Phase1::nextScene() {
     return Limbwick_Phase2::scene();
 }
 
-BandAidGlobalView* Limbwick_Phase1::pickerHeld() const {
-    return BandagesView;
-}
-
 bool Limbwick_Phase1::toolInFinger() const {
     const Phase1Tools& t = tools;
     return t.pluckerHeld || t.showerHeld || t.vacuumHeld || t.injectionHeld || t.stoneHeld ||
@@ -157,5 +153,5 @@ bool Limbwick_Phase1::closeUpOpen() const {
     // The band-aid's flow keeps the frame frozen from the drop on the cut to its own
     // BTN_ENABLE, picker or not.
     return TreatmentScene::closeUpOpen() || tools.bandAidPlaced || closeUp.stitchingOpen ||
-           bandAids.running();
+           bandAid.running();
 }

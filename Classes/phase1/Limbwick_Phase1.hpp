@@ -25,7 +25,7 @@ class TouchSet;
 
 class PatientRig;
 
-class Limbwick_Phase1 : public TreatmentScene, private BandAidHost {
+class Limbwick_Phase1 : public TreatmentScene {
 public:
     Limbwick_Phase1();
 
@@ -117,17 +117,6 @@ public:
     // Opens the close-up of the cut over the scene; the finger then stitches.
     void Leg_View();
 
-    // --- the band-aid's picker and its flow on the cut (Limbwick_Phase1BandAid.cpp) ---------
-    // Opens the picker over the scene and starts polling for its report.
-    void BandagesClassCall();
-    // Every frame while the picker is open: takes its report and dresses the band-aid; once
-    // the band-aid is off, the sparkle at the clean cut.
-    void BandagesSelectCheck(float dt);
-    // The clock's ticking on, then off.
-    void BandageClock_Sound();
-    // The band-aid comes off into the dish, the cut is clean, and 2.5 s later the frame is free.
-    void Bandages1RemoveCounter();
-
     // --- the touch handlers (Limbwick_Phase1Touch.cpp) ------------------------------------
     using XTLayer::xtTouchesBegan;
     using XTLayer::xtTouchesEnded;
@@ -163,7 +152,6 @@ protected:
     bool toolInFinger() const override;
     bool toolWaiting() const override;
     bool closeUpOpen() const override;
-    BandAidGlobalView* pickerHeld() const override;
 
     // The happy face laughs out loud once the injection is done, unless the germ killer, the
     // ice, the cotton or the spray is in the finger.
@@ -172,10 +160,8 @@ protected:
     Phase1Board board;
     Phase1Tools tools;
     Phase1CloseUp closeUp;
-    BandAidExchange bandAids;
-    // The band-aid picker opened last, which the back key closes. Not owning: a child of this
-    // scene, which keeps it after it has hidden itself.
-    BandAidGlobalView* BandagesView = nullptr;
+    // The band-aid picker opened last (the frame's), by this scene's name for it.
+    BandAidGlobalView*& BandagesView = bandAidPicker;
 
 private:
     // The parts of Injury_Create, in its order.
@@ -244,22 +230,7 @@ private:
     void moveCloseUp();
     void makeStitch();
     void closeStitching();
-    // The band-aid flow's sprites and the end of the flow (the sparkle, then the free frame).
-    BandAidExchange::Pieces bandAidPieces();
-    void bandAidFlowEnd();
-    // The band-aid exchange's hooks into this scene.
-    void bandAidFreeze() override;
-    void bandAidUnfreeze() override;
-    void bandAidButtonEnabled(bool enabled) override;
-    void bandAidPopupOpen(int open) override;
-    void bandAidPickerOpened(BandAidGlobalView* picker) override;
-    void bandAidPoll(bool on) override;
-    void bandAidRemoveAfter(float delay) override;
-    void bandAidFinishAfter(float delay) override;
-    void bandAidMood(int mood) override;
-    void bandAidSadFace() override;
-    void bandAidCutTreated(int cut) override;
-    void bandAidBurst(stagekit::ParticleSystem* burst) override;
+    // The picker's choice clears the scene's "placed, not answered yet" flag.
     void bandAidChoiceTaken(int cut) override;
     // The ice's two targets, and the shiver and loops they share.
     void iceFinger();

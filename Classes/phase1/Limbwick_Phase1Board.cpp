@@ -236,6 +236,7 @@ void Limbwick_Phase1::Injury_Create() {
 
     addToolTray();
     addHeldTools();
+    wireBandAid({board.smallCut}, {board.cutBandAid});
 }
 
 void Limbwick_Phase1::addLegPieces() {

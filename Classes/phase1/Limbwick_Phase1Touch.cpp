@@ -575,7 +575,7 @@ void Limbwick_Phase1::moveScissors() {
     board.scissorsBox->setPosition(offset(touchPoint, kScissorsBox));
     // Every thread under the blades in this move is cut, but only once the band-aid is off.
     for (int i = 1; i <= 9; ++i) {
-        if (bandAids.bandageStage[0] != BandAidExchange::kTreated ||
+        if (bandAid.bandageStage[0] != BandAidExchange::kTreated ||
             !meets(board.scissorsBox, board.threadBox[i]))
             continue;
         ToolMotion::park(board.threadBox[i], ToolMotion::kFarCanvas);
@@ -609,8 +609,7 @@ void Limbwick_Phase1::moveBandAid() {
     ToolMotion::hideHint(board.hintIndicator);
     NUVSound::playEffect("bandage.m4a");
     girl().HappyExpression();
-    bandAids.wire(bandAidPieces());
-    bandAids.dropOn(0);
+    bandAid.dropOn(0);
     tools.bandAidPlaced = 1;
     tools.bandAidApplied = 1;
     board.heldBandAid->setVisible(false);

@@ -7,6 +7,7 @@
 // numbering: drops and thorns from 0, the other lists from 1.
 
 #include "treatment/Numbered.hpp"
+#include "treatment/TreatmentBoard.hpp"
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/ParticleSystem.hpp"
@@ -16,9 +17,7 @@ namespace stagekit {
 class Sprite;
 } // namespace stagekit
 
-struct Phase1Board {
-    using Sprite = stagekit::Sprite;
-    using Particles = stagekit::ParticleSystem;
+struct Phase1Board : TreatmentBoard {
 
     // The layout drawn at the start, 1, 2 or 3.
     int layoutVariant = 0;
@@ -29,7 +28,6 @@ struct Phase1Board {
     Sprite* legPants = nullptr;
     Sprite* scenePants = nullptr;
     Sprite* smallLeg = nullptr;
-    Sprite* dish = nullptr;
     Sprite* dropZone = nullptr;
     Sprite* toolPlateCopy = nullptr;
     Sprite* pluckerButtonCopy = nullptr;
@@ -89,14 +87,6 @@ struct Phase1Board {
     Sprite* heldScissors = nullptr;
     Sprite* scissorsBox = nullptr;
     Sprite* heldBandAid = nullptr;
-    Sprite* clockOverlay = nullptr;
-    Sprite* clockFace = nullptr;
-    Sprite* clockHand = nullptr;
-    Sprite* hintIndicator = nullptr;
-    // The burst of the last completion (each completion replaces it).
-    // Owning: the burst leaves the scene by itself once it has finished, and may be read
-    // after that.
-    stagekit::Ref<Particles> finishParticle;
 
     // --- the board's state ---------------------------------------------------------------
     // Per drop: 0 dry and hidden, 1 revealed by the shower (or untouched since the start), 2

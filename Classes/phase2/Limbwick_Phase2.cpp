@@ -102,7 +102,7 @@ constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtRemo
 
 } // namespace
 
-Limbwick_Phase2::Limbwick_Phase2() : TreatmentScene(kRules), bandAid(*this, kBandAidRules) {}
+Limbwick_Phase2::Limbwick_Phase2() : TreatmentScene(kRules, board, kBandAidRules, Bandage) {}
 
 Limbwick_Phase2* Limbwick_Phase2::create() {
     return createAutoreleased<Limbwick_Phase2>();
@@ -158,10 +158,6 @@ void Limbwick_Phase2::lightTrayButtons() {
 
 Scene* Limbwick_Phase2::nextScene() {
     return Limbwick_Phase3::scene();
-}
-
-BandAidGlobalView* Limbwick_Phase2::pickerHeld() const {
-    return BandagesView_phase2;
 }
 
 void Limbwick_Phase2::trayPageEntering(int page) {

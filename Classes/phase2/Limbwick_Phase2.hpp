@@ -32,10 +32,7 @@ class Scene;
 
 class BandAidGlobalView;
 
-class Limbwick_Phase2 : public TreatmentScene,
-                        private BandAidHost,
-                        private XrayHost,
-                        private PlasterDesignerHost {
+class Limbwick_Phase2 : public TreatmentScene, private XrayHost, private PlasterDesignerHost {
 public:
     Limbwick_Phase2();
 
@@ -130,11 +127,6 @@ public:
     void Tube_Animation();
     void Tube_Close();
     void Tube_Partical();
-    // The band-aid exchange, one cut at a time.
-    void BandagesClassCall();
-    void BandagesSelectCheck(float dt);
-    void Bandages1RemoveCounter();
-    void BandageClock_Sound();
 
     // --- the touch handlers (Limbwick_Phase2Touch.cpp) -------------------------------------
     using XTLayer::xtTouchesBegan;
@@ -197,7 +189,6 @@ protected:
     bool pageGateMet(int page) const override;
     void lightTrayButtons() override;
     stagekit::Scene* nextScene() override;
-    BandAidGlobalView* pickerHeld() const override;
     void trayPageEntering(int page) override;
     bool toolInFinger() const override;
     bool toolWaiting() const override;
@@ -209,16 +200,14 @@ protected:
 
     Phase2Board board;
     Phase2Tools tools;
-    BandAidExchange bandAid;
     XrayViewer xray{*this, XrayRules::legViewer()};
     // Made at set-up; the scene owns it (it holds the scene only as its host).
     stagekit::Ref<PlasterDesigner> designer;
     // The x (canvas) the held tube returns to: under its page-1 slot while the tube was last on
     // page 1, under its page-3 slot once it has been there.
     float tubeHomeX = 0;
-    // The band-aid picker opened last (one per cut), which the back key closes. Not owning: a
-    // child of this scene, which keeps it after it has hidden itself.
-    BandAidGlobalView* BandagesView_phase2 = nullptr;
+    // The band-aid picker opened last (one per cut; the frame's), by this scene's name for it.
+    BandAidGlobalView*& BandagesView_phase2 = bandAidPicker;
 
 private:
     // A plaster board is up.
@@ -268,23 +257,6 @@ private:
     // syringe docks, the tired face after a germ is killed.
     void sadLater(float dt);
     void tiredLater(float dt);
-
-    // --- the band-aid exchange's host side -------------------------------------------------
-    void bandAidFreeze() override;
-    void bandAidUnfreeze() override;
-    void bandAidButtonEnabled(bool enabled) override;
-    void bandAidPopupOpen(int open) override;
-    void bandAidPickerOpened(BandAidGlobalView* picker) override;
-    void bandAidPoll(bool on) override;
-    void bandAidRemoveAfter(float delay) override;
-    void bandAidFinishAfter(float delay) override;
-    void bandAidMood(int mood) override;
-    void bandAidSadFace() override;
-    void bandAidCutTreated(int cut) override;
-    void bandAidBurst(stagekit::ParticleSystem* burst) override;
-    void bandAidChoiceTaken(int cut) override;
-    // The exchange's last step: the burst at the treated cut, then the frame free.
-    void bandAidFinish();
 
     // --- the x-ray viewer's host side (Limbwick_Phase2Cast.cpp) ----------------------------
     bool xrayGateOpen() const override;

@@ -259,18 +259,8 @@ void Limbwick_Phase2::Injury_Create() {
     board.legPlaster = BoardPiece::addAtCanvas(legLayer, "Plaster2.png", {316, 407}, kHeldZ,
                                                {.scale = {0.99f * sx, sy}, .hidden = true});
     addHeldTools();
-    BandAidExchange::Pieces pieces{.scene = this,
-                                   .legLayer = legLayer,
-                                   .dish = board.dish,
-                                   .clockOverlay = board.clockOverlay,
-                                   .clockFace = board.clockFace,
-                                   .clockHand = board.clockHand,
-                                   .cuts = 3};
-    for (int k = 0; k < 3; ++k) {
-        pieces.cut[static_cast<std::size_t>(k)] = board.bandageCut[k];
-        pieces.bandAid[static_cast<std::size_t>(k)] = board.cutBandAid[k];
-    }
-    bandAid.wire(pieces);
+    wireBandAid({board.bandageCut[0], board.bandageCut[1], board.bandageCut[2]},
+                {board.cutBandAid[0], board.cutBandAid[1], board.cutBandAid[2]});
     xray.wire({tray.at(Xray).button.menu, board.hintIndicator, board.xraySpot, legLayer});
     riseFirstPage();
 }

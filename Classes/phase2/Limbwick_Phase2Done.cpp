@@ -1,6 +1,6 @@
 // The second treatment scene's completions and timed tool effects: each task's finish (the
-// done flag, the sparkle and the next-page light), the spray's puff loop, the tube's cream
-// squeeze and the band-aid exchange's host side.
+// done flag, the sparkle and the next-page light), the spray's puff loop and the tube's
+// cream squeeze.
 
 #include "phase2/Limbwick_Phase2.hpp"
 
@@ -202,75 +202,6 @@ void Limbwick_Phase2::Tube_Partical() {
         board.stitches->runAction(
             NUVEaseBackOut::applyAction(NUVMoveTo::applyMove(kStitchesSlide, in.x, in.y)));
     }
-}
-
-// --- the band-aid exchange --------------------------------------------------------------------
-
-void Limbwick_Phase2::BandagesClassCall() {
-    bandAid.openPicker();
-}
-
-void Limbwick_Phase2::BandagesSelectCheck(float) {
-    bandAid.poll();
-}
-
-void Limbwick_Phase2::Bandages1RemoveCounter() {
-    bandAid.removeBandAid();
-}
-
-void Limbwick_Phase2::BandageClock_Sound() {
-    bandAid.clockSound();
-}
-
-void Limbwick_Phase2::bandAidFinish() {
-    bandAid.finish();
-}
-
-void Limbwick_Phase2::bandAidFreeze() {
-    BTN_DISBLE();
-}
-void Limbwick_Phase2::bandAidUnfreeze() {
-    BTN_ENABLE();
-}
-void Limbwick_Phase2::bandAidButtonEnabled(bool enabled) {
-    tray.at(Bandage).button.menu->setEnabled(enabled);
-}
-void Limbwick_Phase2::bandAidPopupOpen(int open) {
-    popupOpen = open;
-}
-void Limbwick_Phase2::bandAidPickerOpened(BandAidGlobalView* picker) {
-    BandagesView_phase2 = picker;
-}
-void Limbwick_Phase2::bandAidPoll(bool on) {
-    if (on)
-        NUVTimer::NUVSchedule(this, &Limbwick_Phase2::BandagesSelectCheck);
-    else
-        NUVTimer::NUVUnschedule(this, &Limbwick_Phase2::BandagesSelectCheck);
-}
-void Limbwick_Phase2::bandAidRemoveAfter(float delay) {
-    runAction(NUVSequence::applySequence(
-        NUVDelayTime::applyDelayTime(delay),
-        CallFunc::create(this, &Limbwick_Phase2::Bandages1RemoveCounter), nullptr));
-}
-void Limbwick_Phase2::bandAidFinishAfter(float delay) {
-    runAction(NUVSequence::applySequence(NUVDelayTime::applyDelayTime(delay),
-                                         CallFunc::create(this, &Limbwick_Phase2::bandAidFinish),
-                                         nullptr));
-}
-void Limbwick_Phase2::bandAidMood(int mood) {
-    moodState = mood;
-}
-void Limbwick_Phase2::bandAidSadFace() {
-    face(&PatientRig::sadExpression);
-}
-void Limbwick_Phase2::bandAidCutTreated(int) {
-    lightNextArrowIfPage2Done();
-}
-void Limbwick_Phase2::bandAidBurst(ParticleSystem* burst) {
-    board.finishParticle = burst;
-}
-void Limbwick_Phase2::bandAidChoiceTaken(int) {
-    // The cut's own pending flag, cleared by the exchange, is all this scene keeps.
 }
 
 // --- one-shot faces ---------------------------------------------------------------------------

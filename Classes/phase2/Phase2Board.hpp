@@ -8,6 +8,7 @@
 // (germs 1 and 3 only: the second scene has no germ 2).
 
 #include "treatment/Numbered.hpp"
+#include "treatment/TreatmentBoard.hpp"
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/ParticleSystem.hpp"
@@ -18,9 +19,7 @@ namespace stagekit {
 class ParticleSystem;
 }
 
-struct Phase2Board {
-    using Sprite = stagekit::Sprite;
-    using Particles = stagekit::ParticleSystem;
+struct Phase2Board : TreatmentBoard {
 
     // --- the board, in creation order -----------------------------------------------------
     Sprite* shelf = nullptr;
@@ -38,7 +37,6 @@ struct Phase2Board {
     Numbered<Sprite*, 3, 1> smallGerm;
     Numbered<Sprite*, 3, 1> germBlast;
     Sprite* thumbNail = nullptr;
-    Sprite* dish = nullptr;
     Sprite* sideDish = nullptr;
     Numbered<Sprite*, 6, 1> sprayScratch;
     Sprite* swelling = nullptr;
@@ -82,9 +80,6 @@ struct Phase2Board {
     Sprite* vacuumBox = nullptr;
     Particles* vacuumParticle = nullptr;
     Sprite* heldBandAid = nullptr;
-    Sprite* clockOverlay = nullptr;
-    Sprite* clockFace = nullptr;
-    Sprite* clockHand = nullptr;
     Sprite* heldSyringe = nullptr;
     Sprite* syringeBarrel = nullptr;
     Sprite* syringePlunger = nullptr;
@@ -102,11 +97,6 @@ struct Phase2Board {
     Sprite* heldBelt = nullptr;
     Sprite* plasterRoll = nullptr;
     Sprite* rollTarget = nullptr;
-    Sprite* hintIndicator = nullptr;
-    // The burst of the last completion (each completion replaces it).
-    // Owning: the burst leaves the scene by itself once it has finished, and may be read
-    // after that.
-    stagekit::Ref<Particles> finishParticle;
 
     // --- the board's state ---------------------------------------------------------------
     // Per drop: 0 dry and hidden (from a shower pick-up on), 1 shown by the shower's water (or

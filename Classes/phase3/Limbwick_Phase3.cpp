@@ -76,7 +76,7 @@ constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtChoi
 
 } // namespace
 
-Limbwick_Phase3::Limbwick_Phase3() : TreatmentScene(kRules), bandAid(*this, kBandAidRules) {}
+Limbwick_Phase3::Limbwick_Phase3() : TreatmentScene(kRules, board, kBandAidRules, Bandage) {}
 
 Limbwick_Phase3* Limbwick_Phase3::create() {
     return createAutoreleased<Limbwick_Phase3>();
@@ -145,10 +145,6 @@ void Limbwick_Phase3::settleMood() {
 
 Scene* Limbwick_Phase3::nextScene() {
     return NailPolish::scene();
-}
-
-BandAidGlobalView* Limbwick_Phase3::pickerHeld() const {
-    return BandagesView_phase3;
 }
 
 bool Limbwick_Phase3::toolInFinger() const {

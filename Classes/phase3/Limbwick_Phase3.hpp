@@ -35,10 +35,7 @@ class TouchSet;
 
 class BandAidGlobalView;
 
-class Limbwick_Phase3 : public TreatmentScene,
-                        public XrayHost,
-                        public PlasterDesignerHost,
-                        private BandAidHost {
+class Limbwick_Phase3 : public TreatmentScene, public XrayHost, public PlasterDesignerHost {
 public:
     Limbwick_Phase3();
 
@@ -155,12 +152,6 @@ public:
     // The big germs' idle again after a spring-back; the frame free again after a pop.
     void Germ_Effect();
     void Big_Germ_Active();
-    // The band-aid picker's exchange: opened, polled every frame, the clock, the band-aid
-    // taken off into the dish.
-    void BandagesClassCall();
-    void BandagesSelectCheck(float dt);
-    void BandageClock_Sound();
-    void Bandages1RemoveCounter();
     // Closes the x-ray viewer.
     void remove_xray_screen();
 
@@ -224,7 +215,6 @@ protected:
     void lightTrayButtons() override;
     void settleMood() override;
     stagekit::Scene* nextScene() override;
-    BandAidGlobalView* pickerHeld() const override;
     bool toolInFinger() const override;
     bool toolWaiting() const override;
     bool closeUpOpen() const override;
@@ -300,11 +290,8 @@ protected:
     // The thumb plaster's designer (made with the board; its own board waits for the first
     // tap on the plaster).
     stagekit::Ref<PlasterDesigner> designer;
-    // The band-aid picker opened last, which the back key closes. Not owning: a child of this
-    // scene, which keeps it after it has hidden itself.
-    BandAidGlobalView* BandagesView_phase3 = nullptr;
-    // The band-aid exchange for the one cut (this scene's row of rules).
-    BandAidExchange bandAid;
+    // The band-aid picker opened last (the frame's), by this scene's name for it.
+    BandAidGlobalView*& BandagesView_phase3 = bandAidPicker;
 
 private:
     // The tray: its arrows, then the thirteen buttons in table order.
@@ -314,20 +301,6 @@ private:
     void addNailsAndCovers();
     void addWaterDrops();
     void addHeldTools();
-    // The band-aid exchange's last step, run by an action: the burst, then the free frame.
-    void bandAidFinish();
-    // The band-aid exchange's hooks into this scene.
-    void bandAidFreeze() override;
-    void bandAidUnfreeze() override;
-    void bandAidButtonEnabled(bool enabled) override;
-    void bandAidPopupOpen(int open) override;
-    void bandAidPickerOpened(BandAidGlobalView* picker) override;
-    void bandAidPoll(bool on) override;
-    void bandAidRemoveAfter(float delay) override;
-    void bandAidFinishAfter(float delay) override;
-    void bandAidMood(int mood) override;
-    void bandAidSadFace() override;
-    void bandAidCutTreated(int cut) override;
-    void bandAidBurst(stagekit::ParticleSystem* burst) override;
+    // The picker's choice clears the scene's "placed, not answered yet" flag.
     void bandAidChoiceTaken(int cut) override;
 };

@@ -210,6 +210,7 @@ void Limbwick_Phase3::Injury_Create() {
     // frame.
     addToolTray();
     addHeldTools();
+    wireBandAid({board.bandageCut}, {board.thumbBandAid});
     xray.wire({button(Xray).menu, board.hintIndicator, board.xraySpot, legLayer});
 }
 

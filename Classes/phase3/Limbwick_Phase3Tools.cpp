@@ -778,16 +778,6 @@ void Limbwick_Phase3::bandAidOnCut() {
     ToolMotion::hideHint(board.hintIndicator);
     NUVSound::playEffect("bandage.m4a");
     if (PatientRig* rig = patientRig()) rig->HappyExpression();
-    BandAidExchange::Pieces pieces{.scene = this,
-                                   .legLayer = legLayer,
-                                   .dish = board.dish,
-                                   .clockOverlay = board.clockOverlay,
-                                   .clockFace = board.clockFace,
-                                   .clockHand = board.clockHand,
-                                   .cuts = 1};
-    pieces.cut[0] = board.bandageCut;
-    pieces.bandAid[0] = board.thumbBandAid;
-    bandAid.wire(pieces);
     bandAid.dropOn(0);
     tools.bandAidPlaced = 1;
     board.heldBandAid->setVisible(false);
@@ -926,67 +916,8 @@ void Limbwick_Phase3::Big_Germ_Active() {
     tools.germPopped = 0;
 }
 
-// --- the band-aid exchange ----------------------------------------------------------------------
+// --- the band-aid's flow -------------------------------------------------------------------------
 
-void Limbwick_Phase3::BandagesClassCall() {
-    bandAid.openPicker();
-}
-
-void Limbwick_Phase3::BandagesSelectCheck(float) {
-    bandAid.poll();
-}
-
-void Limbwick_Phase3::BandageClock_Sound() {
-    bandAid.clockSound();
-}
-
-void Limbwick_Phase3::Bandages1RemoveCounter() {
-    bandAid.removeBandAid();
-}
-
-void Limbwick_Phase3::bandAidFinish() {
-    bandAid.finish();
-}
-
-void Limbwick_Phase3::bandAidFreeze() {
-    BTN_DISBLE();
-}
-void Limbwick_Phase3::bandAidUnfreeze() {
-    BTN_ENABLE();
-}
-void Limbwick_Phase3::bandAidButtonEnabled(bool enabled) {
-    button(Bandage).menu->setEnabled(enabled);
-}
-void Limbwick_Phase3::bandAidPopupOpen(int open) {
-    popupOpen = open;
-}
-void Limbwick_Phase3::bandAidPickerOpened(BandAidGlobalView* picker) {
-    BandagesView_phase3 = picker;
-}
-void Limbwick_Phase3::bandAidPoll(bool on) {
-    if (on)
-        NUVTimer::NUVSchedule(this, &P3::BandagesSelectCheck);
-    else
-        NUVTimer::NUVUnschedule(this, &P3::BandagesSelectCheck);
-}
-void Limbwick_Phase3::bandAidRemoveAfter(float delay) {
-    ToolMotion::callAfter(this, delay, CallFunc::create(this, &P3::Bandages1RemoveCounter));
-}
-void Limbwick_Phase3::bandAidFinishAfter(float delay) {
-    ToolMotion::callAfter(this, delay, CallFunc::create(this, &P3::bandAidFinish));
-}
-void Limbwick_Phase3::bandAidMood(int mood) {
-    moodState = mood;
-}
-void Limbwick_Phase3::bandAidSadFace() {
-    // This scene's rules keep the girl's face as the band-aid comes off.
-}
-void Limbwick_Phase3::bandAidCutTreated(int) {
-    lightArrowFor(2);
-}
-void Limbwick_Phase3::bandAidBurst(ParticleSystem* burst) {
-    board.finishParticle = burst;
-}
 void Limbwick_Phase3::bandAidChoiceTaken(int) {
     tools.bandAidPlaced = 0;
 }

@@ -8,6 +8,7 @@
 // being nail 1).
 
 #include "treatment/Numbered.hpp"
+#include "treatment/TreatmentBoard.hpp"
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/ParticleSystem.hpp"
@@ -18,9 +19,7 @@ namespace stagekit {
 class ParticleSystem;
 }
 
-struct Phase3Board {
-    using Sprite = stagekit::Sprite;
-    using Particles = stagekit::ParticleSystem;
+struct Phase3Board : TreatmentBoard {
 
     // The injured finger: always the thumb, 1 (every "%d" of a finger picture takes it).
     int layoutVariant = 0;
@@ -34,7 +33,6 @@ struct Phase3Board {
     Sprite* legPicture = nullptr;
     Sprite* dirtMask = nullptr;
     Sprite* toolPlate = nullptr;
-    Sprite* dish = nullptr;
     Sprite* dropZone = nullptr;
     Sprite* toolPlateCopy = nullptr;
     Sprite* showerButtonCopy = nullptr;
@@ -103,14 +101,6 @@ struct Phase3Board {
     Sprite* plasterKnife = nullptr;
     Sprite* plasterKnifeBox = nullptr;
     Sprite* heldBelt = nullptr;
-    Sprite* clockOverlay = nullptr;
-    Sprite* clockFace = nullptr;
-    Sprite* clockHand = nullptr;
-    Sprite* hintIndicator = nullptr;
-    // The burst of the last completion (each completion replaces it).
-    // Owning: the burst leaves the scene by itself once it has finished, and may be read
-    // after that.
-    stagekit::Ref<Particles> finishParticle;
 
     // --- the board's state ---------------------------------------------------------------
     // Per drop: 0 dry and hidden, 1 revealed by the shower (or untouched since the start), 2
