@@ -15,14 +15,7 @@
 
 #include "phase2/Phase2Board.hpp"
 #include "phase2/Phase2Tools.hpp"
-#include "treatment/BandAidExchange.hpp"
-#include "treatment/PlasterDesigner.hpp"
-#include "treatment/PlasterDesignerHost.hpp"
-#include "treatment/TreatmentScene.hpp"
-#include "treatment/XrayHost.hpp"
-#include "treatment/XrayViewer.hpp"
-
-#include "stagekit/Ref.hpp"
+#include "treatment/CastScene.hpp"
 
 namespace stagekit {
 class Object;
@@ -32,7 +25,7 @@ class Scene;
 
 class BandAidGlobalView;
 
-class Limbwick_Phase2 : public TreatmentScene, private XrayHost, private PlasterDesignerHost {
+class Limbwick_Phase2 : public CastScene {
 public:
     Limbwick_Phase2();
 
@@ -200,9 +193,6 @@ protected:
 
     Phase2Board board;
     Phase2Tools tools;
-    XrayViewer xray{*this, XrayRules::legViewer()};
-    // Made at set-up; the scene owns it (it holds the scene only as its host).
-    stagekit::Ref<PlasterDesigner> designer;
     // The x (canvas) the held tube returns to: under its page-1 slot while the tube was last on
     // page 1, under its page-3 slot once it has been there.
     float tubeHomeX = 0;
@@ -210,9 +200,6 @@ protected:
     BandAidGlobalView*& BandagesView_phase2 = bandAidPicker;
 
 private:
-    // A plaster board is up.
-    bool designerUp() const { return designer && designer->designerOpen(); }
-
     // The board's build, in order.
     void addLegPieces();
     void addThumbPieces();
@@ -260,28 +247,15 @@ private:
 
     // --- the x-ray viewer's host side (Limbwick_Phase2Cast.cpp) ----------------------------
     bool xrayGateOpen() const override;
-    void xrayFreeze() override;
-    void xrayTired() override;
     std::vector<stagekit::Node*> xrayPictureNodes() const override;
     stagekit::Vec2 xrayBoneSpot() const override;
     void xrayTappedClose() override;
-    void xrayFinished(stagekit::ParticleSystem* burst) override;
-    void xrayNeutralFace() override;
-    void xrayUnfreeze() override;
 
     // --- the plaster designer's host side (Limbwick_Phase2Cast.cpp) ------------------------
-    stagekit::Node* designerLayer() override;
-    stagekit::Node* bakedPlasterLayer() override;
     stagekit::Sprite* plasterPlace(int plaster) override;
     bool plasterReady(int plaster) const override;
-    stagekit::Sprite* plasterKnife() override;
-    stagekit::Sprite* plasterKnifeBox() override;
-    void freezeFrame() override;
-    void unfreezeFrame() override;
-    void hideHint() override;
     void returnKnife() override;
     void plasterFirstOpened(int plaster) override;
-    void burstPlayed(stagekit::ParticleSystem* burst) override;
 
     // The tray: its arrows, then the thirteen buttons in table order.
     void addToolTray();

@@ -364,7 +364,7 @@ bool Limbwick_Phase2::pickStitches(Vec2 p) {
 }
 
 bool Limbwick_Phase2::pickRoll(Vec2 p) {
-    if (!board.plasterRoll->boundingBox().containsPoint(p) || designerUp()) return false;
+    if (!board.plasterRoll->boundingBox().containsPoint(p) || designerOpen()) return false;
     // Once on the leg the roll is done with; and it is never picked over a frozen frame (it
     // would freeze it a second time and give it back at its put-back).
     if (tools.rollDone || frameFrozen()) return false;
@@ -506,7 +506,7 @@ void Limbwick_Phase2::Plucker_Open_Animation() {
 }
 void Limbwick_Phase2::Belt_Open_Animation() {
     showButton(Belt);
-    if (!designerUp()) BTN_ENABLE();
+    if (!designerOpen()) BTN_ENABLE();
     face(&PatientRig::NormalExpression);
     NUVSound::playEffect("palce back all tools sound.m4a");
 }

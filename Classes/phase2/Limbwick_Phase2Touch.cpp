@@ -63,7 +63,7 @@ void Limbwick_Phase2::touchEndedAt(Vec2 p) {
     if (PatientRig* rig = patientRig()) rig->fun_eyeRotateStop();
     touchPoint = p;
     SKLOG(" X : %.3f    Y: %.3f  ", touchPoint.x, touchPoint.y);
-    SKLOG("Status : %d", designerUp() ? 1 : 0);
+    SKLOG("Status : %d", designerOpen() ? 1 : 0);
     // The patch stays where the finger left it; the next touch on it picks it up again.
     tools.stitchesHeld = 0;
     Reset_Flag();

@@ -7,8 +7,8 @@
 // own. Numbers follow the scene's own numbering: drops and cuts from 0, the other lists from 1
 // (germs 1 and 3 only: the second scene has no germ 2).
 
+#include "treatment/CastBoard.hpp"
 #include "treatment/Numbered.hpp"
-#include "treatment/TreatmentBoard.hpp"
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/ParticleSystem.hpp"
@@ -19,7 +19,7 @@ namespace stagekit {
 class ParticleSystem;
 }
 
-struct Phase2Board : TreatmentBoard {
+struct Phase2Board : CastBoard {
 
     // --- the board, in creation order -----------------------------------------------------
     Sprite* shelf = nullptr;
@@ -60,9 +60,6 @@ struct Phase2Board : TreatmentBoard {
     Sprite* heldIce = nullptr;
     Sprite* heldScissors = nullptr;
     Sprite* scissorsBox = nullptr;
-    // The plaster designer's knife and its hit box.
-    Sprite* plasterKnife = nullptr;
-    Sprite* plasterKnifeBox = nullptr;
     Sprite* heldSpray = nullptr;
     Sprite* sprayBox = nullptr;
     Particles* sprayParticle = nullptr;
@@ -92,8 +89,6 @@ struct Phase2Board : TreatmentBoard {
     Sprite* stitchesOnThumb = nullptr;
     Sprite* heldKnife = nullptr;
     Sprite* knifeBox = nullptr;
-    // Where the x-ray viewer's window lands (hidden).
-    Sprite* xraySpot = nullptr;
     Sprite* heldBelt = nullptr;
     Sprite* plasterRoll = nullptr;
     Sprite* rollTarget = nullptr;

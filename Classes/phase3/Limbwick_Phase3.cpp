@@ -76,7 +76,12 @@ constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtChoi
 
 } // namespace
 
-Limbwick_Phase3::Limbwick_Phase3() : TreatmentScene(kRules, board, kBandAidRules, Bandage) {}
+// The x-ray plate is dragged from beside the tray onto the thumb; its bone pictures are this
+// scene's. The thumb plaster's designer is made with the board; its own board waits for the
+// first tap on the plaster.
+Limbwick_Phase3::Limbwick_Phase3()
+    : CastScene(kRules, board, kBandAidRules, Bandage,
+                XrayRules::draggedPlate("Phase3_Finger1_Xray.png", "Phase3_Full_Xray.png")) {}
 
 Limbwick_Phase3* Limbwick_Phase3::create() {
     return createAutoreleased<Limbwick_Phase3>();

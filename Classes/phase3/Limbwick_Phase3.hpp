@@ -16,15 +16,8 @@
 
 #include "phase3/Phase3Board.hpp"
 #include "phase3/Phase3Tools.hpp"
-#include "treatment/BandAidExchange.hpp"
-#include "treatment/PlasterDesigner.hpp"
-#include "treatment/PlasterDesignerHost.hpp"
+#include "treatment/CastScene.hpp"
 #include "treatment/StateCodes.hpp"
-#include "treatment/TreatmentScene.hpp"
-#include "treatment/XrayHost.hpp"
-#include "treatment/XrayViewer.hpp"
-
-#include "stagekit/Ref.hpp"
 
 namespace stagekit {
 class Event;
@@ -35,7 +28,7 @@ class TouchSet;
 
 class BandAidGlobalView;
 
-class Limbwick_Phase3 : public TreatmentScene, public XrayHost, public PlasterDesignerHost {
+class Limbwick_Phase3 : public CastScene {
 public:
     Limbwick_Phase3();
 
@@ -185,8 +178,6 @@ public:
     // The first tap on the thumb plaster may open the plaster designer: the belt has been on
     // the nail, the designer is not open and the x-ray viewer is not up or closing.
     bool plasterTapAllowed() const;
-    // The plaster designer's board is up (from an opening tap to its tick).
-    bool designerOpen() const;
 
     // The tray buttons in table order (their index in the tray).
     enum Button : int {
@@ -248,28 +239,15 @@ protected:
     void killSmallGerm(int k);
 
     // --- the plaster designer's hooks (Limbwick_Phase3Designer.cpp) --------------------------
-    stagekit::Node* designerLayer() override;
-    stagekit::Node* bakedPlasterLayer() override;
     stagekit::Sprite* plasterPlace(int plaster) override;
     bool plasterReady(int plaster) const override;
-    stagekit::Sprite* plasterKnife() override;
-    stagekit::Sprite* plasterKnifeBox() override;
-    void freezeFrame() override;
-    void unfreezeFrame() override;
-    void hideHint() override;
     void returnKnife() override;
     void plasterFirstOpened(int plaster) override;
     void plasterCutAway(int plaster) override;
-    void burstPlayed(stagekit::ParticleSystem* burst) override;
 
     // --- the x-ray viewer's hooks (Limbwick_Phase3Xray.cpp) ---------------------------------
-    void xrayFreeze() override;
-    void xrayTired() override;
     std::vector<stagekit::Node*> xrayPictureNodes() const override;
     stagekit::Vec2 xrayBoneSpot() const override;
-    void xrayFinished(stagekit::ParticleSystem* burst) override;
-    void xrayNeutralFace() override;
-    void xrayUnfreeze() override;
     // The nextArrow is lit once every condition of page holds (after a completion there).
     void lightArrowFor(int page);
     // The completion sparkle at a design point on parent, kept as finishParticle.
@@ -283,13 +261,6 @@ protected:
 
     Phase3Board board;
     Phase3Tools tools;
-    // The x-ray plate dragged from beside the tray onto the thumb; its bone pictures are this
-    // scene's.
-    XrayViewer xray{*this,
-                    XrayRules::draggedPlate("Phase3_Finger1_Xray.png", "Phase3_Full_Xray.png")};
-    // The thumb plaster's designer (made with the board; its own board waits for the first
-    // tap on the plaster).
-    stagekit::Ref<PlasterDesigner> designer;
     // The band-aid picker opened last (the frame's), by this scene's name for it.
     BandAidGlobalView*& BandagesView_phase3 = bandAidPicker;
 

@@ -7,8 +7,8 @@
 // the pointers here do not own. Lists are numbered from 0, except the nails (1 to 5, the thumb
 // being nail 1).
 
+#include "treatment/CastBoard.hpp"
 #include "treatment/Numbered.hpp"
-#include "treatment/TreatmentBoard.hpp"
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/ParticleSystem.hpp"
@@ -19,14 +19,10 @@ namespace stagekit {
 class ParticleSystem;
 }
 
-struct Phase3Board : TreatmentBoard {
+struct Phase3Board : CastBoard {
 
     // The injured finger: always the thumb, 1 (every "%d" of a finger picture takes it).
     int layoutVariant = 0;
-
-    // Where the dragged x-ray plate locks (hidden; the plate, window and bone are the
-    // viewer's).
-    Sprite* xraySpot = nullptr;
 
     // --- the hand and its injuries, in creation order -------------------------------------
     Sprite* shelf = nullptr;
@@ -97,9 +93,6 @@ struct Phase3Board : TreatmentBoard {
     Sprite* tubeAnimation = nullptr;
     Sprite* stitches = nullptr;
     Sprite* stitchesOnThumb = nullptr;
-    // The plaster designer's knife and its hidden hit box (the designer moves them).
-    Sprite* plasterKnife = nullptr;
-    Sprite* plasterKnifeBox = nullptr;
     Sprite* heldBelt = nullptr;
 
     // --- the board's state ---------------------------------------------------------------
