@@ -105,9 +105,8 @@ void Limbwick_Phase1::Leg_View() {
                                            {.scale = {3 * sx, 9 * sy}, .hidden = true});
 }
 
-void Limbwick_Phase1::moveCloseUp() {
+void Limbwick_Phase1::Stitching_Moved(Vec2 p) {
     Phase1CloseUp& c = closeUp;
-    const Vec2 p = touchPoint;
     c.closeUpNeedle->setPosition(p);
     const bool even = c.stitchCount % 2 == 0;
     c.needleBoxA->setPosition(offset(p, even ? kLeadEven : kTrailOdd));
@@ -189,8 +188,7 @@ void Limbwick_Phase1::makeStitch() {
 void Limbwick_Phase1::closeStitching() {
     Phase1CloseUp& c = closeUp;
     tools.needleDone = 1;
-    if (tools.iceDone && tools.sprayDone && tools.germKillerDone && tools.cottonDone)
-        NUVButtonImage::applyAlpha(tray.nextArrow.item, 255);
+    lightNextArrowIf(2);
     // Held again, so that the put-back returns the needle and its tray button.
     tools.needleHeld = 1;
     c.stitchingOpen = 0;

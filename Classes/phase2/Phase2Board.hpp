@@ -9,6 +9,7 @@
 
 #include "treatment/CastBoard.hpp"
 #include "treatment/Numbered.hpp"
+#include "treatment/ToolSprites.hpp"
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/ParticleSystem.hpp"
@@ -19,8 +20,14 @@ namespace stagekit {
 class ParticleSystem;
 }
 
-struct Phase2Board : CastBoard {
-
+struct Phase2Board : CastBoard,
+                     ShowerSprites,
+                     VacuumSprites,
+                     SyringeSprites,
+                     SpraySprites,
+                     GermKillerSprites,
+                     CottonSprites,
+                     WaterDrops {
     // --- the board, in creation order -----------------------------------------------------
     Sprite* shelf = nullptr;
     Sprite* legPicture = nullptr;
@@ -51,7 +58,6 @@ struct Phase2Board : CastBoard {
     Numbered<Sprite*, 4, 1> nailHair;
     Numbered<Sprite*, 4, 1> hairClipping;
     Numbered<Sprite*, 4, 1> hairBox;
-    Numbered<Sprite*, 50, 0> waterDrop;
     Sprite* injectionHint = nullptr;
     Sprite* thumbPlaster = nullptr;
     Sprite* legPlaster = nullptr;
@@ -60,31 +66,10 @@ struct Phase2Board : CastBoard {
     Sprite* heldIce = nullptr;
     Sprite* heldScissors = nullptr;
     Sprite* scissorsBox = nullptr;
-    Sprite* heldSpray = nullptr;
-    Sprite* sprayBox = nullptr;
-    Particles* sprayParticle = nullptr;
     Sprite* heldTube = nullptr;
     Sprite* tubeBox = nullptr;
     Sprite* tubeAnimation = nullptr;
-    Sprite* heldCotton = nullptr;
-    Sprite* cottonBox = nullptr;
-    Sprite* cottonRed = nullptr;
-    Sprite* heldShower = nullptr;
-    Sprite* showerBox = nullptr;
-    Particles* showerSpray = nullptr;
-    Sprite* heldVacuum = nullptr;
-    Sprite* vacuumNozzle = nullptr;
-    Sprite* vacuumBox = nullptr;
-    Particles* vacuumParticle = nullptr;
     Sprite* heldBandAid = nullptr;
-    Sprite* heldSyringe = nullptr;
-    Sprite* syringeBarrel = nullptr;
-    Sprite* syringePlunger = nullptr;
-    Sprite* syringeTip = nullptr;
-    Sprite* plungerBox = nullptr;
-    Sprite* heldGermKiller = nullptr;
-    Sprite* germKillerBox = nullptr;
-    Particles* germKillerParticle = nullptr;
     Sprite* stitches = nullptr;
     Sprite* stitchesOnThumb = nullptr;
     Sprite* heldKnife = nullptr;
@@ -94,9 +79,6 @@ struct Phase2Board : CastBoard {
     Sprite* rollTarget = nullptr;
 
     // --- the board's state ---------------------------------------------------------------
-    // Per drop: 0 dry and hidden (from a shower pick-up on), 1 shown by the shower's water (or
-    // untouched since the start), 2 sucked up by the vacuum.
-    Numbered<int, 50, 0> dropState;
     Numbered<stagekit::Vec2, 3, 1> smallGermHome;
     // Where the leg layer rests (design points), read once the board is built.
     stagekit::Vec2 legHome;

@@ -9,6 +9,7 @@
 
 #include "treatment/CastBoard.hpp"
 #include "treatment/Numbered.hpp"
+#include "treatment/ToolSprites.hpp"
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/ParticleSystem.hpp"
@@ -19,8 +20,15 @@ namespace stagekit {
 class ParticleSystem;
 }
 
-struct Phase3Board : CastBoard {
-
+struct Phase3Board : CastBoard,
+                     ShowerSprites,
+                     VacuumSprites,
+                     SyringeSprites,
+                     SpraySprites,
+                     GermKillerSprites,
+                     CottonSprites,
+                     PluckerSprites,
+                     WaterDrops {
     // The injured finger: always the thumb, 1 (every "%d" of a finger picture takes it).
     int layoutVariant = 0;
 
@@ -52,42 +60,14 @@ struct Phase3Board : CastBoard {
     Sprite* fingerRing = nullptr;
     Sprite* injectionSpot = nullptr;
     Sprite* injectionHint = nullptr;
-    Numbered<Sprite*, 50, 0> waterDrop;
     Numbered<Sprite*, 2, 0> thornSkin;
     Numbered<Sprite*, 2, 0> thorn;
 
     // --- held tools, hit boxes, particles and the clock, in creation order ------------------
-    Sprite* heldShower = nullptr;
-    Sprite* showerBox = nullptr;
-    Particles* showerSpray = nullptr;
-    Sprite* heldVacuum = nullptr;
-    Sprite* vacuumNozzle = nullptr;
-    Sprite* vacuumBox = nullptr;
-    Particles* vacuumParticle = nullptr;
-    Sprite* heldSyringe = nullptr;
-    Sprite* syringeBarrel = nullptr;
-    Sprite* syringePlunger = nullptr;
-    Sprite* syringeTip = nullptr;
-    Sprite* plungerBox = nullptr;
     Sprite* heldKnife = nullptr;
     Sprite* knifeBox = nullptr;
-    Sprite* heldGermKiller = nullptr;
-    Sprite* germKillerBox = nullptr;
-    Particles* germKillerParticle = nullptr;
-    Sprite* pluckerOnLeg = nullptr;
-    Sprite* pluckerOnScene = nullptr;
-    Sprite* pluckerOverlayOnLeg = nullptr;
-    Sprite* carriedThorn = nullptr;
-    Sprite* pluckerOverlayOnScene = nullptr;
-    Sprite* pluckerTip = nullptr;
     Sprite* heldIce = nullptr;
-    Sprite* heldSpray = nullptr;
-    Sprite* sprayBox = nullptr;
-    Particles* sprayParticle = nullptr;
     Sprite* heldBandAid = nullptr;
-    Sprite* heldCotton = nullptr;
-    Sprite* cottonBox = nullptr;
-    Sprite* cottonRed = nullptr;
     Sprite* heldTube = nullptr;
     Sprite* tubeBox = nullptr;
     Sprite* tubeAnimation = nullptr;
@@ -96,9 +76,6 @@ struct Phase3Board : CastBoard {
     Sprite* heldBelt = nullptr;
 
     // --- the board's state ---------------------------------------------------------------
-    // Per drop: 0 dry and hidden, 1 revealed by the shower (or untouched since the start), 2
-    // sucked by the vacuum.
-    Numbered<int, 50, 0> dropState;
     // Per thorn: 0 in the skin, 1 gripped, 2 pulled out.
     Numbered<int, 2, 0> thornState;
     Numbered<stagekit::Vec2, 3, 0> smallGermHome;

@@ -9,7 +9,9 @@
 #include "shell/BridgeExit.hpp"
 #include "shell/Lvel_screen.hpp"
 #include "treatment/BandAidGlobalView.hpp"
+#include "treatment/FinishBurst.hpp"
 #include "treatment/StateCodes.hpp"
+#include "treatment/ToolMotion.hpp"
 #include "treatment/TreatmentBoard.hpp"
 
 #include "stagekit/Director.hpp"
@@ -339,6 +341,30 @@ void TreatmentScene::wireBandAid(std::initializer_list<Sprite*> cuts,
 
 void TreatmentScene::lightNextArrowIf(int page) {
     if (pageGateMet(page)) NUVButtonImage::applyAlpha(tray.nextArrow.item, kLit);
+}
+
+// --- the tools' cycle -------------------------------------------------------------------------
+
+void TreatmentScene::hideToolButton(int button) {
+    NUVButton::applyHidden(tray.at(static_cast<std::size_t>(button)).button.menu, true);
+}
+
+void TreatmentScene::showToolButton(int button) {
+    NUVButton::applyHidden(tray.at(static_cast<std::size_t>(button)).button.menu, false);
+}
+
+void TreatmentScene::returnToolButton(int button) {
+    showToolButton(button);
+    BTN_ENABLE();
+    NUVSound::playEffect("palce back all tools sound.m4a");
+}
+
+void TreatmentScene::completeTask(std::uint8_t& done, int page, Vec2 at, int z, bool hideHint,
+                                  Node* parent) {
+    done = 1;
+    lightNextArrowIf(page);
+    if (hideHint) ToolMotion::hideHint(board_->hintIndicator);
+    board_->finishParticle = FinishBurst::play(parent ? parent : this, at, z);
 }
 
 void TreatmentScene::bandAidFreeze() {

@@ -171,6 +171,27 @@ protected:
     // yet" flag of its own clears it here.
     void bandAidChoiceTaken(int cut) override { (void)cut; }
 
+    // --- a tool's cycle, by the scene's tool table (ToolCycle.hpp) ------------------------
+    // The pick-up of the tool whose tray button is button (a BTN_*Action).
+    template <class Row>
+    void pickUpTool(std::span<const Row> rows, int button, typename Row::ToolsType& tools,
+                    typename Row::BoardType& board);
+    // Every tool in the finger put back, in table order (Reset_Flag).
+    template <class Row>
+    void putBackTools(std::span<const Row> rows, typename Row::ToolsType& tools,
+                      typename Row::BoardType& board);
+    // A close animation's button hidden; an open animation's button shown again.
+    void hideToolButton(int button);
+    void showToolButton(int button);
+    // The usual open animation: the button back, the frame free, "palce back all tools
+    // sound.m4a".
+    void returnToolButton(int button);
+    // The completion step: the done flag; the next arrow lit if the page is now done; the hint
+    // away (unless kept); the sparkle at a design point on parent (the scene when null) at z,
+    // kept as the board's finishParticle.
+    void completeTask(std::uint8_t& done, int page, stagekit::Vec2 at, int z, bool hideHint = true,
+                      stagekit::Node* parent = nullptr);
+
     // --- the frame's members ----------------------------------------------------------------
     stagekit::Size winSize;
     stagekit::Sprite* background = nullptr;
