@@ -189,8 +189,6 @@ private:
     static std::span<const Tool> toolTable();
     // The pick-up of the tool on button, by its row.
     void pickUp(Button button);
-    // The girl (always there once the set-up has run).
-    PatientRig& girl() const;
     // Gates: the needle once the ice, the spray and the germ killer are done; the cotton once the
     // needle is; the band-aid until it was applied; the scissors once it was.
     bool Needle_Ready() const;

@@ -22,8 +22,6 @@
 #include "stagekit/ParticleSystem.hpp"
 #include "stagekit/Sprite.hpp"
 
-#include <cassert>
-
 using namespace stagekit;
 using namespace phase1;
 
@@ -178,12 +176,6 @@ std::span<const Limbwick_Phase1::Tool> Limbwick_Phase1::toolTable() {
 
 void Limbwick_Phase1::pickUp(Button button) {
     pickUpTool(toolTable(), button, tools, board);
-}
-
-PatientRig& Limbwick_Phase1::girl() const {
-    PatientRig* rig = patientRig();
-    assert(rig && "the girl is made by the set-up, before any tool can be touched");
-    return *rig;
 }
 
 // --- the pick-ups -----------------------------------------------------------------------------

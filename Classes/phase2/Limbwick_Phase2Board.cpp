@@ -438,10 +438,3 @@ void Limbwick_Phase2::LEG_SHOCK_EFFECT() {
         NUVDelayTime::applyDelayTime(LegMotion::kShockTime),
         CallFunc::create(this, &Limbwick_Phase2::START_LEG_MOVEMENT), nullptr));
 }
-
-void Limbwick_Phase2::Plucker_Sound_off(float) {
-    board.knifeSoundGate = 0;
-    LEG_SHOCK_EFFECT();
-    if (PatientRig* rig = patientRig()) rig->NormalExpression();
-    NUVSound::playEffect("aaaa uuuuchhhh.m4a");
-}

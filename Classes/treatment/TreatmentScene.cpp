@@ -26,6 +26,7 @@
 #include "stagekit/actions/CallFunc.hpp"
 
 #include <algorithm>
+#include <cassert>
 
 using namespace stagekit;
 
@@ -341,6 +342,26 @@ void TreatmentScene::wireBandAid(std::initializer_list<Sprite*> cuts,
 
 void TreatmentScene::lightNextArrowIf(int page) {
     if (pageGateMet(page)) NUVButtonImage::applyAlpha(tray.nextArrow.item, kLit);
+}
+
+// --- the girl ---------------------------------------------------------------------------------
+
+PatientRig& TreatmentScene::girl() const {
+    PatientRig* rig = patientRig();
+    assert(rig && "the girl is made by the set-up, before any tool can be touched");
+    return *rig;
+}
+
+void TreatmentScene::normalLater(float) {
+    girl().NormalExpression();
+}
+
+void TreatmentScene::sadLater(float) {
+    girl().sadExpression();
+}
+
+void TreatmentScene::tiredLater(float) {
+    girl().tiredExpression();
 }
 
 // --- the tools' cycle -------------------------------------------------------------------------

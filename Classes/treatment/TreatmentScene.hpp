@@ -171,6 +171,14 @@ protected:
     // yet" flag of its own clears it here.
     void bandAidChoiceTaken(int cut) override { (void)cut; }
 
+    // The girl (always there once the set-up has run: no tool is touched before).
+    PatientRig& girl() const;
+    // One-shot faces the tools schedule on the scene (cancelled with every other timer of the
+    // scene): the neutral, the sad and the tired face.
+    void normalLater(float dt);
+    void sadLater(float dt);
+    void tiredLater(float dt);
+
     // --- a tool's cycle, by the scene's tool table (ToolCycle.hpp) ------------------------
     // The pick-up of the tool whose tray button is button (a BTN_*Action).
     template <class Row>
