@@ -18,6 +18,9 @@
 #include "phase3/Phase3Tools.hpp"
 #include "treatment/CastScene.hpp"
 #include "treatment/StateCodes.hpp"
+#include "treatment/ToolRow.hpp"
+
+#include <span>
 
 namespace stagekit {
 class Event;
@@ -265,6 +268,51 @@ protected:
     BandAidGlobalView*& BandagesView_phase3 = bandAidPicker;
 
 private:
+    // --- the tool table and its steps (Limbwick_Phase3Tools.cpp) ----------------------------
+    using Tool = ToolRow<Limbwick_Phase3, Phase3Tools, Phase3Board>;
+    // The tray's tools, the x-ray plate and the designer's knife, in Reset_Flag's order.
+    static std::span<const Tool> toolTable();
+    // The pick-up of the tool on the tray button which, by its row.
+    void pickUp(Button which);
+    // Gates: the tube once the x-ray is done; the belt between the stitches and its own use.
+    bool Tube_Ready() const;
+    bool Belt_Ready() const;
+    // Each tool's own steps at its pick-up: first (its face, voice, resets and its own hint),
+    // those once its button is hidden, and what follows the pop.
+    void Shower_PickUp();
+    void Shower_DryDrops();
+    void Shower_Lifted();
+    void Vaccum_PickUp();
+    void Vaccum_Lifted();
+    void Injection_PickUp();
+    void Cutter_PickUp();
+    void GermKiller_PickUp();
+    void Plucker_PickUp();
+    void Ice_PickUp();
+    void Spray_PickUp();
+    void Spray_FirstPuff();
+    void Spray_Lifted();
+    void Bandages_PickUp();
+    void Cotton_PickUp();
+    void Cotton_Lifted();
+    void Tube_PickUp();
+
+    // --- each tool's own put-back steps (Limbwick_Phase3PutBack.cpp) ------------------------
+    void Shower_PutBack();
+    void Vaccum_PutBack();
+    void Injection_PutBack();
+    void Cutter_PutBack();
+    void GermKiller_PutBack();
+    void Plucker_PutBack();
+    void Ice_PutBack();
+    void Spray_PutBack();
+    void Cotton_PutBack();
+    // The x-ray plate still in the finger goes back through the viewer.
+    void Xray_PutBack();
+    void Tube_PutBack();
+    // The plaster designer's knife, while it is in the finger.
+    void PlasterKnife_PutBack();
+
     // The tray: its arrows, then the thirteen buttons in table order.
     void addToolTray();
     // Parts of Injury_Create.
