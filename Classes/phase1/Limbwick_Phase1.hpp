@@ -176,6 +176,9 @@ protected:
 private:
     // --- the board's build, in Injury_Create's order ------------------------------------------
     void addLegPieces();
+    // The rest of the leg's pieces, right after them: the germs, the dirt, the cut's blood and
+    // threads, and its band-aid.
+    void addGermAndCutPieces();
     void addWaterDrops();
     void placeLayout();
     void addInjectionHints();
@@ -187,6 +190,8 @@ private:
     using Tool = ToolRow<Limbwick_Phase1, Phase1Tools, Phase1Board>;
     // The twelve tools, in Reset_Flag's order.
     static std::span<const Tool> toolTable();
+    // The rows themselves, a static table (toolTable is the span over it).
+    static const Tool kTools[];
     // The pick-up of the tool on button, by its row.
     void pickUp(Button button);
     // Gates: the needle once the ice, the spray and the germ killer are done; the cotton once the

@@ -12,6 +12,7 @@
 #include "treatment/BoardPiece.hpp"
 #include "treatment/HeldTools.hpp"
 #include "treatment/LegMotion.hpp"
+#include "treatment/SmallGerms.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "stagekit/Layer.hpp"
@@ -82,8 +83,6 @@ constexpr Layout kLayouts[3] = {
 
 constexpr Vec2 kInjectionSpotOffset{100, -100};
 constexpr Vec2 kGerms[3] = {{308, 472}, {281, 407}, {295, 444}};
-// Each germ's two turns per rocking cycle; germ 1's do not cancel, so it creeps round.
-constexpr Vec2 kGermTurns[3] = {{-60, 90}, {60, -60}, {90, -90}};
 constexpr Vec2 kBlood[2] = {{282, 367}, {311, 428}};
 constexpr Vec2 kThreads[9] = {{323, 531}, {316, 509}, {316, 485}, {306, 464}, {295, 445},
                               {289, 420}, {278, 401}, {271, 380}, {265, 359}};
@@ -296,7 +295,12 @@ void Limbwick_Phase1::addLegPieces() {
     b.swelling = BoardPiece::addAtCanvas(leg, "Ice_Injury.png", first.swelling, kBoardZ,
                                          {.scale = PieceLook::mean(), .flipX = true});
     b.smallCut = BoardPiece::addAtCanvas(leg, "Cut.png", {296, 441}, kBoardZ);
+    addGermAndCutPieces();
+}
 
+void Limbwick_Phase1::addGermAndCutPieces() {
+    Node* leg = legLayer;
+    B& b = board;
     for (int k = 1; k <= 3; ++k) {
         // asset-range: "Germ%d.png" 1-3
         NUVString* germ = NUVString::stringWithFormat("Germ%d.png", k);
@@ -306,7 +310,7 @@ void Limbwick_Phase1::addLegPieces() {
         b.germBlast[k] = BoardPiece::addAtCanvas(leg, "gems_blast_5.png", kGerms[k - 1], kBoardZ);
     }
     for (int k = 1; k <= 3; ++k) {
-        b.smallGerm[k]->runAction(BoardMotion::rock(kGermTurns[k - 1].x, kGermTurns[k - 1].y));
+        SmallGerms::rock(b.smallGerm[k], k);
         b.smallGermHome[k] = b.smallGerm[k]->getPosition();
     }
 

@@ -213,6 +213,8 @@ private:
     using Tool = ToolRow<Limbwick_Phase2, Phase2Tools, Phase2Board>;
     // The tray's tools and the roll, in Reset_Flag's order.
     static std::span<const Tool> toolTable();
+    // The rows themselves, a static table (toolTable is the span over it).
+    static const Tool kTools[];
     // The pick-up of the tool on button, by its row.
     void pickUp(Button button);
     // One of the girl's expressions (nothing before she exists).

@@ -14,6 +14,7 @@
 #include "treatment/BoardPiece.hpp"
 #include "treatment/HeldTools.hpp"
 #include "treatment/LegMotion.hpp"
+#include "treatment/SmallGerms.hpp"
 #include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
@@ -44,18 +45,14 @@ constexpr int kHeldZ = kHeldToolZ;
 constexpr int kHintZ = 30;
 constexpr int kClippingZ = 100;
 
-// The two germs this board has (germ 2 is the third scene's), where they sit, where their
-// blast frames sit, and their two turns per rocking cycle: germ 1's do not cancel, so it
-// creeps round by 30 degrees a cycle.
+// The two germs this board has (germ 2 is the third scene's), where they sit and where their
+// blast frames sit (their rocking is SmallGerms', by picture).
 struct Germ {
     int number;
     Vec2 at;
     Vec2 blastAt;
-    float firstTurn;
-    float secondTurn;
 };
-constexpr Germ kGerms[2] = {{1, {325, 880}, {334, 885}, -60, 90},
-                            {3, {345, 850}, {358, 855}, 90, -90}};
+constexpr Germ kGerms[2] = {{1, {325, 880}, {334, 885}}, {3, {345, 850}, {358, 855}}};
 
 constexpr Vec2 kCreamMarks[3] = {{372, 583}, {268, 369}, {287, 188}};
 constexpr Vec2 kCuts[3] = {{298, 654}, {249, 450}, {337, 318}};
@@ -311,8 +308,7 @@ void Limbwick_Phase2::addThumbPieces() {
 }
 
 void Limbwick_Phase2::rockGerms() {
-    for (const Germ& g : kGerms)
-        board.smallGerm[g.number]->runAction(BoardMotion::rock(g.firstTurn, g.secondTurn));
+    for (const Germ& g : kGerms) SmallGerms::rock(board.smallGerm[g.number], g.number);
 }
 
 void Limbwick_Phase2::addLegInjuries() {

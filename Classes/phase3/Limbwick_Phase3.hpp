@@ -272,6 +272,8 @@ private:
     using Tool = ToolRow<Limbwick_Phase3, Phase3Tools, Phase3Board>;
     // The tray's tools, the x-ray plate and the designer's knife, in Reset_Flag's order.
     static std::span<const Tool> toolTable();
+    // The rows themselves, a static table (toolTable is the span over it).
+    static const Tool kTools[];
     // The pick-up of the tool on the tray button which, by its row.
     void pickUp(Button which);
     // Gates: the tube once the x-ray is done; the belt between the stitches and its own use.

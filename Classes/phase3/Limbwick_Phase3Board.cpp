@@ -18,6 +18,7 @@
 #include "treatment/HeldTools.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/PlasterDesigner.hpp"
+#include "treatment/SmallGerms.hpp"
 #include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
@@ -53,10 +54,9 @@ constexpr int kHeldZ = kHeldToolZ;
 // Over the designer's board and buttons.
 constexpr int kDesignerKnifeZ = 2500;
 
-// The three small germs (germ 1 waits parked for the scene's life) and their two turns per
-// rocking cycle; germ 0's do not cancel, so it creeps round.
+// The three small germs (germ 1 waits parked for the scene's life); germ k rocks as picture
+// k + 1 (SmallGerms).
 constexpr Vec2 kSmallGerms[3] = {{384, 772}, ToolMotion::kParked, {369, 799}};
-constexpr Vec2 kGermTurns[3] = {{-60, 90}, {60, -60}, {90, -90}};
 constexpr Vec2 kNails[5] = {{365, 782}, {227, 715}, {148, 631}, {91, 543}, {51, 445}};
 constexpr Vec2 kSkins[2] = {{331, 700}, {485, 654}};
 constexpr Vec2 kThornOnSkin{-3, 7};
@@ -245,8 +245,7 @@ void Limbwick_Phase3::addHandPieces() {
             BoardPiece::addAtCanvas(leg, "gems_blast_5.png", ToolMotion::kFarCanvas, kCoverZ);
     }
     for (int k = 0; k < 3; ++k) ToolMotion::park(b.smallGerm[k], kSmallGerms[k]);
-    for (int k = 0; k < 3; ++k)
-        b.smallGerm[k]->runAction(BoardMotion::rock(kGermTurns[k].x, kGermTurns[k].y));
+    for (int k = 0; k < 3; ++k) SmallGerms::rock(b.smallGerm[k], k + 1);
 
     // asset-range: "Tube_Injury%d.png" 5-5
     b.sprayTarget =
