@@ -3,6 +3,7 @@
 #include "common/SceneNavigation.hpp"
 #include "common/demoClass.hpp"
 #include "treatment/DoneFlags.hpp"
+#include "treatment/StateCodes.hpp"
 
 #include "stagekit/Scene.hpp"
 
@@ -68,22 +69,14 @@ constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtRemo
 
 } // namespace
 
-Limbwick_Phase1::Limbwick_Phase1() : TreatmentScene(kRules), bandAids(*this, kBandAidRules) {}
+Limbwick_Phase1::Limbwick_Phase1() : TreatmentScene(kRules, board, kBandAidRules, Bandage) {}
 
 Limbwick_Phase1* Limbwick_Phase1::create() {
-    auto* layer = new Limbwick_Phase1();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createAutoreleased<Limbwick_Phase1>();
 }
 
 Scene* Limbwick_Phase1::scene() {
-    Scene* scene = Scene::create();
-    if (Limbwick_Phase1* layer = create()) scene->addChild(layer);
-    return scene;
+    return sceneHolding<Limbwick_Phase1>();
 }
 
 bool Limbwick_Phase1::init() {
@@ -94,7 +87,7 @@ bool Limbwick_Phase1::init() {
 bool Limbwick_Phase1::Scene_Setup() {
     setKeypadEnabled(true);
     setTouchEnabled(true);
-    moodState = 0;
+    moodState = MoodState::kNone;
     popupOpen = 0;
     storeWindowSize();
     addBackground();
@@ -140,10 +133,6 @@ Scene* Limbwick_Phase1::nextScene() {
     return SceneNavigation::scene(scene_names::kSecondTreatment);
 }
 
-BandAidGlobalView* Limbwick_Phase1::pickerHeld() const {
-    return BandagesView;
-}
-
 bool Limbwick_Phase1::toolInFinger() const {
     const Phase1Tools& t = tools;
     return t.pluckerHeld || t.showerHeld || t.vacuumHeld || t.injectionHeld || t.stoneHeld ||
@@ -164,5 +153,5 @@ bool Limbwick_Phase1::closeUpOpen() const {
     // The band-aid's flow keeps the frame frozen from the drop on the cut to its own
     // BTN_ENABLE, picker or not.
     return TreatmentScene::closeUpOpen() || tools.bandAidPlaced || closeUp.stitchingOpen ||
-           bandAids.running();
+           bandAid.running();
 }

@@ -2,17 +2,25 @@
 // Limbwick_Phase1: the first treatment scene. The girl looks on from close up while her leg,
 // on the leg layer, shows one of three random layouts of injuries; the tool tray holds twelve
 // tools on three pages and the pulsing Next button leads to the second treatment scene. The
-// frame (heads-up buttons, freezing, paging, exits) is TreatmentScene's; this class adds the
-// scene's own set-up order, its tray, its page gates and lights, and its board.
+// frame (heads-up buttons, freezing, paging, exits, the band-aid's flow) is TreatmentScene's;
+// this class adds the scene's own set-up order, its tray, its page gates and lights, its board
+// and its tools.
 //
-// Sources: Limbwick_Phase1.cpp (the frame's set-up and hooks), Limbwick_Phase1Board.cpp (the
-// injury board and its motions), Limbwick_Phase1Tools.cpp (the tools).
+// Sources, as in every treatment scene (docs/treatment-scene.md): Limbwick_Phase1.cpp (the
+// scene: set-up, tray, hooks), Limbwick_Phase1Board.cpp (the board and the leg's motions),
+// Limbwick_Phase1Tools.cpp (the tool table, the pick-ups and the buttons' hide and show),
+// Limbwick_Phase1Touch.cpp (the touch handlers and the moved blocks), Limbwick_Phase1PutBack.cpp
+// (Reset_Flag and each tool's put-back), Limbwick_Phase1Done.cpp (the completions and the timed
+// tool effects), Limbwick_Phase1Hosts.cpp (the scene's side of the shared pieces), and this
+// scene's own Limbwick_Phase1CloseUp.cpp (the stitching close-up).
 
 #include "phase1/Phase1Board.hpp"
 #include "phase1/Phase1CloseUp.hpp"
 #include "phase1/Phase1Tools.hpp"
-#include "treatment/BandAidExchange.hpp"
+#include "treatment/ToolRow.hpp"
 #include "treatment/TreatmentScene.hpp"
+
+#include <span>
 
 namespace stagekit {
 class Event;
@@ -25,8 +33,10 @@ class TouchSet;
 
 class PatientRig;
 
-class Limbwick_Phase1 : public TreatmentScene, private BandAidHost {
+class Limbwick_Phase1 : public TreatmentScene {
 public:
+    Limbwick_Phase1();
+
     // A new auto-released scene layer, set up; null when its set-up fails.
     static Limbwick_Phase1* create();
     // A new scene holding a new layer.
@@ -36,7 +46,7 @@ public:
     // Builds the scene: heads-up row, the girl, the board with its tray; returns true.
     bool Scene_Setup();
 
-    // --- the board ------------------------------------------------------------------------
+    // --- the board (Limbwick_Phase1Board.cpp) ------------------------------------------------
     // Builds the leg's injury board, the tray and the held tools, and starts the board moving.
     void Injury_Create();
     // Every water drop back to its place on the leg (its drip goes on from there).
@@ -52,7 +62,7 @@ public:
     // The pain squash, and the sway 0.6 s later.
     void LEG_SHOCK_EFFECT();
 
-    // --- the tray's pick-ups (Limbwick_Phase1Tools.cpp) -----------------------------------
+    // --- the tray's pick-ups, each one row of the tool table (Limbwick_Phase1Tools.cpp) -------
     void BTN_PluckerAction(stagekit::Object* sender);
     void BTN_ShowerAction(stagekit::Object* sender);
     void BTN_VaccumAction(stagekit::Object* sender);
@@ -96,9 +106,11 @@ public:
     void Bandages_Open_Animation();
     void Sisscer_Open_Animation();
 
-    // --- the put-back and the timed tool effects (Limbwick_Phase1PutBack.cpp) ---------------
-    // Puts back every tool whose held flag is set, in the tools' fixed order.
+    // --- the put-back (Limbwick_Phase1PutBack.cpp) -------------------------------------------
+    // Puts back every tool whose held flag is set, in the tool table's order.
     void Reset_Flag();
+
+    // --- the timed tool effects (Limbwick_Phase1Done.cpp) ------------------------------------
     // The spray's timer while it is held: a puff, then a tick that fades the scratch under it.
     void Spray_Effect();
     // The hint to the first spray scratch still clearly there.
@@ -111,22 +123,11 @@ public:
     // The cut threads and the cut fade away (two seconds after the last cut).
     void Stiches_Hide();
 
-    // --- the stitching close-up (Limbwick_Phase1CloseUp.cpp) ------------------------------
+    // --- the stitching close-up (Limbwick_Phase1CloseUp.cpp) ---------------------------------
     // Opens the close-up of the cut over the scene; the finger then stitches.
     void Leg_View();
 
-    // --- the band-aid's picker and its flow on the cut (Limbwick_Phase1BandAid.cpp) ---------
-    // Opens the picker over the scene and starts polling for its report.
-    void BandagesClassCall();
-    // Every frame while the picker is open: takes its report and dresses the band-aid; once
-    // the band-aid is off, the sparkle at the clean cut.
-    void BandagesSelectCheck(float dt);
-    // The clock's ticking on, then off.
-    void BandageClock_Sound();
-    // The band-aid comes off into the dish, the cut is clean, and 2.5 s later the frame is free.
-    void Bandages1RemoveCounter();
-
-    // --- the touch handlers (Limbwick_Phase1Touch.cpp) ------------------------------------
+    // --- the touch handlers (Limbwick_Phase1Touch.cpp) ---------------------------------------
     using XTLayer::xtTouchesBegan;
     using XTLayer::xtTouchesEnded;
     using XTLayer::xtTouchesMoved;
@@ -154,16 +155,13 @@ public:
     };
 
 protected:
-    Limbwick_Phase1();
-
-    // --- the frame's hooks -----------------------------------------------------------------
+    // --- the frame's hooks -------------------------------------------------------------------
     bool pageGateMet(int page) const override;
     void lightTrayButtons() override;
     stagekit::Scene* nextScene() override;
     bool toolInFinger() const override;
     bool toolWaiting() const override;
     bool closeUpOpen() const override;
-    BandAidGlobalView* pickerHeld() const override;
 
     // The happy face laughs out loud once the injection is done, unless the germ killer, the
     // ice, the cotton or the spray is in the finger.
@@ -172,14 +170,15 @@ protected:
     Phase1Board board;
     Phase1Tools tools;
     Phase1CloseUp closeUp;
-    BandAidExchange bandAids;
-    // The band-aid picker opened last, which the back key closes. Not owning: a child of this
-    // scene, which keeps it after it has hidden itself.
-    BandAidGlobalView* BandagesView = nullptr;
+    // The band-aid picker opened last (the frame's), by this scene's name for it.
+    BandAidGlobalView*& BandagesView = bandAidPicker;
 
 private:
-    // The parts of Injury_Create, in its order.
+    // --- the board's build, in Injury_Create's order ------------------------------------------
     void addLegPieces();
+    // The rest of the leg's pieces, right after them: the germs, the dirt, the cut's blood and
+    // threads, and its band-aid.
+    void addGermAndCutPieces();
     void addWaterDrops();
     void placeLayout();
     void addInjectionHints();
@@ -187,83 +186,100 @@ private:
     void addToolTray();
     void addHeldTools();
 
-    // --- pieces of the tool cycle ----------------------------------------------------------
-    // The girl (always there once the set-up has run).
-    PatientRig& girl() const;
-    // A tray button hidden by a close animation, shown again by an open animation.
-    void hideTrayButton(Button button);
-    void showTrayButton(Button button);
-    // The common end of an open animation: the put-back sound and the unfrozen frame.
-    void reopen(Button button);
-    // The held sprite comes in: stop, show at its home, pop about its base scale.
-    void liftTool(Button button, stagekit::Node* sprite);
-    // The held sprite glides home and hides; its open animation after delay seconds.
-    void sendHome(Button button, stagekit::Node* sprite, float delay = 0.5f);
-    // The shared part of every completion: the done flag, the next arrow when the page is
-    // done, the hint away, the sound and a burst at a design point on the scene at z.
-    void completeTask(Phase1Tools::Flag& done, int page, stagekit::Vec2 at, int z,
-                      bool hideHint = true);
-    // The next arrow lit when every tool of page is done.
-    void lightNextArrowIf(int page);
+    // --- the tool table and its steps (Limbwick_Phase1Tools.cpp) ------------------------------
+    using Tool = ToolRow<Limbwick_Phase1, Phase1Tools, Phase1Board>;
+    // The twelve tools, in Reset_Flag's order.
+    static std::span<const Tool> toolTable();
+    // The rows themselves, a static table (toolTable is the span over it).
+    static const Tool kTools[];
+    // The pick-up of the tool on button, by its row.
+    void pickUp(Button button);
+    // Gates: the needle once the ice, the spray and the germ killer are done; the cotton once the
+    // needle is; the band-aid until it was applied; the scissors once it was.
+    bool Needle_Ready() const;
+    bool Cotton_Ready() const;
+    bool Bandages_Ready() const;
+    bool Sisscer_Ready() const;
+    // Each tool's own steps at its pick-up: first (its face, voice, resets and its own hint),
+    // the spray's first puff once its button is hidden, and what follows the pop.
+    void Plucker_PickUp();
+    void Shower_PickUp();
+    void Vaccum_PickUp();
+    void Injection_PickUp();
+    void Stone_PickUp();
+    void Ice_PickUp();
+    void Spray_PickUp();
+    void GermKiller_PickUp();
+    void Cotton_PickUp();
+    void Bandages_PickUp();
+    void Sisscer_PickUp();
+    void Spray_FirstPuff();
+    void Shower_Lifted();
+    void Vaccum_Lifted();
+    void Spray_Lifted();
+    void Cotton_Lifted();
+    void Sisscer_Lifted();
 
-    // Reset_Flag's steps, one tool each.
-    void putBackStone();
-    void putBackPlucker();
-    void putBackShower();
-    void putBackVacuum();
-    void putBackInjection();
-    void putBackIce();
-    void putBackSpray();
-    void putBackGermKiller();
-    void putBackNeedle();
-    void putBackCotton();
-    void putBackScissors();
-    void putBackBandAid();
+    // --- each tool's own put-back steps (Limbwick_Phase1PutBack.cpp) -------------------------
+    void Stone_PutBack();
+    void Plucker_PutBack();
+    void Shower_PutBack();
+    void Vaccum_PutBack();
+    void Injection_PutBack();
+    void Ice_PutBack();
+    void Spray_PutBack();
+    void GermKiller_PutBack();
+    void Cotton_PutBack();
+    void Sisscer_PutBack();
 
-    // The dispatcher's blocks (each runs only while its state holds).
-    void moveStone();
-    void searchThorn();
-    void moveShower();
-    void moveVacuum();
-    void moveSyringe();
-    // False when a wound was finished: the rest of this move is skipped.
-    bool pushPlunger(const stagekit::Touch& touch);
-    void pullThorn(const stagekit::Touch& touch);
-    void carryThorn();
-    void moveIce();
-    void moveSpray();
-    void moveGermKiller();
-    void moveNeedle();
-    void moveCotton();
-    // The cotton over blood 1 or 2.
-    void dabBlood(int k);
-    void moveScissors();
-    void moveBandAid();
-    // The close-up's block, a stitch, and the end after the ninth.
-    bool stitchingOpen() const;
-    void moveCloseUp();
-    void makeStitch();
-    void closeStitching();
-    // The band-aid flow's sprites and the end of the flow (the sparkle, then the free frame).
-    BandAidExchange::Pieces bandAidPieces();
-    void bandAidFlowEnd();
-    // The band-aid exchange's hooks into this scene.
-    void bandAidFreeze() override;
-    void bandAidUnfreeze() override;
-    void bandAidButtonEnabled(bool enabled) override;
-    void bandAidPopupOpen(int open) override;
-    void bandAidPickerOpened(BandAidGlobalView* picker) override;
-    void bandAidPoll(bool on) override;
-    void bandAidRemoveAfter(float delay) override;
-    void bandAidFinishAfter(float delay) override;
-    void bandAidMood(int mood) override;
-    void bandAidSadFace() override;
-    void bandAidCutTreated(int cut) override;
-    void bandAidBurst(stagekit::ParticleSystem* burst) override;
-    void bandAidChoiceTaken(int cut) override;
+    // --- the moved blocks, in the dispatcher's order (Limbwick_Phase1Touch.cpp): the finger at
+    // p, prev its previous point (design points); each runs only while its tool state holds ---
+    void Stone_Moved(stagekit::Vec2 p);
+    void Plucker_Moved(stagekit::Vec2 p);
+    void Shower_Moved(stagekit::Vec2 p);
+    void Vaccum_Moved(stagekit::Vec2 p);
+    void Injection_Moved(stagekit::Vec2 p);
+    // True when a wound was finished: the rest of this move is skipped.
+    bool Plunger_Moved(stagekit::Vec2 p, stagekit::Vec2 prev);
+    void Thorn_Pull_Moved(stagekit::Vec2 p, stagekit::Vec2 prev);
+    void Thorn_Carry_Moved(stagekit::Vec2 p);
+    void Ice_Moved(stagekit::Vec2 p);
+    void Spray_Moved(stagekit::Vec2 p);
+    void GermKiller_Moved(stagekit::Vec2 p);
+    void Needle_Moved(stagekit::Vec2 p);
+    void Cotton_Moved(stagekit::Vec2 p);
+    void Sisscer_Moved(stagekit::Vec2 p);
+    void Bandages_Moved(stagekit::Vec2 p);
     // The ice's two targets, and the shiver and loops they share.
     void iceFinger();
     void iceSwelling();
     void startIceLoops(Phase1Tools::Flag& on, Phase1Tools::SoundId (&loops)[2]);
     void stopIceLoops(Phase1Tools::Flag& on, Phase1Tools::SoundId (&loops)[2]);
+    // The cotton over blood 1 or 2.
+    void dabBlood(int k);
+
+    // --- the completions (Limbwick_Phase1Done.cpp) -------------------------------------------
+    void Stone_Done();
+    void Plucker_Done();
+    void Shower_Done();
+    void Vaccum_Done();
+    // A docked wound is given its injection: the sparkle, the syringe home at once; the task is
+    // done with the third wound.
+    void Injection_Done();
+    void Ice_Done();
+    void Spray_Done();
+    void GermKiller_Done();
+    void Cotton_Done();
+    void Sisscer_Done();
+
+    // --- the stitching close-up (Limbwick_Phase1CloseUp.cpp) ---------------------------------
+    // Its block, first in every move while it is open; a stitch; the end after the ninth.
+    bool stitchingOpen() const;
+    void Stitching_Moved(stagekit::Vec2 p);
+    void makeStitch();
+    void closeStitching();
+
+    // --- the scene's side of the shared pieces (Limbwick_Phase1Hosts.cpp) --------------------
+    // The picker's choice clears the scene's "placed, not answered yet" flag.
+    void bandAidChoiceTaken(int cut) override;
 };

@@ -5,12 +5,14 @@
 #include "phase1/Limbwick_Phase1.hpp"
 
 #include "common/BoardPiece.hpp"
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
 #include "treatment/BoardMotion.hpp"
 #include "treatment/HeldTools.hpp"
 #include "treatment/LegMotion.hpp"
+#include "treatment/SmallGerms.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "stagekit/Layer.hpp"
@@ -20,11 +22,14 @@
 #include "stagekit/actions/CallFunc.hpp"
 
 #include "kit/NUVActions.hpp"
+#include "treatment/StateCodes.hpp"
 
 using namespace stagekit;
 
 namespace {
 
+using canvas::design;
+using canvas::offset;
 using canvas::s;
 using canvas::sx;
 using canvas::sy;
@@ -78,8 +83,6 @@ constexpr Layout kLayouts[3] = {
 
 constexpr Vec2 kInjectionSpotOffset{100, -100};
 constexpr Vec2 kGerms[3] = {{308, 472}, {281, 407}, {295, 444}};
-// Each germ's two turns per rocking cycle; germ 1's do not cancel, so it creeps round.
-constexpr Vec2 kGermTurns[3] = {{-60, 90}, {60, -60}, {90, -90}};
 constexpr Vec2 kBlood[2] = {{282, 367}, {311, 428}};
 constexpr Vec2 kThreads[9] = {{323, 531}, {316, 509}, {316, 485}, {306, 464}, {295, 445},
                               {289, 420}, {278, 401}, {271, 380}, {265, 359}};
@@ -97,14 +100,6 @@ constexpr Vec2 kDrops[50] = {
     {228, 268}, {188, 500}};
 // New drops wait far below the window until Set_Water_Drop places them.
 constexpr Vec2 kDropStart{10000, 100000};
-
-Vec2 design(Vec2 c) {
-    return canvas::toDesign(c.x, c.y);
-}
-
-Vec2 plus(Vec2 designPoint, Vec2 canvasOffset) {
-    return {designPoint.x + sx * canvasOffset.x, designPoint.y + sy * canvasOffset.y};
-}
 
 // The held tools, their hit boxes, particles and the clock, in creation order. Unless a row
 // says otherwise a piece is on the scene at z 25, parked at canvas (1000, 10000), at (sx, sy).
@@ -240,6 +235,7 @@ void Limbwick_Phase1::Injury_Create() {
 
     addToolTray();
     addHeldTools();
+    wireBandAid({board.smallCut}, {board.cutBandAid});
 }
 
 void Limbwick_Phase1::addLegPieces() {
@@ -286,7 +282,7 @@ void Limbwick_Phase1::addLegPieces() {
             BoardPiece::addAtCanvas(leg, wound->fetchstring().c_str(), first.wound[k - 1], kBoardZ,
                                     {.scale = PieceLook::mean()});
         b.injectionSpot[k] = BoardPiece::add(
-            leg, "Icon-Small.png", plus(b.injectionWound[k]->getPosition(), kInjectionSpotOffset),
+            leg, "Icon-Small.png", offset(b.injectionWound[k]->getPosition(), kInjectionSpotOffset),
             kBoardZ, {.scale = PieceLook::mean(), .hidden = true});
     }
     ToolMotion::park(b.sprayScratch[first.scratchA], first.scratchAAt);
@@ -299,7 +295,12 @@ void Limbwick_Phase1::addLegPieces() {
     b.swelling = BoardPiece::addAtCanvas(leg, "Ice_Injury.png", first.swelling, kBoardZ,
                                          {.scale = PieceLook::mean(), .flipX = true});
     b.smallCut = BoardPiece::addAtCanvas(leg, "Cut.png", {296, 441}, kBoardZ);
+    addGermAndCutPieces();
+}
 
+void Limbwick_Phase1::addGermAndCutPieces() {
+    Node* leg = legLayer;
+    B& b = board;
     for (int k = 1; k <= 3; ++k) {
         // asset-range: "Germ%d.png" 1-3
         NUVString* germ = NUVString::stringWithFormat("Germ%d.png", k);
@@ -309,7 +310,7 @@ void Limbwick_Phase1::addLegPieces() {
         b.germBlast[k] = BoardPiece::addAtCanvas(leg, "gems_blast_5.png", kGerms[k - 1], kBoardZ);
     }
     for (int k = 1; k <= 3; ++k) {
-        b.smallGerm[k]->runAction(BoardMotion::rock(kGermTurns[k - 1].x, kGermTurns[k - 1].y));
+        SmallGerms::rock(b.smallGerm[k], k);
         b.smallGermHome[k] = b.smallGerm[k]->getPosition();
     }
 
@@ -337,13 +338,13 @@ void Limbwick_Phase1::addWaterDrops() {
             legLayer, i % 2 == 0 ? "Water_Drop1_SD.png" : "Water_Drop2_SD.png", kDropStart, kBoardZ,
             {.scale = PieceLook::mean()});
         board.waterDrop[i] = drop;
-        board.dropState[i] = 1;
+        board.dropState[i] = DropState::kShown;
         drop->stopAllActions();
         drop->runAction(BoardMotion::drip(s));
         drop->setVisible(false);
         if (i < 9)
             board.threadBox[i + 1]->setPosition(
-                plus(board.smallThread[i + 1]->getPosition(), kThreadBoxOffset));
+                offset(board.smallThread[i + 1]->getPosition(), kThreadBoxOffset));
     }
 }
 
@@ -363,7 +364,7 @@ void Limbwick_Phase1::forkCreate() {
     const Layout& layout = kLayouts[board.layoutVariant - 1];
     for (int k = 0; k < 3; ++k) board.thornSkin[k]->setPosition(design(layout.skin[k]));
     for (int k = 0; k < 3; ++k)
-        board.thorn[k]->setPosition(plus(board.thornSkin[k]->getPosition(), kThornOnSkin));
+        board.thorn[k]->setPosition(offset(board.thornSkin[k]->getPosition(), kThornOnSkin));
 }
 
 void Limbwick_Phase1::forkRotate(float) {
@@ -371,7 +372,7 @@ void Limbwick_Phase1::forkRotate(float) {
     const std::uint32_t k = stagekit::arc4random() % 5;
     if (k > 2) return;
     const int thorn = static_cast<int>(k);
-    if (board.thornState[thorn] == 2 || board.thornHeld[thorn]) return;
+    if (board.thornState[thorn] == ThornState::kOut || board.thornHeld[thorn]) return;
     board.thorn[thorn]->runAction(BoardMotion::wiggle());
 }
 
@@ -392,7 +393,7 @@ void Limbwick_Phase1::placeLayout() {
     for (int k = 1; k <= 3; ++k) {
         b.injectionWound[k]->setPosition(design(layout.wound[k - 1]));
         b.injectionSpot[k]->setPosition(
-            plus(b.injectionWound[k]->getPosition(), kInjectionSpotOffset));
+            offset(b.injectionWound[k]->getPosition(), kInjectionSpotOffset));
     }
     b.swelling->setPosition(design(layout.swelling));
 }
@@ -419,8 +420,8 @@ void Limbwick_Phase1::STOP_LEG_MOVEMENT() {
 void Limbwick_Phase1::START_LEG_MOVEMENT() {
     STOP_LEG_MOVEMENT();
     // A pulled thorn is still in the plucker: the leg keeps still until it is dropped.
-    if (board.pullState == 2) return;
-    board.pullState = 0;
+    if (board.pullState == PullState::kThornOut) return;
+    board.pullState = PullState::kIdle;
     LegMotion::sway(legLayer);
 }
 

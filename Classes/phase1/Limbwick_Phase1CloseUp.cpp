@@ -9,6 +9,7 @@
 #include "phase1/Limbwick_Phase1.hpp"
 
 #include "common/BoardPiece.hpp"
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVButtonImage.hpp"
 #include "kit/NUVSound.hpp"
@@ -28,9 +29,11 @@ using namespace stagekit;
 
 namespace {
 
+using canvas::offset;
 using canvas::s;
 using canvas::sx;
 using canvas::sy;
+using hit::meets;
 
 constexpr int kCloseUpZ = 50;
 
@@ -45,13 +48,6 @@ constexpr Vec2 kLeadEven{30, -8}, kTrailEven{-30, 12};
 constexpr Vec2 kLeadOdd{30, -11}, kTrailOdd{-30, 9};
 
 constexpr int kStitches = 9;
-
-Vec2 off(Vec2 p, Vec2 c) {
-    return {p.x + c.x * sx, p.y + c.y * sy};
-}
-bool meet(const Node* a, const Node* b) {
-    return a->boundingBox().intersectsRect(b->boundingBox());
-}
 
 } // namespace
 
@@ -109,28 +105,27 @@ void Limbwick_Phase1::Leg_View() {
                                            {.scale = {3 * sx, 9 * sy}, .hidden = true});
 }
 
-void Limbwick_Phase1::moveCloseUp() {
+void Limbwick_Phase1::Stitching_Moved(Vec2 p) {
     Phase1CloseUp& c = closeUp;
-    const Vec2 p = touchPoint;
     c.closeUpNeedle->setPosition(p);
     const bool even = c.stitchCount % 2 == 0;
-    c.needleBoxA->setPosition(off(p, even ? kLeadEven : kTrailOdd));
-    c.needleBoxB->setPosition(off(p, even ? kTrailEven : kLeadOdd));
+    c.needleBoxA->setPosition(offset(p, even ? kLeadEven : kTrailOdd));
+    c.needleBoxB->setPosition(offset(p, even ? kTrailEven : kLeadOdd));
 
-    if (meet(c.needleBoxA, c.stitchTarget1)) c.stitchStep1 = 1;
-    if (meet(c.needleBoxA, c.stitchTarget2)) {
+    if (meets(c.needleBoxA, c.stitchTarget1)) c.stitchStep1 = 1;
+    if (meets(c.needleBoxA, c.stitchTarget2)) {
         if (c.stitchStep1)
             c.stitchStep2 = 1;
         else
             c.stitchStep2 = c.stitchStep3 = 0;
     }
-    if (meet(c.needleBoxB, c.stitchTarget1)) {
+    if (meets(c.needleBoxB, c.stitchTarget1)) {
         if (c.stitchStep2)
             c.stitchStep3 = 1;
         else
             c.stitchStep1 = c.stitchStep2 = c.stitchStep3 = 0;
     }
-    if (meet(c.needleBoxB, c.stitchTarget2)) {
+    if (meets(c.needleBoxB, c.stitchTarget2)) {
         if (c.stitchStep3)
             makeStitch();
         else
@@ -179,8 +174,8 @@ void Limbwick_Phase1::makeStitch() {
     SKLOG(" Tread_Num : %d", c.stitchCount);
 
     const Vec2 m = c.stitchMarker[c.stitchCount + 1 > 10 ? 10 : c.stitchCount + 1]->getPosition();
-    const Vec2 right = off(m, kTargetSpread);
-    const Vec2 left = off(m, {-kTargetSpread.x, -kTargetSpread.y});
+    const Vec2 right = offset(m, kTargetSpread);
+    const Vec2 left = offset(m, {-kTargetSpread.x, -kTargetSpread.y});
     const bool odd = c.stitchCount % 2 == 1;
     c.stitchTarget1->setPosition(odd ? right : left);
     c.stitchTarget2->setPosition(odd ? left : right);
@@ -193,8 +188,7 @@ void Limbwick_Phase1::makeStitch() {
 void Limbwick_Phase1::closeStitching() {
     Phase1CloseUp& c = closeUp;
     tools.needleDone = 1;
-    if (tools.iceDone && tools.sprayDone && tools.germKillerDone && tools.cottonDone)
-        NUVButtonImage::applyAlpha(tray.nextArrow.item, 255);
+    lightNextArrowIf(2);
     // Held again, so that the put-back returns the needle and its tray button.
     tools.needleHeld = 1;
     c.stitchingOpen = 0;

@@ -1,323 +1,371 @@
-// The first treatment scene's tools: the tray buttons' pick-ups and the close and open
-// animations that hide and show the buttons around a use.
-//
-// Every pick-up goes the same way: its gate (a failed gate does nothing at all), the frozen
-// frame with the tool's face and voice, the hint beside the tool's next target (not for a task
-// already done), the tray button hidden, the held flag, "Button.m4a" and the tool's voice, and
-// the held sprite popping up at its home. Each pick-up below keeps that order and adds its own
-// steps where the tool needs them.
+// The first treatment scene's tools: the tool table, the tray buttons' pick-ups (each one row of
+// the table, run by TreatmentScene::pickUpTool), each tool's own pick-up steps, and the close
+// and open animations that hide and show the buttons around a use.
 
 #include "phase1/Limbwick_Phase1.hpp"
 #include "phase1/Phase1Places.hpp"
 
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVArray.hpp"
-#include "kit/NUVButton.hpp"
 #include "kit/NUVFrameAnimation.hpp"
-#include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
-#include "treatment/BoardMotion.hpp"
+#include "treatment/Shower.hpp"
+#include "treatment/StateCodes.hpp"
+#include "treatment/ToolCycle.hpp"
 #include "treatment/ToolMotion.hpp"
+#include "treatment/Vacuum.hpp"
 
 #include "stagekit/Layer.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Menu.hpp"
 #include "stagekit/ParticleSystem.hpp"
 #include "stagekit/Sprite.hpp"
 
-#include <cassert>
-
 using namespace stagekit;
-
-namespace {
-
-using canvas::s;
-using canvas::sx;
-using canvas::sy;
 using namespace phase1;
 
-// The shower's and the vacuum's hint sweeps down the leg and back.
-constexpr HintBob kLegSweep = HintBob::sweep(500);
-// The scissors' hint slides down along the stitches and springs back.
-constexpr HintBob kScissorsBob{{60, 200}, 2, {-60, -200}, 0.5f};
-
-Vec2 baseScale(Limbwick_Phase1::Button button) {
-    return kHomes[button].uniform ? Vec2{s, s} : Vec2{sx, sy};
-}
-
+// The twelve tools in Reset_Flag's order (the dispatcher's blocks run in the same order).
+// Slots are where each held tool comes in and goes back to (canvas).
+namespace {
+using P1 = Limbwick_Phase1;
+using T = Phase1Tools;
+using B = Phase1Board;
+// The pop of the tools held by their middle (the rest pop by the two axes).
+constexpr PopScale kPopMean = PopScale::Mean;
 } // namespace
 
-// --- pieces -----------------------------------------------------------------------------------
+const Limbwick_Phase1::Tool Limbwick_Phase1::kTools[] = {
+    {.button = Stone,
+     .held = &T::stoneHeld,
+     .done = &T::stoneDone,
+     .sprite = &B::heldStone,
+     .slot = {650, 60},
+     .pop = kPopMean,
+     .voice = "rub it.m4a",
+     .hint = {&B::bottomInjury, kStoneHint},
+     .first = &P1::Stone_PickUp,
+     .close = &P1::Stone_Close_Animation,
+     .open = &P1::Stone_Open_Animation,
+     .putBack = &P1::Stone_PutBack},
+    // Only while searching: a gripped or carried thorn keeps the plucker on the board.
+    {.button = Plucker,
+     .held = &T::pluckerHeld,
+     .done = &T::pluckerDone,
+     .sprite = &B::pluckerOnLeg,
+     .alsoPops = &B::pluckerOnScene,
+     .slot = {70, 80},
+     .first = &P1::Plucker_PickUp,
+     .close = &P1::Plucker_Close_Animation,
+     .open = &P1::Plucker_Open_Animation,
+     .putBack = &P1::Plucker_PutBack},
+    {.button = Shower,
+     .held = &T::showerHeld,
+     .done = &T::showerDone,
+     .sprite = &B::heldShower,
+     .slot = {200, 80},
+     .hint = {&B::dirtMask, kDirtHint, kLegSweep},
+     .first = &P1::Shower_PickUp,
+     .last = &P1::Shower_Lifted,
+     .close = &P1::Shower_Close_Animation,
+     .open = &P1::Shower_Open_Animation,
+     .putBack = &P1::Shower_PutBack},
+    {.button = Vacuum,
+     .held = &T::vacuumHeld,
+     .done = &T::vacuumDone,
+     .sprite = &B::heldVacuum,
+     .slot = {350, 80},
+     .hint = {&B::dirtMask, kDirtHint, kLegSweep},
+     .first = &P1::Vaccum_PickUp,
+     .last = &P1::Vaccum_Lifted,
+     .close = &P1::Vaccum_Close_Animation,
+     .open = &P1::Vaccum_Open_Animation,
+     .putBack = &P1::Vaccum_PutBack},
+    // The hint stays where the docked syringe's last push left it (hidden by the push).
+    {.button = Injection,
+     .held = &T::injectionHeld,
+     .done = &T::injectionDone,
+     .sprite = &B::heldSyringe,
+     .slot = {500, 80},
+     .voice = "go gently.m4a",
+     .first = &P1::Injection_PickUp,
+     .close = &P1::Injection_Close_Animation,
+     .open = &P1::Injection_Open_Animation,
+     .putBack = &P1::Injection_PutBack,
+     .keepsHint = true},
+    {.button = Ice,
+     .held = &T::iceHeld,
+     .done = &T::iceDone,
+     .sprite = &B::heldIce,
+     .slot = {100, 50},
+     .pop = kPopMean,
+     .first = &P1::Ice_PickUp,
+     .close = &P1::Ice_Close_Animation,
+     .open = &P1::Ice_Open_Animation,
+     .putBack = &P1::Ice_PutBack},
+    // The spray's timer runs its delays on its button: the button is stopped before the
+    // timer starts (stopped after the first puff, the timer would end at once).
+    {.button = Spray,
+     .held = &T::sprayHeld,
+     .done = &T::sprayDone,
+     .sprite = &B::heldSpray,
+     .slot = {225, 80},
+     .voice = "sprayVocal.m4a",
+     .first = &P1::Spray_PickUp,
+     .beforePress = &P1::Spray_FirstPuff,
+     .last = &P1::Spray_Lifted,
+     .close = &P1::Spray_Close_Animation,
+     .open = &P1::Spray_Open_Animation,
+     .putBack = &P1::Spray_PutBack},
+    {.button = GermKiller,
+     .held = &T::germKillerHeld,
+     .done = &T::germKillerDone,
+     .sprite = &B::heldGermKiller,
+     .slot = {375, 80},
+     .first = &P1::GermKiller_PickUp,
+     .close = &P1::GermKiller_Close_Animation,
+     .open = &P1::GermKiller_Open_Animation,
+     .putBack = &P1::GermKiller_PutBack},
+    // Reached while the needle searches for the cut, and when the close-up hands it back.
+    {.button = Needle,
+     .held = &T::needleHeld,
+     .done = &T::needleDone,
+     .sprite = &B::heldNeedle,
+     .slot = {525, 65},
+     .hint = {&B::smallCut, kCutHint},
+     .gate = &P1::Needle_Ready,
+     .close = &P1::Needle_Close_Animation,
+     .open = &P1::Needle_Open_Animation},
+    {.button = Cotton,
+     .held = &T::cottonHeld,
+     .done = &T::cottonDone,
+     .sprite = &B::heldCotton,
+     .alsoPops = &B::cottonRed,
+     .slot = {675, 50},
+     .pop = kPopMean,
+     .gate = &P1::Cotton_Ready,
+     .first = &P1::Cotton_PickUp,
+     .last = &P1::Cotton_Lifted,
+     .close = &P1::Cotton_Close_Animation,
+     .open = &P1::Cotton_Open_Animation,
+     .putBack = &P1::Cotton_PutBack,
+     .returnsItself = true},
+    {.button = Scissors,
+     .held = &T::scissorsHeld,
+     .done = &T::scissorsDone,
+     .sprite = &B::heldScissors,
+     .slot = {525, 80},
+     .pop = kPopMean,
+     .hint = {&B::smallCut, kScissorsHint, kScissorsBob},
+     .gate = &P1::Sisscer_Ready,
+     .first = &P1::Sisscer_PickUp,
+     .last = &P1::Sisscer_Lifted,
+     .close = &P1::Sisscer_Close_Animation,
+     .open = &P1::Sisscer_Open_Animation,
+     .putBack = &P1::Sisscer_PutBack},
+    {.button = Bandage,
+     .held = &T::bandAidHeld,
+     .sprite = &B::heldBandAid,
+     .slot = {200, 75},
+     .pop = kPopMean,
+     .voice = "bandageVocal.m4a",
+     .gate = &P1::Bandages_Ready,
+     .first = &P1::Bandages_PickUp,
+     .close = &P1::Bandages_Close_Animation,
+     .open = &P1::Bandages_Open_Animation},
+};
 
-PatientRig& Limbwick_Phase1::girl() const {
-    PatientRig* rig = patientRig();
-    assert(rig && "the girl is made by the set-up, before any tool can be touched");
-    return *rig;
+std::span<const Limbwick_Phase1::Tool> Limbwick_Phase1::toolTable() {
+    return kTools;
 }
 
-void Limbwick_Phase1::hideTrayButton(Button button) {
-    NUVButton::applyHidden(tray.at(button).button.menu, true);
+void Limbwick_Phase1::pickUp(Button button) {
+    pickUpTool(toolTable(), button, tools, board);
 }
 
-void Limbwick_Phase1::showTrayButton(Button button) {
-    NUVButton::applyHidden(tray.at(button).button.menu, false);
-}
-
-void Limbwick_Phase1::reopen(Button button) {
-    showTrayButton(button);
-    NUVSound::playEffect("palce back all tools sound.m4a");
-    BTN_ENABLE();
-}
-
-void Limbwick_Phase1::liftTool(Button button, Node* sprite) {
-    ToolMotion::pickUp(sprite, kHomes[button].home, baseScale(button));
-}
-
-void Limbwick_Phase1::sendHome(Button button, Node* sprite, float delay) {
-    // The open animation runs on the sprite that glides, so it comes after the glide began.
-    static constexpr void (Limbwick_Phase1::*kOpen[])() = {
-        &Limbwick_Phase1::Plucker_Open_Animation,  &Limbwick_Phase1::Shower_Open_Animation,
-        &Limbwick_Phase1::Vaccum_Open_Animation,   &Limbwick_Phase1::Injection_Open_Animation,
-        &Limbwick_Phase1::Stone_Open_Animation,    &Limbwick_Phase1::Ice_Open_Animation,
-        &Limbwick_Phase1::Spray_Open_Animation,    &Limbwick_Phase1::GermKiller_Open_Animation,
-        &Limbwick_Phase1::Needle_Open_Animation,   &Limbwick_Phase1::Cotton_Open_Animation,
-        &Limbwick_Phase1::Bandages_Open_Animation, &Limbwick_Phase1::Sisscer_Open_Animation,
-    };
-    ToolMotion::glideHomeThen(sprite, kHomes[button].home, delay, this, kOpen[button]);
-}
-
-// --- page 1 -----------------------------------------------------------------------------------
+// --- the pick-ups -----------------------------------------------------------------------------
 
 void Limbwick_Phase1::BTN_PluckerAction(Object*) {
-    BTN_DISBLE();
+    pickUp(Plucker);
+}
+void Limbwick_Phase1::BTN_ShowerAction(Object*) {
+    pickUp(Shower);
+}
+void Limbwick_Phase1::BTN_VaccumAction(Object*) {
+    pickUp(Vacuum);
+}
+void Limbwick_Phase1::BTN_InjectionAction(Object*) {
+    pickUp(Injection);
+}
+void Limbwick_Phase1::BTN_StoneAction(Object*) {
+    pickUp(Stone);
+}
+void Limbwick_Phase1::BTN_IceAction(Object*) {
+    pickUp(Ice);
+}
+void Limbwick_Phase1::BTN_SprayAction(Object*) {
+    pickUp(Spray);
+}
+void Limbwick_Phase1::BTN_GermKillerAction(Object*) {
+    pickUp(GermKiller);
+}
+void Limbwick_Phase1::BTN_NeedleAction(Object*) {
+    pickUp(Needle);
+}
+void Limbwick_Phase1::BTN_CottonAction(Object*) {
+    pickUp(Cotton);
+}
+void Limbwick_Phase1::BTN_BandageAction(Object*) {
+    pickUp(Bandage);
+}
+void Limbwick_Phase1::BTN_SisscerAction(Object*) {
+    pickUp(Scissors);
+}
+
+// --- the gates: a dim button's pick-up does nothing at all until its task may begin -----------
+
+bool Limbwick_Phase1::Needle_Ready() const {
+    return tools.sprayDone && tools.iceDone && tools.germKillerDone;
+}
+bool Limbwick_Phase1::Cotton_Ready() const {
+    return tools.needleDone;
+}
+bool Limbwick_Phase1::Bandages_Ready() const {
+    return !tools.bandAidApplied;
+}
+bool Limbwick_Phase1::Sisscer_Ready() const {
+    return tools.bandAidApplied;
+}
+
+// --- each tool's own pick-up steps ----------------------------------------------------------
+
+void Limbwick_Phase1::Plucker_PickUp() {
     if (!tools.pluckerDone) {
         for (int k = 0; k < 3; ++k) {
-            if (board.thornState[k] == 2) continue;
+            if (board.thornState[k] == ThornState::kOut) continue;
             ToolMotion::showHint(board.hintIndicator, board.thorn[k]->getPosition(), kThornHint);
             break;
         }
     }
     STOP_LEG_MOVEMENT();
-    tray.at(Plucker).button.menu->stopAllActions();
-    tools.pluckerHeld = 1;
-    Plucker_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    liftTool(Plucker, board.pluckerOnLeg);
-    liftTool(Plucker, board.pluckerOnScene);
 }
 
-void Limbwick_Phase1::BTN_ShowerAction(Object*) {
-    // The shower's first steps cancel every timer (the thorns stop wiggling for good) around
-    // the freeze.
-    NUVTimer::NUVUnscheduleAllSelectors(this);
-    BTN_DISBLE();
+void Limbwick_Phase1::Shower_PickUp() {
+    // Every timer ends (the thorns stop wiggling for good).
     NUVTimer::NUVUnscheduleAllSelectors(this);
     girl().NormalExpression();
     girl().HappyExpression();
     NUVSound::playEffect("ooohhh wow.m4a");
-    if (!tools.showerDone)
-        ToolMotion::showHint(board.hintIndicator, board.dirtMask->getPosition(), kDirtHint,
-                             kLegSweep);
     // The drops dried by an earlier use come back; those still shown keep their state.
     Set_Water_Drop();
-    for (int i = 0; i < 50; ++i) {
-        Sprite* drop = board.waterDrop[i];
-        if (drop->isVisible()) continue;
-        SKLOG("%d", i);
-        board.dropState[i] = 0;
-        drop->stopAllActions();
-        drop->setScale(s);
-        drop->setZOrder(15);
-        drop->runAction(BoardMotion::drip(s));
-    }
-    tray.at(Shower).button.menu->stopAllActions();
-    tools.showerHeld = 1;
-    Shower_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
+    Shower::dryHiddenDrops(board);
+}
+
+void Limbwick_Phase1::Shower_Lifted() {
     NUVSound::playEffect("Shower.m4a", true);
-    liftTool(Shower, board.heldShower);
     board.showerSpray->setVisible(true);
     ToolMotion::park(board.showerSpray, kShowerSprayHome);
 }
 
-void Limbwick_Phase1::BTN_VaccumAction(Object*) {
-    BTN_DISBLE();
+void Limbwick_Phase1::Vaccum_PickUp() {
     STOP_LEG_MOVEMENT();
     NUVSound::playEffect("oohhh man.m4a");
     NUVTimer::NUVUnscheduleAllSelectors(this);
     girl().ConfusedExpression();
-    tools.vacuumCount = 0;
     NUVSound::playEffect("Vaccume.m4a", true);
     // Counted afresh every time: before any shower every drop still counts (and none can be
     // sucked, none being shown); after one, only the drops it revealed.
-    for (int state : board.dropState)
-        if (state == 1) ++tools.vacuumCount;
-    if (!tools.vacuumDone)
-        ToolMotion::showHint(board.hintIndicator, board.dirtMask->getPosition(), kDirtHint,
-                             kLegSweep);
-    tray.at(Vacuum).button.menu->stopAllActions();
-    tools.vacuumHeld = 1;
-    Vaccum_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    liftTool(Vacuum, board.heldVacuum);
+    tools.vacuumCount = Vacuum::countShown(board);
+}
+
+void Limbwick_Phase1::Vaccum_Lifted() {
     board.vacuumNozzle->setVisible(false);
     ToolMotion::park(board.vacuumNozzle, kNozzleHome);
 }
 
-void Limbwick_Phase1::BTN_InjectionAction(Object*) {
-    BTN_DISBLE();
+void Limbwick_Phase1::Injection_PickUp() {
     STOP_LEG_MOVEMENT();
     tools.syringeDocked = 0;
     for (int k = 1; k <= 3; ++k)
         if (!tools.woundDone[k]) board.injectionHint[k]->setVisible(true);
-    tray.at(Injection).button.menu->stopAllActions();
-    tools.injectionHeld = 1;
-    Injection_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    NUVSound::playEffect("go gently.m4a");
-    liftTool(Injection, board.heldSyringe);
 }
 
-void Limbwick_Phase1::BTN_StoneAction(Object*) {
-    BTN_DISBLE();
+void Limbwick_Phase1::Stone_PickUp() {
     tools.stoneLoopOn = 0;
     tools.stoneHeld = 1;
     NUVTimer::NUVUnschedule(this, &Limbwick_Phase1::NormalExpression);
     girl().tiredExpression();
-    if (!tools.stoneDone)
-        ToolMotion::showHint(board.hintIndicator, board.bottomInjury->getPosition(), kStoneHint);
-    tray.at(Stone).button.menu->stopAllActions();
-    Stone_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    NUVSound::playEffect("rub it.m4a");
-    liftTool(Stone, board.heldStone);
 }
 
-// --- page 2 -----------------------------------------------------------------------------------
-
-void Limbwick_Phase1::BTN_IceAction(Object*) {
-    BTN_DISBLE();
+void Limbwick_Phase1::Ice_PickUp() {
     tools.iceLoopsOn = 0;
     tools.fingerLoopsOn = 0;
     girl().HappyExpression();
-    if (!tools.iceDone) {
-        if (board.fingerInjury->getOpacity() != 0)
-            ToolMotion::showHint(board.hintIndicator, board.fingerInjury->getPosition(), kIceHint);
-        else if (board.swelling->getOpacity() != 0)
-            ToolMotion::showHint(board.hintIndicator, board.swelling->getPosition(), kIceHint);
-        STOP_LEG_MOVEMENT();
-        START_LEG_MOVEMENT();
-    }
-    tray.at(Ice).button.menu->stopAllActions();
-    tools.iceHeld = 1;
-    Ice_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    liftTool(Ice, board.heldIce);
+    if (tools.iceDone) return;
+    if (board.fingerInjury->getOpacity() != 0)
+        ToolMotion::showHint(board.hintIndicator, board.fingerInjury->getPosition(), kIceHint);
+    else if (board.swelling->getOpacity() != 0)
+        ToolMotion::showHint(board.hintIndicator, board.swelling->getPosition(), kIceHint);
+    STOP_LEG_MOVEMENT();
+    START_LEG_MOVEMENT();
 }
 
-void Limbwick_Phase1::BTN_SprayAction(Object*) {
-    BTN_DISBLE();
+void Limbwick_Phase1::Spray_PickUp() {
     girl().HappyExpression();
     tools.sprayPuffDue = 1;
     tools.sprayHeld = 1;
-    // The spray's timer runs its delays on this button; stopping the button's actions after
-    // the first puff (as every other pick-up does at this point) would end the timer at once
-    // and the spray could never finish its scratches. The button is stopped before the timer
-    // starts instead.
-    tray.at(Spray).button.menu->stopAllActions();
-    Spray_Close_Animation();
+}
+
+void Limbwick_Phase1::Spray_FirstPuff() {
     Spray_Effect();
     Spray_Hint();
-    NUVSound::playEffect("Button.m4a");
-    NUVSound::playEffect("sprayVocal.m4a");
-    liftTool(Spray, board.heldSpray);
+}
+
+void Limbwick_Phase1::Spray_Lifted() {
     ToolMotion::park(board.sprayParticle, kSprayMistStart);
 }
 
-void Limbwick_Phase1::BTN_GermKillerAction(Object*) {
-    BTN_DISBLE();
+void Limbwick_Phase1::GermKiller_PickUp() {
     NUVTimer::NUVUnscheduleAllSelectors(this);
     girl().sadExpression();
     tools.germKillerHeld = 1;
     tools.germKillerLoop = NUVSound::playEffect("germ remover.m4a", true);
     NUVSound::playEffect("think germs inside.m4a");
-    if (!tools.germKillerDone) {
-        for (int k = 1; k <= 3; ++k) {
-            if (tools.germKilled[k]) continue;
-            ToolMotion::showHint(board.hintIndicator, board.smallGerm[k]->getPosition(), kGermHint);
-            break;
-        }
+    if (tools.germKillerDone) return;
+    for (int k = 1; k <= 3; ++k) {
+        if (tools.germKilled[k]) continue;
+        ToolMotion::showHint(board.hintIndicator, board.smallGerm[k]->getPosition(), kGermHint);
+        break;
     }
-    tray.at(GermKiller).button.menu->stopAllActions();
-    GermKiller_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    liftTool(GermKiller, board.heldGermKiller);
 }
 
-void Limbwick_Phase1::BTN_NeedleAction(Object*) {
-    // Dim until the ice, the spray and the germ killer are done: then nothing happens.
-    if (!(tools.sprayDone && tools.iceDone && tools.germKillerDone)) return;
-    BTN_DISBLE();
-    if (!tools.needleDone)
-        ToolMotion::showHint(board.hintIndicator, board.smallCut->getPosition(), kCutHint);
-    tray.at(Needle).button.menu->stopAllActions();
-    tools.needleHeld = 1;
-    Needle_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    liftTool(Needle, board.heldNeedle);
-}
-
-void Limbwick_Phase1::BTN_CottonAction(Object*) {
-    if (!tools.needleDone) return;
-    BTN_DISBLE();
+void Limbwick_Phase1::Cotton_PickUp() {
     girl().HappyExpression();
     tools.cottonLoopOn[1] = tools.cottonLoopOn[2] = 0;
     tools.cottonGiggled = 0;
-    if (!tools.cottonDone) {
-        NUVSound::playEffect("its bleeding.m4a");
-        if (board.cutBlood[1]->getOpacity() > 0)
-            ToolMotion::showHint(board.hintIndicator, board.cutBlood[1]->getPosition(),
-                                 kBloodHint1);
-        else if (board.cutBlood[2]->getOpacity() > 0)
-            ToolMotion::showHint(board.hintIndicator, board.cutBlood[2]->getPosition(),
-                                 kBloodHint2);
-    }
-    tray.at(Cotton).button.menu->stopAllActions();
-    tools.cottonHeld = 1;
-    Cotton_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    liftTool(Cotton, board.heldCotton);
-    liftTool(Cotton, board.cottonRed);
+    if (tools.cottonDone) return;
+    NUVSound::playEffect("its bleeding.m4a");
+    if (board.cutBlood[1]->getOpacity() > 0)
+        ToolMotion::showHint(board.hintIndicator, board.cutBlood[1]->getPosition(), kBloodHint1);
+    else if (board.cutBlood[2]->getOpacity() > 0)
+        ToolMotion::showHint(board.hintIndicator, board.cutBlood[2]->getPosition(), kBloodHint2);
+}
+
+void Limbwick_Phase1::Cotton_Lifted() {
     board.cottonRed->setOpacity(0);
 }
 
-void Limbwick_Phase1::BTN_BandageAction(Object*) {
-    if (tools.bandAidApplied) return;
-    BTN_DISBLE();
+void Limbwick_Phase1::Bandages_PickUp() {
     // Whether or not anything was done: the hint only needs the cut to be there.
     if (board.smallCut->isVisible())
         ToolMotion::showHint(board.hintIndicator, board.smallCut->getPosition(), kCutHint);
-    tray.at(Bandage).button.menu->stopAllActions();
-    tools.bandAidHeld = 1;
-    Bandages_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    NUVSound::playEffect("bandageVocal.m4a");
-    liftTool(Bandage, board.heldBandAid);
 }
 
-void Limbwick_Phase1::BTN_SisscerAction(Object*) {
-    if (!tools.bandAidApplied) return;
-    BTN_DISBLE();
+void Limbwick_Phase1::Sisscer_PickUp() {
     tools.scissorsHeld = 1;
-    if (!tools.scissorsDone)
-        ToolMotion::showHint(board.hintIndicator, board.smallCut->getPosition(), kScissorsHint,
-                             kScissorsBob);
-    tray.at(Scissors).button.menu->stopAllActions();
-    Sisscer_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    liftTool(Scissors, board.heldScissors);
+}
+
+void Limbwick_Phase1::Sisscer_Lifted() {
     // The blades snap open and shut while held.
     auto* frames = new NUVArray();
     frames->setObject(NUVString::create("Move_Sisscer1.png"));
@@ -330,58 +378,58 @@ void Limbwick_Phase1::BTN_SisscerAction(Object*) {
 // --- close and open animations ----------------------------------------------------------------
 
 void Limbwick_Phase1::Plucker_Close_Animation() {
-    hideTrayButton(Plucker);
+    hideToolButton(Plucker);
 }
 void Limbwick_Phase1::Shower_Close_Animation() {
-    hideTrayButton(Shower);
+    hideToolButton(Shower);
 }
 void Limbwick_Phase1::Vaccum_Close_Animation() {
     // The held vacuum lies on the leg layer, under the tray: its neighbours and the plate are
     // swapped for still copies on the leg layer that it covers (the foot stone is out of its
     // way).
-    for (Button b : {Vacuum, Injection, Plucker, Shower}) hideTrayButton(b);
+    for (Button b : {Vacuum, Injection, Plucker, Shower}) hideToolButton(b);
     board.toolPlate->setVisible(false);
     for (Sprite* copy : {board.toolPlateCopy, board.showerButtonCopy, board.pluckerButtonCopy,
                          board.injectionButtonCopy})
         copy->setVisible(true);
 }
 void Limbwick_Phase1::Injection_Close_Animation() {
-    hideTrayButton(Injection);
+    hideToolButton(Injection);
 }
 void Limbwick_Phase1::Stone_Close_Animation() {
-    hideTrayButton(Stone);
+    hideToolButton(Stone);
 }
 void Limbwick_Phase1::Ice_Close_Animation() {
-    hideTrayButton(Ice);
+    hideToolButton(Ice);
 }
 void Limbwick_Phase1::Spray_Close_Animation() {
-    hideTrayButton(Spray);
+    hideToolButton(Spray);
 }
 void Limbwick_Phase1::GermKiller_Close_Animation() {
-    hideTrayButton(GermKiller);
+    hideToolButton(GermKiller);
 }
 void Limbwick_Phase1::Needle_Close_Animation() {
-    hideTrayButton(Needle);
+    hideToolButton(Needle);
 }
 void Limbwick_Phase1::Cotton_Close_Animation() {
-    hideTrayButton(Cotton);
+    hideToolButton(Cotton);
 }
 void Limbwick_Phase1::Bandages_Close_Animation() {
-    hideTrayButton(Bandage);
+    hideToolButton(Bandage);
 }
 void Limbwick_Phase1::Sisscer_Close_Animation() {
-    hideTrayButton(Scissors);
+    hideToolButton(Scissors);
 }
 
 void Limbwick_Phase1::Plucker_Open_Animation() {
-    reopen(Plucker);
+    returnToolButton(Plucker);
 }
 void Limbwick_Phase1::Shower_Open_Animation() {
-    reopen(Shower);
+    returnToolButton(Shower);
     girl().NormalExpression();
 }
 void Limbwick_Phase1::Vaccum_Open_Animation() {
-    for (Button b : {Vacuum, Injection, Plucker, Shower}) showTrayButton(b);
+    for (Button b : {Vacuum, Injection, Plucker, Shower}) showToolButton(b);
     board.toolPlate->setVisible(true);
     for (Sprite* copy : {board.toolPlateCopy, board.showerButtonCopy, board.pluckerButtonCopy,
                          board.injectionButtonCopy})
@@ -392,32 +440,32 @@ void Limbwick_Phase1::Vaccum_Open_Animation() {
     NUVSound::playEffect("palce back all tools sound.m4a");
 }
 void Limbwick_Phase1::Injection_Open_Animation() {
-    reopen(Injection);
+    returnToolButton(Injection);
 }
 void Limbwick_Phase1::Stone_Open_Animation() {
-    reopen(Stone);
+    returnToolButton(Stone);
 }
 void Limbwick_Phase1::Ice_Open_Animation() {
-    reopen(Ice);
+    returnToolButton(Ice);
 }
 void Limbwick_Phase1::Spray_Open_Animation() {
-    reopen(Spray);
+    returnToolButton(Spray);
 }
 void Limbwick_Phase1::GermKiller_Open_Animation() {
-    reopen(GermKiller);
+    returnToolButton(GermKiller);
 }
 void Limbwick_Phase1::Needle_Open_Animation() {
-    reopen(Needle);
+    returnToolButton(Needle);
 }
 void Limbwick_Phase1::Cotton_Open_Animation() {
-    reopen(Cotton);
+    returnToolButton(Cotton);
 }
 void Limbwick_Phase1::Bandages_Open_Animation() {
-    showTrayButton(Bandage);
+    showToolButton(Bandage);
     NUVSound::playEffect("palce back all tools sound.m4a");
     // After the drop on the cut the frame stays frozen until the band-aid's flow ends.
     if (!tools.bandAidPlaced) BTN_ENABLE();
 }
 void Limbwick_Phase1::Sisscer_Open_Animation() {
-    reopen(Scissors);
+    returnToolButton(Scissors);
 }

@@ -1,7 +1,8 @@
-// The first treatment scene's touch handlers. A tool is picked up when the finger goes down on
-// its tray button (a began-menu that lets the touch through); the same touch's moves reach
-// the dispatcher here, whose block for each tool state drags the held sprite and works on the
-// board in fixed steps per move. The release puts the held tools back.
+// The first treatment scene's touch handlers and the dispatcher's moved blocks. A tool is
+// picked up when the finger goes down on its tray button (a began-menu that lets the touch
+// through); the same touch's moves reach the dispatcher here, whose block for each tool state
+// drags the held sprite and works on the board in fixed steps per move. The release puts the
+// held tools back.
 //
 // Offsets from the finger and thresholds are canvas units, converted per axis. Boxes of the
 // leg layer's sprites and the scene's are compared as they are: the leg rests while a tool
@@ -10,15 +11,21 @@
 #include "phase1/Limbwick_Phase1.hpp"
 #include "phase1/Phase1Places.hpp"
 
-#include "kit/NUVActionEffects.hpp"
-#include "kit/NUVActions.hpp"
-#include "kit/NUVArray.hpp"
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
-#include "treatment/FinishBurst.hpp"
+#include "treatment/LegMotion.hpp"
+#include "treatment/Shower.hpp"
+#include "treatment/SmallGerms.hpp"
+#include "treatment/SprayPuff.hpp"
+#include "treatment/StateCodes.hpp"
+#include "treatment/Syringe.hpp"
 #include "treatment/ToolMotion.hpp"
+#include "treatment/Vacuum.hpp"
+
+#include "kit/NUVActions.hpp"
 
 #include "stagekit/Log.hpp"
 #include "stagekit/ParticleSystem.hpp"
@@ -33,18 +40,9 @@ using canvas::s;
 using canvas::sx;
 using canvas::sy;
 using namespace phase1;
-
-// A point plus a canvas offset.
-Vec2 off(Vec2 p, Vec2 canvasOffset) {
-    return {p.x + canvasOffset.x * sx, p.y + canvasOffset.y * sy};
-}
-
-bool boxesMeet(const Node* a, const Node* b) {
-    return a->boundingBox().intersectsRect(b->boundingBox());
-}
-bool boxHolds(const Node* box, const Node* point) {
-    return box->boundingBox().containsPoint(point->getPosition());
-}
+using canvas::offset;
+using hit::contains;
+using hit::meets;
 
 // Each move over the injury rubs or cools it this much (opacity, scale).
 constexpr int kOpacityStep = 3;
@@ -54,12 +52,6 @@ constexpr float kSwellingStep = 0.01f;
 constexpr int kCottonStep = 6;
 constexpr int kCottonUsedUp = 30;
 constexpr int kCottonFull = 250;
-
-// The ice's shiver of the leg while it cools.
-Action* shiver() {
-    return NUVRepeatForever::applyRepeatForever(NUVSequence::applySequence(
-        NUVMoveBy::applyMove(0.05f, 5 * sx, 0), NUVMoveBy::applyMove(0.05f, -5 * sx, 0), nullptr));
-}
 
 // The germ killer's blast tints, and the germ the hint moves to after each kill (in order of
 // preference).
@@ -94,26 +86,30 @@ void Limbwick_Phase1::xtTouchesMoved(const TouchSet& touches, Event*) {
     const Touch* touch = touches.any();
     if (!touch) return;
     touchPoint = touch->getLocation();
+    const Vec2 p = touchPoint;
+    const Vec2 prev = touch->getPreviousLocation();
     girl().fun_eyeRotateStart();
     girl().fun_faceRotateStart();
     // The close-up's block runs first; the tool blocks still run after it.
-    if (stitchingOpen()) moveCloseUp();
-    // One block per tool state, in this order; several may run in one move.
-    if (tools.stoneHeld) moveStone();
-    if (tools.pluckerHeld) searchThorn();
-    if (tools.showerHeld) moveShower();
-    if (tools.vacuumHeld) moveVacuum();
-    if (tools.injectionHeld) moveSyringe();
-    if (tools.syringeDocked && !pushPlunger(*touch)) return;
-    if (board.thornHeld[tools.grabbedThorn]) pullThorn(*touch);
-    if (tools.thornCarried) carryThorn();
-    if (tools.iceHeld) moveIce();
-    if (tools.sprayHeld) moveSpray();
-    if (tools.germKillerHeld) moveGermKiller();
-    if (tools.needleHeld) moveNeedle();
-    if (tools.cottonHeld) moveCotton();
-    if (tools.scissorsHeld) moveScissors();
-    if (tools.bandAidHeld) moveBandAid();
+    if (stitchingOpen()) Stitching_Moved(p);
+    // One block per tool state, in the tool table's order; several may run in one move.
+    const Phase1Tools& t = tools;
+    if (t.stoneHeld) Stone_Moved(p);
+    if (t.pluckerHeld) Plucker_Moved(p);
+    if (t.showerHeld) Shower_Moved(p);
+    if (t.vacuumHeld) Vaccum_Moved(p);
+    if (t.injectionHeld) Injection_Moved(p);
+    // A finished wound puts the syringe back itself: nothing after it runs in this move.
+    if (t.syringeDocked && Plunger_Moved(p, prev)) return;
+    if (board.thornHeld[t.grabbedThorn]) Thorn_Pull_Moved(p, prev);
+    if (t.thornCarried) Thorn_Carry_Moved(p);
+    if (t.iceHeld) Ice_Moved(p);
+    if (t.sprayHeld) Spray_Moved(p);
+    if (t.germKillerHeld) GermKiller_Moved(p);
+    if (t.needleHeld) Needle_Moved(p);
+    if (t.cottonHeld) Cotton_Moved(p);
+    if (t.scissorsHeld) Sisscer_Moved(p);
+    if (t.bandAidHeld) Bandages_Moved(p);
 }
 
 void Limbwick_Phase1::xtTouchesEnded(const TouchSet& touches, Event*) {
@@ -126,49 +122,46 @@ void Limbwick_Phase1::xtTouchesEnded(const TouchSet& touches, Event*) {
 
 // --- page 1 -----------------------------------------------------------------------------------
 
-void Limbwick_Phase1::moveStone() {
-    board.heldStone->setPosition(touchPoint);
-    if (!boxHolds(board.bottomInjury, board.heldStone)) {
+void Limbwick_Phase1::Stone_Moved(Vec2 p) {
+    board.heldStone->setPosition(p);
+    const auto stopLoop = [this] {
+        if (!tools.stoneLoopOn) return;
+        tools.stoneLoopOn = 0;
+        NUVSound::stopEffect(tools.stoneLoop);
+    };
+    if (!contains(board.bottomInjury, board.heldStone)) {
         ToolMotion::park(board.stoneFoam);
-        if (tools.stoneLoopOn) {
-            tools.stoneLoopOn = 0;
-            NUVSound::stopEffect(tools.stoneLoop);
-        }
+        stopLoop();
         return;
     }
     if (tools.stoneDone) return;
     Sprite* injury = board.bottomInjury;
     if (injury->getOpacity() > 0) {
         injury->setOpacity(static_cast<std::uint8_t>(injury->getOpacity() - kOpacityStep));
-        board.stoneFoam->setPosition(touchPoint);
+        board.stoneFoam->setPosition(p);
         if (!tools.stoneLoopOn) {
             tools.stoneLoopOn = 1;
             tools.stoneLoop = NUVSound::playEffect("stone.m4a", true);
         }
         return;
     }
-    if (tools.stoneLoopOn) {
-        tools.stoneLoopOn = 0;
-        NUVSound::stopEffect(tools.stoneLoop);
-    }
+    stopLoop();
     ToolMotion::park(board.stoneFoam);
-    completeTask(tools.stoneDone, 1, injury->getPosition(), 49);
-    girl().HappyExpression();
-    scheduleNormalExpressionOnce(1.0f);
+    Stone_Done();
 }
 
-void Limbwick_Phase1::searchThorn() {
-    board.pluckerOnLeg->setPosition(touchPoint);
-    board.pluckerOnScene->setPosition(touchPoint);
-    board.pluckerTip->setPosition(off(touchPoint, kPluckerTip));
+void Limbwick_Phase1::Plucker_Moved(Vec2 p) {
+    board.pluckerOnLeg->setPosition(p);
+    board.pluckerOnScene->setPosition(p);
+    board.pluckerTip->setPosition(offset(p, kPluckerTip));
     for (int k : {1, 0, 2}) {
         Sprite* thorn = board.thorn[k];
-        if (board.thornState[k] == 2 || !boxesMeet(thorn, board.pluckerTip)) continue;
+        if (board.thornState[k] == ThornState::kOut || !meets(thorn, board.pluckerTip)) continue;
         tools.pluckerHeld = 0;
         ToolMotion::showHint(board.hintIndicator, thorn->getPosition(), kGrippedHint, kGripBob);
         board.hintIndicator->setRotation(90);
         board.pluckerOnScene->setVisible(false);
-        board.pluckerOnLeg->setPosition(off(thorn->getPosition(), kGripPlucker));
+        board.pluckerOnLeg->setPosition(offset(thorn->getPosition(), kGripPlucker));
         ToolMotion::parkDesign(board.pluckerTip);
         NUVImage::imageChange(board.pluckerOnLeg, "Move_Plucker2.png");
         thorn->stopAllActions();
@@ -179,90 +172,42 @@ void Limbwick_Phase1::searchThorn() {
         board.pluckerOverlayOnLeg->setPosition(board.pluckerOnLeg->getPosition());
         tools.grabbedThorn = k;
         board.thornHeld[k] = 1;
-        board.thornState[k] = 1;
-        board.pullState = 1;
+        board.thornState[k] = ThornState::kGripped;
+        board.pullState = PullState::kGripping;
         return;
     }
 }
 
-void Limbwick_Phase1::moveShower() {
-    if (touchPoint.y > kShowerTop * sy) {
-        const Vec2 box{touchPoint.x + kShowerBox.x * sx, kShowerBoxTop * sy};
-        board.showerBox->setPosition(box);
-        board.heldShower->setPosition({touchPoint.x, kShowerTop * sy});
-        board.showerSpray->setPosition(box);
-    } else {
-        board.heldShower->setPosition(touchPoint);
-        board.showerBox->setPosition(off(touchPoint, kShowerBox));
-        board.showerSpray->setPosition(off(touchPoint, kShowerBox));
-    }
-    if (!boxesMeet(board.showerBox, board.dirtMask)) return;
-    Sprite* dirt = board.dirtMask;
-    if (dirt->getOpacity() != 0)
-        dirt->setOpacity(static_cast<std::uint8_t>(dirt->getOpacity() - kOpacityStep));
-    else if (!tools.showerDone)
-        completeTask(tools.showerDone, 1, dirt->getPosition(), 100);
+void Limbwick_Phase1::Shower_Moved(Vec2 p) {
+    Shower::follow(board, p, kShowerReach);
+    if (!Shower::overDirt(board, board.dirtMask)) return;
+    if (!Shower::rinse(board.dirtMask, kShowerReach) && !tools.showerDone) Shower_Done();
     // The drops come out wherever the shower passes over the leg, also once it is clean.
-    for (int i = 0; i < 50; ++i) {
-        Sprite* drop = board.waterDrop[i];
-        if (drop->isVisible() || !boxesMeet(drop, board.showerBox)) continue;
-        drop->setVisible(true);
-        board.dropState[i] = 1;
-    }
+    Shower::showDrops(board, board);
 }
 
-void Limbwick_Phase1::moveVacuum() {
-    if (touchPoint.x > kVacuumRight * sx) {
-        board.heldVacuum->setPosition({kVacuumRight * sx, touchPoint.y});
-        board.vacuumNozzle->setPosition({kVacuumNozzleRight * sx, touchPoint.y + 40 * sy});
-        board.vacuumParticle->setPosition({kVacuumPuffRight * sx, touchPoint.y + 40 * sy});
-    } else {
-        board.heldVacuum->setPosition(touchPoint);
-        board.vacuumNozzle->setPosition(off(touchPoint, kVacuumNozzle));
-        board.vacuumParticle->setPosition(off(touchPoint, kVacuumNozzle));
-    }
-    // The suction follows the finger even where the vacuum stops.
-    board.vacuumBox->setPosition(off(touchPoint, kVacuumBox));
-    for (int k = 1; k <= 3; ++k) {
-        Sprite* germ = board.smallGerm[k];
-        if (!boxesMeet(germ, board.vacuumBox)) continue;
-        germ->stopAllActions();
-        germ->setPosition(board.smallGermHome[k]);
-        NUVActionEffects::NUVEntryAction(germ, 9);
-    }
-    const Vec2 nozzle = board.vacuumNozzle->getPosition();
-    for (int i = 0; i < 50; ++i) {
-        Sprite* drop = board.waterDrop[i];
-        if (!boxesMeet(drop, board.vacuumBox) || !drop->isVisible() || board.dropState[i] != 1)
-            continue;
-        board.dropState[i] = 2;
-        drop->stopAllActions();
-        drop->setZOrder(50);
-        drop->runAction(NUVSequence::applySequence(NUVScaleTo::applyScale(0, s),
-                                                   NUVMoveTo::applyMove(0.1f, nozzle.x, nozzle.y),
-                                                   NUVHide::create(), nullptr));
-        --tools.vacuumCount;
-        SKLOG("%d", tools.vacuumCount);
-    }
-    if (tools.vacuumCount == 0 && tools.showerDone && !tools.vacuumDone)
-        completeTask(tools.vacuumDone, 1, board.dirtMask->getPosition(), 100);
+void Limbwick_Phase1::Vaccum_Moved(Vec2 p) {
+    Vacuum::follow(board, p, kVacuumReach);
+    Phase1Board& b = board;
+    Vacuum::shakeGermsHome(b, {{b.smallGerm[1], b.smallGermHome[1]},
+                               {b.smallGerm[2], b.smallGermHome[2]},
+                               {b.smallGerm[3], b.smallGermHome[3]}});
+    Vacuum::suckDrops(b, b, tools.vacuumCount);
+    if (tools.vacuumCount == 0 && tools.showerDone && !tools.vacuumDone) Vaccum_Done();
 }
 
-void Limbwick_Phase1::moveSyringe() {
-    board.heldSyringe->setRotation(touchPoint.y > kSyringeTiltAbove * sy ? -45 : 0);
-    board.heldSyringe->setPosition(touchPoint);
+void Limbwick_Phase1::Injection_Moved(Vec2 p) {
+    board.heldSyringe->setRotation(p.y > kSyringeTiltAbove * sy ? -45 : 0);
+    board.heldSyringe->setPosition(p);
     for (int k = 1; k <= 3; ++k) {
-        if (tools.woundDone[k] || !boxHolds(board.injectionSpot[k], board.heldSyringe)) continue;
+        if (tools.woundDone[k] || !contains(board.injectionSpot[k], board.heldSyringe)) continue;
         tools.injectionHeld = 0;
         tools.syringeDocked = 1;
         tools.dockedWound = k;
         for (Sprite* hint : board.injectionHint) hint->setVisible(false);
         board.heldSyringe->setVisible(false);
-        const Vec2 wound = board.injectionWound[k]->getPosition();
-        board.syringeBarrel->setPosition(off(wound, kBarrelOnWound));
-        board.syringeTip->setPosition(wound);
-        board.syringePlunger->setPosition(off(wound, kPlungerOnWound));
-        board.plungerBox->setPosition(off(wound, kPlungerOnWound));
+        Syringe::dock(board, board.injectionWound[k]->getPosition(), kBarrelOnWound,
+                      kPlungerOnWound);
         NUVSound::playEffect("aaaa uuuuchhhh.m4a");
         girl().HitExpression();
         scheduleExpressionOnce(&Limbwick_Phase1::sadExpression, 0.5f);
@@ -273,72 +218,40 @@ void Limbwick_Phase1::moveSyringe() {
     }
 }
 
-bool Limbwick_Phase1::pushPlunger(const Touch& touch) {
+bool Limbwick_Phase1::Plunger_Moved(Vec2 p, Vec2 prev) {
     // A push is a move inside the plunger's box, down and to the right.
-    const Vec2 now = touch.getLocation();
-    const Vec2 before = touch.getPreviousLocation();
-    if (!board.plungerBox->boundingBox().containsPoint(touchPoint)) return true;
-    if (!(now.y < before.y && now.x > before.x)) return true;
-    Sprite* barrel = board.syringeBarrel;
-    barrel->setScaleY(barrel->getScaleY() + 0.05f);
-    board.syringePlunger->setPosition(off(board.syringePlunger->getPosition(), kPlungerPush));
-    board.plungerBox->setPosition(off(board.syringePlunger->getPosition(), kPlungerPush));
-    const int k = tools.dockedWound;
-    Sprite* wound = board.injectionWound[k];
-    wound->setScale(wound->getScale() - 0.05f);
-    barrel->setPosition(off(barrel->getPosition(), kBarrelPush));
-    if (wound->getScale() >= 0.1f) return true;
-
-    LEG_SHOCK_EFFECT();
-    wound->setScale(0);
-    tools.woundDone[k] = 1;
-    board.heldSyringe->setVisible(true);
-    board.heldSyringe->setPosition(board.injectionSpot[k]->getPosition());
-    NUVSound::playEffect("injection.m4a");
-    bool all = true;
-    for (Phase1Tools::Flag done : tools.woundDone) all = all && done;
-    // Every wound sparkles; the task and the page only count once all three are given.
-    if (all)
-        completeTask(tools.injectionDone, 1, wound->getPosition(), 100);
-    else
-        board.finishParticle = FinishBurst::play(this, wound->getPosition(), 100);
-    tools.injectionHeld = 1;
-    ToolMotion::hideHint(board.hintIndicator);
-    board.hintIndicator->setRotation(0);
-    Reset_Flag();
-    barrel->setScaleY(sy);
-    for (Sprite* part :
-         {board.syringeBarrel, board.syringePlunger, board.syringeTip, board.plungerBox})
-        ToolMotion::park(part, ToolMotion::kFarCanvas);
-    girl().HitExpression();
-    return false;
+    if (!Syringe::push(board, board.injectionWound[tools.dockedWound], p, prev, kPlungerPush))
+        return false;
+    Injection_Done();
+    return true;
 }
 
-void Limbwick_Phase1::pullThorn(const Touch& touch) {
+void Limbwick_Phase1::Thorn_Pull_Moved(Vec2 p, Vec2 prev) {
     const int k = tools.grabbedThorn;
-    if (!board.pluckerOnLeg->boundingBox().containsPoint(touchPoint)) return;
-    if (board.thornState[k] != 1 || board.pullState != 1) return;
+    if (!contains(board.pluckerOnLeg, p)) return;
+    if (board.thornState[k] != ThornState::kGripped || board.pullState != PullState::kGripping)
+        return;
     Sprite* thorn = board.thorn[k];
     Sprite* skin = board.thornSkin[k];
-    if (touch.getLocation().y > touch.getPreviousLocation().y) {
+    if (p.y > prev.y) {
         skin->setScaleX(sx);
         skin->setScaleY(skin->getScaleY() + 0.01f);
         thorn->setScaleX(sx);
         thorn->setScaleY(thorn->getScaleY() + 0.05f);
-        board.pluckerOnLeg->setPosition(off(board.pluckerOnLeg->getPosition(), {0, 2}));
+        board.pluckerOnLeg->setPosition(offset(board.pluckerOnLeg->getPosition(), {0, 2}));
         board.pluckerOverlayOnLeg->setPosition(board.pluckerOnLeg->getPosition());
         if (thorn->getScaleY() > 1.5f * s) {
             thorn->stopAllActions();
             thorn->runAction(NUVScaleTo::applyScale(1, s));
             skin->stopAllActions();
             skin->runAction(NUVScaleTo::applyScale(0.2f, 1.5f));
-            board.thornState[k] = 2;
-            board.pullState = 2;
+            board.thornState[k] = ThornState::kOut;
+            board.pullState = PullState::kThornOut;
             NUVSound::stopAllEffects();
             NUVSound::playEffect("Throan.m4a");
         }
     }
-    if (board.thornState[k] != 2 || board.pullState != 2) return;
+    if (board.thornState[k] != ThornState::kOut || board.pullState != PullState::kThornOut) return;
     // Out: the skin closes, the thorn rides in the plucker to the dish.
     skin->stopAllActions();
     skin->runAction(NUVScaleTo::applyScale(0.3f, 0, 0));
@@ -350,31 +263,30 @@ void Limbwick_Phase1::pullThorn(const Touch& touch) {
     board.pluckerOnLeg->setZOrder(100);
     thorn->setZOrder(101);
     board.pluckerOverlayOnLeg->setZOrder(102);
-    ToolMotion::showHint(board.hintIndicator, canvas::toDesign(kDishHint.x, kDishHint.y), {},
-                         kDishBob);
+    ToolMotion::showHint(board.hintIndicator, canvas::design(kDishHint), {}, kDishBob);
     board.hintIndicator->setRotation(0);
     Dust_Plate_Show();
-    moodState = 1;
+    moodState = MoodState::kThornOut;
     LEG_SHOCK_EFFECT();
     ToolMotion::callAfter(this, 0.5f, CallFunc::create(this, &Limbwick_Phase1::Play_Sound_Effect));
     scheduleExpressionOnce(&Limbwick_Phase1::WeiredExpression, 0);
 }
 
-void Limbwick_Phase1::carryThorn() {
+void Limbwick_Phase1::Thorn_Carry_Moved(Vec2 p) {
     Sprite* thorn = board.thorn[tools.grabbedThorn];
-    board.pluckerOnLeg->setPosition(touchPoint);
-    board.pluckerOverlayOnLeg->setPosition(touchPoint);
-    thorn->setPosition(off(board.pluckerOnLeg->getPosition(), -kGripPlucker));
+    board.pluckerOnLeg->setPosition(p);
+    board.pluckerOverlayOnLeg->setPosition(p);
+    thorn->setPosition(offset(board.pluckerOnLeg->getPosition(), -kGripPlucker));
     for (Sprite* hidden : {board.pluckerOnLeg, board.pluckerOverlayOnLeg, thorn})
         hidden->setVisible(false);
     NUVImage::imageChange(board.pluckerOnScene, "Move_Plucker2.png");
     board.pluckerOnScene->setVisible(true);
-    board.pluckerOnScene->setPosition(touchPoint);
+    board.pluckerOnScene->setPosition(p);
     board.pluckerOverlayOnScene->setVisible(true);
-    board.pluckerOverlayOnScene->setPosition(touchPoint);
+    board.pluckerOverlayOnScene->setPosition(p);
     board.carriedThorn->setVisible(true);
-    board.carriedThorn->setPosition(off(board.pluckerOnScene->getPosition(), -kGripPlucker));
-    if (!boxHolds(board.dropZone, thorn)) return;
+    board.carriedThorn->setPosition(offset(board.pluckerOnScene->getPosition(), -kGripPlucker));
+    if (!contains(board.dropZone, thorn)) return;
     // Over the dish: the thorn is dropped there and the plucker goes home.
     ToolMotion::hideHint(board.hintIndicator);
     board.pluckerOverlayOnScene->setVisible(false);
@@ -396,7 +308,7 @@ void Limbwick_Phase1::startIceLoops(Phase1Tools::Flag& on, Phase1Tools::SoundId 
     loops[0] = NUVSound::playEffect("Ice.m4a", true);
     loops[1] = NUVSound::playEffect("Laugh.m4a", true);
     STOP_LEG_MOVEMENT();
-    legLayer->runAction(shiver());
+    LegMotion::shiver(legLayer);
 }
 
 void Limbwick_Phase1::stopIceLoops(Phase1Tools::Flag& on, Phase1Tools::SoundId (&loops)[2]) {
@@ -409,7 +321,7 @@ void Limbwick_Phase1::stopIceLoops(Phase1Tools::Flag& on, Phase1Tools::SoundId (
 
 void Limbwick_Phase1::iceFinger() {
     Sprite* finger = board.fingerInjury;
-    if (!boxHolds(finger, board.heldIce)) {
+    if (!contains(finger, board.heldIce)) {
         stopIceLoops(tools.fingerLoopsOn, tools.fingerLoop);
         return;
     }
@@ -426,7 +338,7 @@ void Limbwick_Phase1::iceFinger() {
 
 void Limbwick_Phase1::iceSwelling() {
     Sprite* swelling = board.swelling;
-    if (!board.heldIce->boundingBox().containsPoint(swelling->getPosition())) {
+    if (!contains(board.heldIce, swelling)) {
         stopIceLoops(tools.iceLoopsOn, tools.iceLoop);
         return;
     }
@@ -442,45 +354,36 @@ void Limbwick_Phase1::iceSwelling() {
         ToolMotion::showHint(board.hintIndicator, board.fingerInjury->getPosition(), kIceHint);
 }
 
-void Limbwick_Phase1::moveIce() {
-    board.heldIce->setPosition(touchPoint);
+void Limbwick_Phase1::Ice_Moved(Vec2 p) {
+    board.heldIce->setPosition(p);
     iceFinger();
     iceSwelling();
     if (board.fingerInjury->getOpacity() != 0 || board.swelling->getScale() != 0 || tools.iceDone)
         return;
-    stopIceLoops(tools.iceLoopsOn, tools.iceLoop);
-    // The hint was hidden by the last step on either target.
-    completeTask(tools.iceDone, 2, board.swelling->getPosition(), 49, false);
+    Ice_Done();
 }
 
-void Limbwick_Phase1::moveSpray() {
-    board.heldSpray->setPosition(touchPoint);
-    board.sprayBox->setPosition(off(touchPoint, kSprayBox));
-    board.sprayParticle->setPosition(off(touchPoint, kSprayMist));
+void Limbwick_Phase1::Spray_Moved(Vec2 p) {
+    board.heldSpray->setPosition(p);
+    board.sprayBox->setPosition(offset(p, kSprayBox));
+    board.sprayParticle->setPosition(offset(p, kSprayMist));
     if (tools.sprayDone) return;
+    // The completion comes on the move after the timer faded the last scratch.
     for (const Sprite* scratch : board.sprayScratch)
         if (scratch->getOpacity() != 0) return;
-    completeTask(tools.sprayDone, 2, board.smallLeg->getPosition(), 49);
+    Spray_Done();
 }
 
-void Limbwick_Phase1::moveGermKiller() {
-    board.heldGermKiller->setPosition(touchPoint);
-    board.germKillerParticle->setPosition(off(touchPoint, kGermKillerMist));
-    board.germKillerBox->setPosition(off(touchPoint, kGermKillerBox));
-    auto* frames = new NUVArray();
-    for (int f = 1; f <= 5; ++f)
-        // asset-range: "gems_blast_%d.png" 1-5
-        frames->setObject(NUVString::stringWithFormat("gems_blast_%d.png", f));
+void Limbwick_Phase1::GermKiller_Moved(Vec2 p) {
+    board.heldGermKiller->setPosition(p);
+    board.germKillerParticle->setPosition(offset(p, kGermKillerMist));
+    board.germKillerBox->setPosition(offset(p, kGermKillerBox));
+    // The first germ still there under the spray is killed (at most one a move).
     for (int k = 1; k <= 3; ++k) {
-        if (tools.germKilled[k] || !boxHolds(board.smallGerm[k], board.germKillerBox)) continue;
+        if (tools.germKilled[k] || !contains(board.smallGerm[k], board.germKillerBox)) continue;
         tools.germKilled[k] = 1;
         const GermAfterKill& after = kAfterKill[k - 1];
-        board.germBlast[k]->setColor(after.tint);
-        board.smallGerm[k]->runAction(NUVSequence::applySequence(NUVDelayTime::applyDelayTime(0.2f),
-                                                                 NUVHide::create(), nullptr));
-        board.germBlast[k]->runAction(
-            NUVSequence::applySequence(NUVDelayTime::applyDelayTime(0.2f),
-                                       NUVFrameAnimation::applyFrame(0.1f, frames), nullptr));
+        SmallGerms::blast(board.smallGerm[k], board.germBlast[k], after.tint);
         NUVSound::playEffect("germ cleaner.m4a");
         NUVSound::playEffect("aaaa uuuuchhhh.m4a");
         NUVTimer::NUVUnscheduleAllSelectors(this);
@@ -493,24 +396,22 @@ void Limbwick_Phase1::moveGermKiller() {
         hint->setVisible(true);
         for (int next : after.next) {
             if (tools.germKilled[next]) continue;
-            hint->setPosition(off(board.smallGerm[next]->getPosition(), kGermHint));
+            hint->setPosition(offset(board.smallGerm[next]->getPosition(), kGermHint));
             break;
         }
         ToolMotion::bob(hint);
         break;
     }
-    bool all = true;
-    for (Phase1Tools::Flag killed : tools.germKilled) all = all && killed;
-    if (!all || tools.germKillerDone) return;
-    NUVSound::playEffect("wow its feel good now.m4a");
-    completeTask(tools.germKillerDone, 2, board.germBlast[3]->getPosition(), 49);
+    for (Phase1Tools::Flag killed : tools.germKilled)
+        if (!killed) return;
+    if (!tools.germKillerDone) GermKiller_Done();
 }
 
 // --- the cut: needle, cotton, scissors, band-aid -----------------------------------------------
 
-void Limbwick_Phase1::moveNeedle() {
-    board.heldNeedle->setPosition(touchPoint);
-    if (!boxesMeet(board.smallCut, board.heldNeedle) || tools.needleDone || !tools.germKillerDone)
+void Limbwick_Phase1::Needle_Moved(Vec2 p) {
+    board.heldNeedle->setPosition(p);
+    if (!meets(board.smallCut, board.heldNeedle) || tools.needleDone || !tools.germKillerDone)
         return;
     // The close-up takes the needle over until its ninth stitch.
     tools.needleHeld = 0;
@@ -538,7 +439,7 @@ void Limbwick_Phase1::dabBlood(int k) {
         loopOn = 1;
         tools.cottonLoop[k] = NUVSound::playEffect("Cotton.m4a", true);
     };
-    if (!boxesMeet(blood, board.cottonBox) || !tools.needleDone) {
+    if (!meets(blood, board.cottonBox) || !tools.needleDone) {
         stopLoop();
         return;
     }
@@ -563,25 +464,24 @@ void Limbwick_Phase1::dabBlood(int k) {
                          other == 2 ? kBloodHint2 : kBloodHint1);
 }
 
-void Limbwick_Phase1::moveCotton() {
+void Limbwick_Phase1::Cotton_Moved(Vec2 p) {
     for (Sprite* cotton : {board.heldCotton, board.cottonRed, board.cottonBox})
-        cotton->setPosition(touchPoint);
+        cotton->setPosition(p);
     dabBlood(1);
     dabBlood(2);
     if (tools.cottonDone || board.cutBlood[1]->getOpacity() >= 10 ||
         board.cutBlood[2]->getOpacity() >= 10)
         return;
-    completeTask(tools.cottonDone, 2, board.germBlast[3]->getPosition(), 49);
-    girl().NormalExpression();
+    Cotton_Done();
 }
 
-void Limbwick_Phase1::moveScissors() {
-    board.heldScissors->setPosition(touchPoint);
-    board.scissorsBox->setPosition(off(touchPoint, kScissorsBox));
+void Limbwick_Phase1::Sisscer_Moved(Vec2 p) {
+    board.heldScissors->setPosition(p);
+    board.scissorsBox->setPosition(offset(p, kScissorsBox));
     // Every thread under the blades in this move is cut, but only once the band-aid is off.
     for (int i = 1; i <= 9; ++i) {
-        if (bandAids.bandageStage[0] != BandAidExchange::kTreated ||
-            !boxesMeet(board.scissorsBox, board.threadBox[i]))
+        if (bandAid.bandageStage[0] != BandAidExchange::kTreated ||
+            !meets(board.scissorsBox, board.threadBox[i]))
             continue;
         ToolMotion::park(board.threadBox[i], ToolMotion::kFarCanvas);
         // asset-range: "ThreadCut%d.png" 1-9
@@ -596,26 +496,19 @@ void Limbwick_Phase1::moveScissors() {
         scheduleNormalExpressionOnce(0.5f);
     }
     if (tools.scissorsDone || tools.threadsCut < 9) return;
-    NUVTimer::NUVUnscheduleAllSelectors(this);
-    girl().NormalExpression();
-    // The last page has no next page: no arrow to light.
-    tools.scissorsDone = 1;
-    ToolMotion::hideHint(board.hintIndicator);
-    board.finishParticle = FinishBurst::play(this, board.germBlast[3]->getPosition(), 49);
-    ToolMotion::callAfter(this, 2, CallFunc::create(this, &Limbwick_Phase1::Stiches_Hide));
+    Sisscer_Done();
 }
 
-void Limbwick_Phase1::moveBandAid() {
-    board.heldBandAid->setPosition(touchPoint);
-    if (!boxHolds(board.smallCut, board.heldBandAid) || tools.bandAidPlaced || !tools.needleDone ||
+void Limbwick_Phase1::Bandages_Moved(Vec2 p) {
+    board.heldBandAid->setPosition(p);
+    if (!contains(board.smallCut, board.heldBandAid) || tools.bandAidPlaced || !tools.needleDone ||
         !board.smallCut->isVisible())
         return;
     // On the cut: it stays there, and the picker offers its prints.
     ToolMotion::hideHint(board.hintIndicator);
     NUVSound::playEffect("bandage.m4a");
     girl().HappyExpression();
-    bandAids.wire(bandAidPieces());
-    bandAids.dropOn(0);
+    bandAid.dropOn(0);
     tools.bandAidPlaced = 1;
     tools.bandAidApplied = 1;
     board.heldBandAid->setVisible(false);

@@ -1,12 +1,14 @@
 #pragma once
 // Phase1Board: everything on the first treatment scene's leg that the tools act on, the
-// sprites that stand for the held tools with their hidden hit boxes and particles, the hint
-// pointer and the band-aid clock, and the board's own state (the layout, the drops, the
-// thorns). Limbwick_Phase1::Injury_Create fills it once; the sprites are children of the scene
-// or of its leg layer, so the pointers here do not own. Numbers follow the scene's own
+// sprites that stand for the held tools with their hidden hit boxes and particles (the groups
+// of the tools the scenes share, and this scene's own), and the board's own state (the layout,
+// the drops, the thorns). Limbwick_Phase1::Injury_Create fills it once; the sprites are children of
+// the scene or of its leg layer, so the pointers here do not own. Numbers follow the scene's own
 // numbering: drops and thorns from 0, the other lists from 1.
 
 #include "treatment/Numbered.hpp"
+#include "treatment/ToolSprites.hpp"
+#include "treatment/TreatmentBoard.hpp"
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/ParticleSystem.hpp"
@@ -16,10 +18,15 @@ namespace stagekit {
 class Sprite;
 } // namespace stagekit
 
-struct Phase1Board {
-    using Sprite = stagekit::Sprite;
-    using Particles = stagekit::ParticleSystem;
-
+struct Phase1Board : TreatmentBoard,
+                     ShowerSprites,
+                     VacuumSprites,
+                     SyringeSprites,
+                     SpraySprites,
+                     GermKillerSprites,
+                     CottonSprites,
+                     PluckerSprites,
+                     WaterDrops {
     // The layout drawn at the start, 1, 2 or 3.
     int layoutVariant = 0;
 
@@ -29,7 +36,6 @@ struct Phase1Board {
     Sprite* legPants = nullptr;
     Sprite* scenePants = nullptr;
     Sprite* smallLeg = nullptr;
-    Sprite* dish = nullptr;
     Sprite* dropZone = nullptr;
     Sprite* toolPlateCopy = nullptr;
     Sprite* pluckerButtonCopy = nullptr;
@@ -49,59 +55,20 @@ struct Phase1Board {
     Numbered<Sprite*, 9, 1> smallThread;
     Numbered<Sprite*, 9, 1> threadBox;
     Sprite* cutBandAid = nullptr;
-    Numbered<Sprite*, 50, 0> waterDrop;
     Numbered<Sprite*, 3, 0> thornSkin;
     Numbered<Sprite*, 3, 0> thorn;
     Numbered<Sprite*, 3, 1> injectionHint;
 
     // --- held tools, hit boxes, particles and the clock, in creation order ------------------
-    Sprite* pluckerOnLeg = nullptr;
-    Sprite* pluckerOnScene = nullptr;
-    Sprite* pluckerOverlayOnLeg = nullptr;
-    Sprite* carriedThorn = nullptr;
-    Sprite* pluckerOverlayOnScene = nullptr;
-    Sprite* pluckerTip = nullptr;
-    Sprite* heldShower = nullptr;
-    Sprite* showerBox = nullptr;
-    Particles* showerSpray = nullptr;
-    Sprite* heldVacuum = nullptr;
-    Sprite* vacuumNozzle = nullptr;
-    Sprite* vacuumBox = nullptr;
-    Particles* vacuumParticle = nullptr;
-    Sprite* heldSyringe = nullptr;
-    Sprite* syringeBarrel = nullptr;
-    Sprite* syringePlunger = nullptr;
-    Sprite* syringeTip = nullptr;
-    Sprite* plungerBox = nullptr;
     Particles* stoneFoam = nullptr;
     Sprite* heldStone = nullptr;
     Sprite* heldIce = nullptr;
-    Sprite* heldSpray = nullptr;
-    Sprite* sprayBox = nullptr;
-    Particles* sprayParticle = nullptr;
-    Sprite* heldGermKiller = nullptr;
-    Sprite* germKillerBox = nullptr;
-    Particles* germKillerParticle = nullptr;
     Sprite* heldNeedle = nullptr;
-    Sprite* heldCotton = nullptr;
-    Sprite* cottonBox = nullptr;
-    Sprite* cottonRed = nullptr;
     Sprite* heldScissors = nullptr;
     Sprite* scissorsBox = nullptr;
     Sprite* heldBandAid = nullptr;
-    Sprite* clockOverlay = nullptr;
-    Sprite* clockFace = nullptr;
-    Sprite* clockHand = nullptr;
-    Sprite* hintIndicator = nullptr;
-    // The burst of the last completion (each completion replaces it).
-    // Owning: the burst leaves the scene by itself once it has finished, and may be read
-    // after that.
-    stagekit::Ref<Particles> finishParticle;
 
     // --- the board's state ---------------------------------------------------------------
-    // Per drop: 0 dry and hidden, 1 revealed by the shower (or untouched since the start), 2
-    // sucked by the vacuum.
-    Numbered<int, 50, 0> dropState;
     // Per thorn: 0 in the skin, 1 gripped, 2 pulled out; thornHeld: the plucker grips it.
     Numbered<int, 3, 0> thornState;
     Numbered<unsigned char, 3, 0> thornHeld;

@@ -102,7 +102,8 @@ constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtRemo
 
 } // namespace
 
-Limbwick_Phase2::Limbwick_Phase2() : TreatmentScene(kRules), bandAid(*this, kBandAidRules) {}
+Limbwick_Phase2::Limbwick_Phase2()
+    : CastScene(kRules, board, kBandAidRules, Bandage, XrayRules::legViewer()) {}
 
 Limbwick_Phase2* Limbwick_Phase2::create() {
     return createAutoreleased<Limbwick_Phase2>();
@@ -160,10 +161,6 @@ Scene* Limbwick_Phase2::nextScene() {
     return SceneNavigation::scene(scene_names::kThirdTreatment);
 }
 
-BandAidGlobalView* Limbwick_Phase2::pickerHeld() const {
-    return BandagesView_phase2;
-}
-
 void Limbwick_Phase2::trayPageEntering(int page) {
     const ItemMenu& tube = tray.at(Tube).button;
     if (page == 3) {
@@ -194,7 +191,7 @@ bool Limbwick_Phase2::toolWaiting() const {
 bool Limbwick_Phase2::closeUpOpen() const {
     // A band-aid's flow keeps the frame frozen from its drop on a cut to its own BTN_ENABLE; the
     // plaster designer and the x-ray viewer give the tray back when they close.
-    return TreatmentScene::closeUpOpen() || bandAid.running() || designerUp() || xray.isBusy();
+    return TreatmentScene::closeUpOpen() || bandAid.running() || designerOpen() || xray.isBusy();
 }
 
 // --- the set-up's tray ------------------------------------------------------------------------

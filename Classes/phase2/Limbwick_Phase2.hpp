@@ -2,27 +2,25 @@
 // Limbwick_Phase2: the second treatment scene. The girl is seen in a mirror at the top right
 // while her leg and thumb lie on the board; the tool tray holds thirteen buttons on three
 // pages, one of them (the tube) serving pages 1 and 3, and the pulsing Next button leads to
-// the third treatment scene. The frame (heads-up buttons, freezing, paging, exits) is
-// TreatmentScene's; this class adds the scene's own set-up order, its tray, its page gates and
-// lights, the tube's two pages, and its board.
+// the third treatment scene. The frame (heads-up buttons, freezing, paging, exits, the
+// band-aid's flow, the x-ray viewer and the plaster designer) is CastScene's; this class adds
+// the scene's own set-up order, its tray, its page gates and lights, the tube's two pages, its
+// board and its tools.
 //
-// Sources: Limbwick_Phase2.cpp (the frame's set-up and hooks), Limbwick_Phase2Board.cpp (the
-// board), Limbwick_Phase2Tools.cpp (pick-ups, put-back, the buttons' hide and show),
-// Limbwick_Phase2Done.cpp (completions, the spray's puffs, the tube's squeeze, the band-aid
-// exchange), Limbwick_Phase2Steps.cpp (each tool's work per finger movement),
-// Limbwick_Phase2Touch.cpp (the touch handlers), Limbwick_Phase2Cast.cpp (the x-ray viewer's
-// and the plaster designer's side of the scene).
+// Sources, as in every treatment scene (docs/treatment-scene.md): Limbwick_Phase2.cpp (the
+// scene: set-up, tray, hooks), Limbwick_Phase2Board.cpp (the board and the leg's motions),
+// Limbwick_Phase2Tools.cpp (the tool table, the pick-ups and the buttons' hide and show),
+// Limbwick_Phase2Touch.cpp (the touch handlers and the moved blocks), Limbwick_Phase2PutBack.cpp
+// (Reset_Flag and each tool's put-back), Limbwick_Phase2Done.cpp (the completions and the timed
+// tool effects), Limbwick_Phase2Hosts.cpp (the scene's side of the x-ray viewer and the
+// plaster designer).
 
 #include "phase2/Phase2Board.hpp"
 #include "phase2/Phase2Tools.hpp"
-#include "treatment/BandAidExchange.hpp"
-#include "treatment/PlasterDesigner.hpp"
-#include "treatment/PlasterDesignerHost.hpp"
-#include "treatment/TreatmentScene.hpp"
-#include "treatment/XrayHost.hpp"
-#include "treatment/XrayViewer.hpp"
+#include "treatment/CastScene.hpp"
+#include "treatment/ToolRow.hpp"
 
-#include "stagekit/Ref.hpp"
+#include <span>
 
 namespace stagekit {
 class Object;
@@ -32,10 +30,7 @@ class Scene;
 
 class BandAidGlobalView;
 
-class Limbwick_Phase2 : public TreatmentScene,
-                        private BandAidHost,
-                        private XrayHost,
-                        private PlasterDesignerHost {
+class Limbwick_Phase2 : public CastScene {
 public:
     Limbwick_Phase2();
 
@@ -61,11 +56,8 @@ public:
     void STOP_LEG_MOVEMENT();
     void START_LEG_MOVEMENT();
     void LEG_SHOCK_EFFECT();
-    // The end of the knife's pain reaction: the gate open again, the squash, the neutral face
-    // and a cry (a one-shot timer of the knife's first cut).
-    void Plucker_Sound_off(float dt);
 
-    // --- the tray's pick-ups (Limbwick_Phase2Tools.cpp) -----------------------------------
+    // --- the tray's pick-ups, each one row of the tool table (Limbwick_Phase2Tools.cpp) -----
     void BTN_IceAction(stagekit::Object* sender);
     void BTN_SisscerAction(stagekit::Object* sender);
     void BTN_TubeAction(stagekit::Object* sender);
@@ -81,17 +73,8 @@ public:
     void BTN_BeltAction(stagekit::Object* sender);
     // Opens the x-ray viewer (once the belt is on the thumb).
     void BTN_XrayAction(stagekit::Object* sender);
-    // The designer's knife goes back at once (after a cut): Reset_Flag with the knife held.
-    void Dust_Plate_hide();
-    // The two things picked from the board by a touch: the stitches patch (once the thumb is
-    // creamed) and the plaster roll (while no plaster board is open and the roll is not on the
-    // leg yet). True when the touch at p (design points) picked it.
-    bool pickStitches(stagekit::Vec2 p);
-    bool pickRoll(stagekit::Vec2 p);
 
-    // --- put-back and the tray buttons' hide and show (Limbwick_Phase2Tools.cpp) ------------
-    // Puts back whatever is held, in the scene's order.
-    void Reset_Flag();
+    // --- the tray buttons' hide and show (Limbwick_Phase2Tools.cpp) --------------------------
     void Ice_Close_Animation();
     void Sisscer_Close_Animation();
     void Tube_Close_Animation();
@@ -118,25 +101,27 @@ public:
     void GermKiller_Open_Animation();
     void Plucker_Open_Animation();
     void Belt_Open_Animation();
+
+    // --- the put-back (Limbwick_Phase2PutBack.cpp) -----------------------------------------
+    // Puts back whatever is held, in the tool table's order.
+    void Reset_Flag();
+
+    // --- the timed tool effects (Limbwick_Phase2Done.cpp) ----------------------------------
+    // The spray's loop: a puff, then a rest that fades the scratch under it.
+    void Spray_Effect();
     // The hint at the next hair to cut; at the next scratch to spray.
     void Sisscer_Hint_Action();
     void Spray_Hint();
-
-    // --- completions and timed effects (Limbwick_Phase2Done.cpp) ---------------------------
-    // The spray's loop: a puff, then a rest that fades the scratch under it.
-    void Spray_Effect();
     // The cream squeeze at the reached mark or nail; its close (the tube back, finger down or
     // not); the tube's completion once every mark (and later the thumb) is creamed.
     void Tube_Animation();
     void Tube_Close();
     void Tube_Partical();
-    // The band-aid exchange, one cut at a time.
-    void BandagesClassCall();
-    void BandagesSelectCheck(float dt);
-    void Bandages1RemoveCounter();
-    void BandageClock_Sound();
+    // The end of the knife's pain reaction: the gate open again, the squash, the neutral face
+    // and a cry (a one-shot timer of the knife's first cut).
+    void Plucker_Sound_off(float dt);
 
-    // --- the touch handlers (Limbwick_Phase2Touch.cpp) -------------------------------------
+    // --- the touch handlers and the moved blocks (Limbwick_Phase2Touch.cpp) ----------------
     using XTLayer::xtTouchesBegan;
     using XTLayer::xtTouchesEnded;
     using XTLayer::xtTouchesMoved;
@@ -146,34 +131,29 @@ public:
     void xtTouchesMoved(const stagekit::TouchSet& touches, stagekit::Event* event) override;
     // Touch ended: the point logged, the stitches let go, the held tool put back.
     void xtTouchesEnded(const stagekit::TouchSet& touches, stagekit::Event* event) override;
-    // The same with one touch's points (began: in the layer's space; all: design points);
-    // prev is the touch's previous point (the plunger and the strokes read it).
-    void touchBeganAt(stagekit::Vec2 p);
-    void touchMovedTo(stagekit::Vec2 p, stagekit::Vec2 prev);
-    void touchEndedAt(stagekit::Vec2 p);
-    // A plaster tap may open the designer: never over the x-ray viewer while it is up or
-    // closing (its later BTN_ENABLE would give the tray back under the open board).
-    bool plasterTapsAllowed() const;
-
-    // --- each tool's work per finger movement (Limbwick_Phase2Steps.cpp) -------------------
-    // The finger at p (design points) while the tool is held; prev is the finger's previous
-    // point (the plunger counts only pushes up and to the left). The plunger's step returns
-    // true when the injection completed, which ends the movement's work.
-    void stitchesStep(stagekit::Vec2 p);
-    void iceStep(stagekit::Vec2 p);
-    void scissorsStep(stagekit::Vec2 p);
-    void tubeStep(stagekit::Vec2 p);
-    void sprayStep(stagekit::Vec2 p);
-    void cottonStep(stagekit::Vec2 p);
-    void showerStep(stagekit::Vec2 p);
-    void vacuumStep(stagekit::Vec2 p);
-    void bandAidStep(stagekit::Vec2 p);
-    void injectionStep(stagekit::Vec2 p);
-    bool plungerStep(stagekit::Vec2 p, stagekit::Vec2 prev);
-    void germKillerStep(stagekit::Vec2 p);
-    void knifeStep(stagekit::Vec2 p);
-    void beltStep(stagekit::Vec2 p);
-    void rollStep(stagekit::Vec2 p);
+    // The two things picked from the board by a touch that begins at p (design points): the
+    // stitches patch (once the thumb is creamed) and the plaster roll (while no plaster board
+    // is open and the roll is not on the leg yet). True when the touch picked it.
+    bool Stitches_Began(stagekit::Vec2 p);
+    bool Roll_Began(stagekit::Vec2 p);
+    // The moved blocks, in the dispatcher's order: the finger at p, prev its previous point
+    // (design points); each runs only while its tool is held. The plunger's block returns true
+    // when the injection completed, which ends the movement's work.
+    void Stitches_Moved(stagekit::Vec2 p);
+    void Ice_Moved(stagekit::Vec2 p);
+    void Sisscer_Moved(stagekit::Vec2 p);
+    void Tube_Moved(stagekit::Vec2 p);
+    void Spray_Moved(stagekit::Vec2 p);
+    void Cotton_Moved(stagekit::Vec2 p);
+    void Shower_Moved(stagekit::Vec2 p);
+    void Vaccum_Moved(stagekit::Vec2 p);
+    void Bandages_Moved(stagekit::Vec2 p);
+    void Injection_Moved(stagekit::Vec2 p);
+    bool Plunger_Moved(stagekit::Vec2 p, stagekit::Vec2 prev);
+    void GermKiller_Moved(stagekit::Vec2 p);
+    void Plucker_Moved(stagekit::Vec2 p);
+    void Belt_Moved(stagekit::Vec2 p);
+    void Roll_Moved(stagekit::Vec2 p);
 
     // The tray buttons in table order (their index in the tray).
     enum Button : int {
@@ -197,7 +177,6 @@ protected:
     bool pageGateMet(int page) const override;
     void lightTrayButtons() override;
     stagekit::Scene* nextScene() override;
-    BandAidGlobalView* pickerHeld() const override;
     void trayPageEntering(int page) override;
     bool toolInFinger() const override;
     bool toolWaiting() const override;
@@ -209,110 +188,108 @@ protected:
 
     Phase2Board board;
     Phase2Tools tools;
-    BandAidExchange bandAid;
-    XrayViewer xray{*this, XrayRules::legViewer()};
-    // Made at set-up; the scene owns it (it holds the scene only as its host).
-    stagekit::Ref<PlasterDesigner> designer;
     // The x (canvas) the held tube returns to: under its page-1 slot while the tube was last on
     // page 1, under its page-3 slot once it has been there.
     float tubeHomeX = 0;
-    // The band-aid picker opened last (one per cut), which the back key closes. Not owning: a
-    // child of this scene, which keeps it after it has hidden itself.
-    BandAidGlobalView* BandagesView_phase2 = nullptr;
+    // The band-aid picker opened last (one per cut; the frame's), by this scene's name for it.
+    BandAidGlobalView*& BandagesView_phase2 = bandAidPicker;
 
 private:
-    // A plaster board is up.
-    bool designerUp() const { return designer && designer->designerOpen(); }
-
-    // The board's build, in order.
+    // --- the board's build, in Injury_Create's order ----------------------------------------
     void addLegPieces();
     void addThumbPieces();
     void addLegInjuries();
     void addNailHairs();
     void addWaterDrops();
     void addHeldTools();
+    // The tray: its arrows, then the thirteen buttons in table order.
+    void addToolTray();
+    // The set-up's rise of page 1, with the tube on page 1 (the last step of Injury_Create).
+    void riseFirstPage();
     // Germs 1 and 3 rock forever, with durations drawn anew.
     void rockGerms();
-    // The hint at the next cream target of the held tube; at the germ still alive.
+
+    // --- the tool table and its steps (Limbwick_Phase2Tools.cpp) ----------------------------
+    using Tool = ToolRow<Limbwick_Phase2, Phase2Tools, Phase2Board>;
+    // The tray's tools and the roll, in Reset_Flag's order.
+    static std::span<const Tool> toolTable();
+    // The rows themselves, a static table (toolTable is the span over it).
+    static const Tool kTools[];
+    // The pick-up of the tool on button, by its row.
+    void pickUp(Button button);
+    // One of the girl's expressions (nothing before she exists).
+    void face(void (PatientRig::*expression)());
+    // Gates: the tube on the thumb waits for the knife; the belt for the creamed thumb and the
+    // stitches, and only once.
+    bool Tube_Ready() const;
+    bool Belt_Ready() const;
+    // Each tool's own steps at its pick-up: first (its face, voice, resets and its own hint),
+    // those once its button is hidden, and what follows the pop.
+    void Ice_PickUp();
+    void Sisscer_PickUp();
+    void Tube_PickUp();
+    void Spray_PickUp();
+    void Cotton_PickUp();
+    void Shower_PickUp();
+    void Vaccum_PickUp();
+    void Bandages_PickUp();
+    void Injection_PickUp();
+    void GermKiller_PickUp();
+    void Plucker_PickUp();
+    void Belt_PickUp();
+    void Spray_FirstPuff();
+    void GermKiller_Hint();
+    void Spray_Lifted();
+    void Cotton_Lifted();
+    void Shower_DryDrops();
+    void Shower_Lifted();
+    void Vaccum_Lifted();
+    // The hint at the next cream target of the held tube.
     void tubeHint();
-    // The completions and the lights they may switch on.
+
+    // --- each tool's own put-back steps (Limbwick_Phase2PutBack.cpp) ------------------------
+    void Ice_PutBack();
+    void Sisscer_PutBack();
+    // The designer's knife goes back while its knife mode is on (the board stays).
+    void PlasterKnife_PutBack();
+    void Tube_PutBack();
+    void Spray_PutBack();
+    void Cotton_PutBack();
+    void Shower_PutBack();
+    void Vaccum_PutBack();
+    void Injection_PutBack();
+    void GermKiller_PutBack();
+    void Plucker_PutBack();
+    void Roll_PutBack();
+    // One of the ice's loop pairs ends (if it plays): the sounds stop and the leg is at rest.
+    void stopIceLoops(Phase2Tools::Flag& on, unsigned* ids);
+
+    // --- the completions (Limbwick_Phase2Done.cpp) ------------------------------------------
     void Ice_Done();
     void Sisscer_Done();
     void Spray_Done();
     void Cotton_Done();
     void Shower_Done();
     void Vaccum_Done();
+    // The plunger pushed home: the syringe glides home at once.
+    void Injection_Done();
     void GermKiller_Done();
-    void Knife_Done();
+    // The knife's task: the pus cut out (the pus and its squirts fly off).
+    void Plucker_Done();
     void Stitches_Done();
-    void lightNextArrowIfPage1Done();
-    void lightNextArrowIfPage2Done();
-    // A finish burst at the node's position, added to parent at z; it becomes finishParticle.
-    void burstAt(const stagekit::Node* at, stagekit::Node* parent, int z);
-    // One of the ice's loop pairs ends (if it plays): the sounds stop and the leg is at rest.
-    void stopIceLoops(Phase2Tools::Flag& on, unsigned* ids);
-    // The leg layer stopped, at scale 1 and no turn, where it is (a tool's leg reset); the
-    // same with the sway started again.
-    void resetLeg();
-    void swayLegInPlace();
-    // The tray button of a tool: hidden, shown.
-    void hideButton(Button b);
-    void showButton(Button b);
-    // The usual open animation: the button back, the frame free, the put-back chime.
-    void openTool(Button b, bool chime = true);
-    // The leg's shiver under the ice.
-    void shiverLeg();
-    // One of the girl's expressions (nothing before she exists).
-    void face(void (PatientRig::*expression)());
-    // One-shot timers of the scene (cancelled with all its timers): the sad face after the
-    // syringe docks, the tired face after a germ is killed.
-    void sadLater(float dt);
-    void tiredLater(float dt);
 
-    // --- the band-aid exchange's host side -------------------------------------------------
-    void bandAidFreeze() override;
-    void bandAidUnfreeze() override;
-    void bandAidButtonEnabled(bool enabled) override;
-    void bandAidPopupOpen(int open) override;
-    void bandAidPickerOpened(BandAidGlobalView* picker) override;
-    void bandAidPoll(bool on) override;
-    void bandAidRemoveAfter(float delay) override;
-    void bandAidFinishAfter(float delay) override;
-    void bandAidMood(int mood) override;
-    void bandAidSadFace() override;
-    void bandAidCutTreated(int cut) override;
-    void bandAidBurst(stagekit::ParticleSystem* burst) override;
-    void bandAidChoiceTaken(int cut) override;
-    // The exchange's last step: the burst at the treated cut, then the frame free.
-    void bandAidFinish();
-
-    // --- the x-ray viewer's host side (Limbwick_Phase2Cast.cpp) ----------------------------
+    // --- the scene's side of the x-ray viewer and the plaster designer (Limbwick_Phase2Hosts.cpp)
     bool xrayGateOpen() const override;
-    void xrayFreeze() override;
-    void xrayTired() override;
     std::vector<stagekit::Node*> xrayPictureNodes() const override;
     stagekit::Vec2 xrayBoneSpot() const override;
     void xrayTappedClose() override;
-    void xrayFinished(stagekit::ParticleSystem* burst) override;
-    void xrayNeutralFace() override;
-    void xrayUnfreeze() override;
-
-    // --- the plaster designer's host side (Limbwick_Phase2Cast.cpp) ------------------------
-    stagekit::Node* designerLayer() override;
-    stagekit::Node* bakedPlasterLayer() override;
     stagekit::Sprite* plasterPlace(int plaster) override;
     bool plasterReady(int plaster) const override;
-    stagekit::Sprite* plasterKnife() override;
-    stagekit::Sprite* plasterKnifeBox() override;
-    void freezeFrame() override;
-    void unfreezeFrame() override;
-    void hideHint() override;
     void returnKnife() override;
     void plasterFirstOpened(int plaster) override;
-    void burstPlayed(stagekit::ParticleSystem* burst) override;
-
-    // The tray: its arrows, then the thirteen buttons in table order.
-    void addToolTray();
-    // The set-up's rise of page 1, with the tube on page 1 (the last step of Injury_Create).
-    void riseFirstPage();
+    // The designer's knife goes back at once (after a cut): Reset_Flag with the knife held.
+    void Dust_Plate_hide();
+    // A plaster tap may open the designer: never over the x-ray viewer while it is up or
+    // closing (its later BTN_ENABLE would give the tray back under the open board).
+    bool plasterTapsAllowed() const;
 };

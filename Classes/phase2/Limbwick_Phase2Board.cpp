@@ -6,6 +6,7 @@
 #include "phase2/Limbwick_Phase2.hpp"
 
 #include "common/BoardPiece.hpp"
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
@@ -13,6 +14,8 @@
 #include "treatment/BoardMotion.hpp"
 #include "treatment/HeldTools.hpp"
 #include "treatment/LegMotion.hpp"
+#include "treatment/SmallGerms.hpp"
+#include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "stagekit/Layer.hpp"
@@ -28,6 +31,8 @@ using canvas::s;
 using canvas::sx;
 using canvas::sy;
 using B = Phase2Board;
+using canvas::design;
+using canvas::offset;
 
 // Z orders on the leg layer and the scene.
 constexpr int kLegZ = 14;
@@ -40,26 +45,14 @@ constexpr int kHeldZ = kHeldToolZ;
 constexpr int kHintZ = 30;
 constexpr int kClippingZ = 100;
 
-Vec2 design(Vec2 c) {
-    return canvas::toDesign(c.x, c.y);
-}
-
-Vec2 plus(Vec2 designPoint, Vec2 canvasOffset) {
-    return {designPoint.x + sx * canvasOffset.x, designPoint.y + sy * canvasOffset.y};
-}
-
-// The two germs this board has (germ 2 is the third scene's), where they sit, where their
-// blast frames sit, and their two turns per rocking cycle: germ 1's do not cancel, so it
-// creeps round by 30 degrees a cycle.
+// The two germs this board has (germ 2 is the third scene's), where they sit and where their
+// blast frames sit (their rocking is SmallGerms', by picture).
 struct Germ {
     int number;
     Vec2 at;
     Vec2 blastAt;
-    float firstTurn;
-    float secondTurn;
 };
-constexpr Germ kGerms[2] = {{1, {325, 880}, {334, 885}, -60, 90},
-                            {3, {345, 850}, {358, 855}, 90, -90}};
+constexpr Germ kGerms[2] = {{1, {325, 880}, {334, 885}}, {3, {345, 850}, {358, 855}}};
 
 constexpr Vec2 kCreamMarks[3] = {{372, 583}, {268, 369}, {287, 188}};
 constexpr Vec2 kCuts[3] = {{298, 654}, {249, 450}, {337, 318}};
@@ -263,18 +256,8 @@ void Limbwick_Phase2::Injury_Create() {
     board.legPlaster = BoardPiece::addAtCanvas(legLayer, "Plaster2.png", {316, 407}, kHeldZ,
                                                {.scale = {0.99f * sx, sy}, .hidden = true});
     addHeldTools();
-    BandAidExchange::Pieces pieces{.scene = this,
-                                   .legLayer = legLayer,
-                                   .dish = board.dish,
-                                   .clockOverlay = board.clockOverlay,
-                                   .clockFace = board.clockFace,
-                                   .clockHand = board.clockHand,
-                                   .cuts = 3};
-    for (int k = 0; k < 3; ++k) {
-        pieces.cut[static_cast<std::size_t>(k)] = board.bandageCut[k];
-        pieces.bandAid[static_cast<std::size_t>(k)] = board.cutBandAid[k];
-    }
-    bandAid.wire(pieces);
+    wireBandAid({board.bandageCut[0], board.bandageCut[1], board.bandageCut[2]},
+                {board.cutBandAid[0], board.cutBandAid[1], board.cutBandAid[2]});
     xray.wire({tray.at(Xray).button.menu, board.hintIndicator, board.xraySpot, legLayer});
     riseFirstPage();
 }
@@ -325,8 +308,7 @@ void Limbwick_Phase2::addThumbPieces() {
 }
 
 void Limbwick_Phase2::rockGerms() {
-    for (const Germ& g : kGerms)
-        board.smallGerm[g.number]->runAction(BoardMotion::rock(g.firstTurn, g.secondTurn));
+    for (const Germ& g : kGerms) SmallGerms::rock(board.smallGerm[g.number], g.number);
 }
 
 void Limbwick_Phase2::addLegInjuries() {
@@ -371,7 +353,7 @@ void Limbwick_Phase2::addLegInjuries() {
         BoardPiece::addAtCanvas(leg, "Injection_injury2.png", kInjectionWound, kBoardZ,
                                 {.scale = PieceLook::mean(), .hidden = true});
     b.injectionSpot = BoardPiece::add(leg, "Thumb_Nail1.png",
-                                      plus(b.injectionWound->getPosition(), kInjectionSpotOffset),
+                                      offset(b.injectionWound->getPosition(), kInjectionSpotOffset),
                                       kBoardZ, {.scale = PieceLook::mean(), .hidden = true});
     b.dirtMask = BoardPiece::addAtCanvas(leg, "Leg2DirtyMask.png", {278, 459}, kBoardZ);
 }
@@ -410,7 +392,7 @@ void Limbwick_Phase2::addWaterDrops() {
             legLayer, i % 2 == 0 ? "Water_Drop1_SD.png" : "Water_Drop2_SD.png", kDropStart, kBoardZ,
             {.scale = PieceLook::mean()});
         board.waterDrop[i] = drop;
-        board.dropState[i] = 1;
+        board.dropState[i] = DropState::kShown;
         drop->runAction(BoardMotion::drip(s));
         drop->setVisible(false);
     }
@@ -451,11 +433,4 @@ void Limbwick_Phase2::LEG_SHOCK_EFFECT() {
     runAction(NUVSequence::applySequence(
         NUVDelayTime::applyDelayTime(LegMotion::kShockTime),
         CallFunc::create(this, &Limbwick_Phase2::START_LEG_MOVEMENT), nullptr));
-}
-
-void Limbwick_Phase2::Plucker_Sound_off(float) {
-    board.knifeSoundGate = 0;
-    LEG_SHOCK_EFFECT();
-    if (PatientRig* rig = patientRig()) rig->NormalExpression();
-    NUVSound::playEffect("aaaa uuuuchhhh.m4a");
 }

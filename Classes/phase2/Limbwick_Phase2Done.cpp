@@ -1,29 +1,24 @@
 // The second treatment scene's completions and timed tool effects: each task's finish (the
 // done flag, the sparkle and the next-page light), the spray's puff loop, the tube's cream
-// squeeze and the band-aid exchange's host side.
+// squeeze and the end of the knife's pain reaction.
 
 #include "phase2/Limbwick_Phase2.hpp"
 
 #include "kit/NUVActions.hpp"
-#include "kit/NUVButtonImage.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
-#include "kit/NUVTimer.hpp"
-#include "treatment/BandAidGlobalView.hpp"
-#include "treatment/DoneFlags.hpp"
 #include "treatment/FinishBurst.hpp"
+#include "treatment/SprayPuff.hpp"
+#include "treatment/Syringe.hpp"
 #include "treatment/ToolMotion.hpp"
 #include "treatment/TubeSqueeze.hpp"
 
 #include "stagekit/Layer.hpp"
 #include "stagekit/Log.hpp"
 #include "stagekit/Menu.hpp"
-#include "stagekit/MenuItem.hpp"
 #include "stagekit/ParticleSystem.hpp"
 #include "stagekit/Sprite.hpp"
 #include "stagekit/actions/CallFunc.hpp"
-
-#include <array>
 
 using namespace stagekit;
 
@@ -32,14 +27,9 @@ namespace {
 constexpr int kBurstZ = 49;
 constexpr int kHighBurstZ = 100;
 constexpr int kLegBurstZ = 50;
-constexpr int kLit = 255;
 
-// The spray shows its puff for 0.2 s, then rests 0.5 s; a rest takes 51 off the scratch under
-// it (the last bit to 0).
-constexpr float kPuffTime = 0.2f;
-constexpr float kRestTime = 0.5f;
-constexpr float kPuffFade = 51;
-constexpr float kLastPuffAbove = 52;
+// The spray shows its puff for 0.2 s, then rests 0.5 s; each tick stops the can's own actions.
+constexpr SprayRhythm kSprayRhythm{.puffTime = 0.2f, .restTime = 0.5f, .stopsCan = true};
 
 // The stitches slide in from the right edge once the thumb is creamed.
 constexpr stagekit::Vec2 kStitchesIn{600, 849};
@@ -50,36 +40,17 @@ constexpr float kNormalAfterCream = 1;
 
 // --- the completions --------------------------------------------------------------------------
 
-void Limbwick_Phase2::burstAt(const Node* at, Node* parent, int z) {
-    board.finishParticle = FinishBurst::play(parent, at->getPosition(), z);
-}
-
-void Limbwick_Phase2::lightNextArrowIfPage1Done() {
-    if (pageGateMet(1)) NUVButtonImage::applyAlpha(tray.nextArrow.item, kLit);
-}
-
-void Limbwick_Phase2::lightNextArrowIfPage2Done() {
-    if (pageGateMet(2)) NUVButtonImage::applyAlpha(tray.nextArrow.item, kLit);
-}
-
 void Limbwick_Phase2::Ice_Done() {
-    tools.iceDone = 1;
-    lightNextArrowIfPage1Done();
-    burstAt(board.swelling, this, kBurstZ);
+    // The hint stays: the ice's moves already took it away.
+    completeTask(tools.iceDone, 1, board.swelling->getPosition(), kBurstZ, false);
 }
 
 void Limbwick_Phase2::Sisscer_Done() {
-    tools.scissorsDone = 1;
-    lightNextArrowIfPage1Done();
-    ToolMotion::hideHint(board.hintIndicator);
-    burstAt(board.nailHair[3], this, kBurstZ);
+    completeTask(tools.scissorsDone, 1, board.nailHair[3]->getPosition(), kBurstZ);
 }
 
 void Limbwick_Phase2::Spray_Done() {
-    tools.sprayDone = 1;
-    lightNextArrowIfPage1Done();
-    ToolMotion::hideHint(board.hintIndicator);
-    burstAt(board.legPicture, this, kBurstZ);
+    completeTask(tools.sprayDone, 1, board.legPicture->getPosition(), kBurstZ);
 }
 
 void Limbwick_Phase2::Cotton_Done() {
@@ -87,44 +58,57 @@ void Limbwick_Phase2::Cotton_Done() {
         tools.cottonLoopOn = 0;
         NUVSound::stopEffect(tools.cottonLoopId);
     }
-    tools.cottonDone = 1;
-    lightNextArrowIfPage1Done();
-    ToolMotion::hideHint(board.hintIndicator);
-    burstAt(board.cottonStain, this, kBurstZ);
+    completeTask(tools.cottonDone, 1, board.cottonStain->getPosition(), kBurstZ);
     face(&PatientRig::NormalExpression);
 }
 
 void Limbwick_Phase2::Shower_Done() {
-    tools.showerDone = 1;
-    lightNextArrowIfPage2Done();
-    ToolMotion::hideHint(board.hintIndicator);
-    burstAt(board.dirtMask, this, kHighBurstZ);
+    completeTask(tools.showerDone, 2, board.dirtMask->getPosition(), kHighBurstZ);
 }
 
 void Limbwick_Phase2::Vaccum_Done() {
-    tools.vacuumDone = 1;
-    lightNextArrowIfPage2Done();
-    ToolMotion::hideHint(board.hintIndicator);
-    burstAt(board.dirtMask, this, kHighBurstZ);
+    completeTask(tools.vacuumDone, 2, board.dirtMask->getPosition(), kHighBurstZ);
+}
+
+void Limbwick_Phase2::Injection_Done() {
+    Phase2Board& b = board;
+    tools.syringeDocked = 0;
+    b.injectionWound->setScale(0);
+    tools.syringeUsed = 1;
+    b.heldSyringe->setVisible(true);
+    b.heldSyringe->setPosition(b.injectionSpot->getPosition());
+    NUVImage::imageChange(b.heldSyringe, "Move_Injection.png");
+    NUVSound::playEffect("injection.m4a");
+    // The sparkle comes before the flag here (the page may light with it).
+    b.finishParticle = FinishBurst::play(this, b.injectionWound->getPosition(), kHighBurstZ);
+    tools.injectionDone = 1;
+    lightNextArrowIf(2);
+    NUVSound::playEffect("aaaa uuuuchhhh.m4a");
+    face(&PatientRig::WeiredExpression);
+    LEG_SHOCK_EFFECT();
+    // The syringe goes home through the put-back as if it were in the finger.
+    tools.injectionHeld = 1;
+    ToolMotion::hideHint(b.hintIndicator);
+    b.hintIndicator->setRotation(0);
+    Reset_Flag();
+    Syringe::park(b);
 }
 
 void Limbwick_Phase2::GermKiller_Done() {
-    tools.germKillerDone = 1;
-    lightNextArrowIfPage2Done();
-    ToolMotion::hideHint(board.hintIndicator);
     NUVSound::playEffect("wow its feel good now.m4a");
-    burstAt(board.germBlast[3], this, kBurstZ);
+    completeTask(tools.germKillerDone, 2, board.germBlast[3]->getPosition(), kBurstZ);
 }
 
-void Limbwick_Phase2::Knife_Done() {
-    tools.knifeDone = 1;
-    burstAt(board.smallGerm[3], legLayer, kLegBurstZ);
+void Limbwick_Phase2::Plucker_Done() {
+    // Page 3 has no page after it: nothing lights.
+    completeTask(tools.knifeDone, 3, board.smallGerm[3]->getPosition(), kLegBurstZ, false,
+                 legLayer);
 }
 
 void Limbwick_Phase2::Stitches_Done() {
     tools.stitchesPlaced = 1;
     tray.light(Belt);
-    burstAt(board.stitchesOnThumb, this, kBurstZ);
+    board.finishParticle = FinishBurst::play(this, board.stitchesOnThumb->getPosition(), kBurstZ);
 }
 
 // --- the spray's puffs ------------------------------------------------------------------------
@@ -132,44 +116,15 @@ void Limbwick_Phase2::Stitches_Done() {
 void Limbwick_Phase2::Spray_Effect() {
     if (!tools.sprayHeld) return;
     SKLOG("spray");
-    Sprite* spray = board.heldSpray;
     Node* button = tray.at(Spray).button.menu;
-    auto nextCallIn = [&](float delay) {
-        ToolMotion::callAfter(button, delay,
-                              CallFunc::create(this, &Limbwick_Phase2::Spray_Effect));
-    };
     if (tools.sprayPuffDue) {
-        tools.sprayPuffDue = 0;
-        board.sprayParticle->stopSystem();
-        board.sprayParticle->resetSystem();
-        spray->stopAllActions();
-        NUVImage::imageChange(spray, "Move_Spray2.png");
-        nextCallIn(kPuffTime);
-        NUVSound::playEffect("Spray.m4a");
+        SprayPuff::puff(board, tools.sprayPuffDue, button, kSprayRhythm, this,
+                        &Limbwick_Phase2::Spray_Effect);
         return;
     }
-    // The first scratch the spray reaches that still shows: the upper three by overlap, the
-    // lower three only right under the spray.
-    const Rect box = board.sprayBox->boundingBox();
-    for (int k = 1; k <= 6; ++k) {
-        Sprite* scratch = board.sprayScratch[k];
-        const Rect area = scratch->boundingBox();
-        const bool reached =
-            k <= 3 ? area.intersectsRect(box) : area.containsPoint(board.sprayBox->getPosition());
-        const float opacity = NUVImage::fetchAlpha(scratch);
-        if (!reached || opacity <= 0) continue;
-        if (opacity > kLastPuffAbove) {
-            NUVImage::applyAlpha(scratch, opacity - kPuffFade);
-        } else {
-            NUVImage::applyAlpha(scratch, 0);
-            Spray_Hint();
-        }
-        break;
-    }
-    tools.sprayPuffDue = 1;
-    spray->stopAllActions();
-    NUVImage::imageChange(spray, "Move_Spray1.png");
-    nextCallIn(kRestTime);
+    if (SprayPuff::fadeFirstScratch(board.sprayScratch.values, board.sprayBox)) Spray_Hint();
+    SprayPuff::rest(board, tools.sprayPuffDue, button, kSprayRhythm, this,
+                    &Limbwick_Phase2::Spray_Effect);
 }
 
 // --- the tube's squeeze -----------------------------------------------------------------------
@@ -194,9 +149,9 @@ void Limbwick_Phase2::Tube_Partical() {
     for (int k = 1; k <= 3; ++k)
         if (!tools.creamMarkDone[k]) return;
     tools.legMarksDone = 1;
-    if (toolPage == 1) lightNextArrowIfPage1Done();
+    if (toolPage == 1) lightNextArrowIf(1);
     NUVSound::playEffect("i think i will be ok now.m4a");
-    burstAt(board.legPicture, this, kBurstZ);
+    board.finishParticle = FinishBurst::play(this, board.legPicture->getPosition(), kBurstZ);
     if (tools.thumbCreamed) {
         const Vec2 in = canvas::toDesign(kStitchesIn.x, kStitchesIn.y);
         board.stitches->runAction(
@@ -204,81 +159,11 @@ void Limbwick_Phase2::Tube_Partical() {
     }
 }
 
-// --- the band-aid exchange --------------------------------------------------------------------
+// --- the knife's pain ----------------------------------------------------------------------
 
-void Limbwick_Phase2::BandagesClassCall() {
-    bandAid.openPicker();
-}
-
-void Limbwick_Phase2::BandagesSelectCheck(float) {
-    bandAid.poll();
-}
-
-void Limbwick_Phase2::Bandages1RemoveCounter() {
-    bandAid.removeBandAid();
-}
-
-void Limbwick_Phase2::BandageClock_Sound() {
-    bandAid.clockSound();
-}
-
-void Limbwick_Phase2::bandAidFinish() {
-    bandAid.finish();
-}
-
-void Limbwick_Phase2::bandAidFreeze() {
-    BTN_DISBLE();
-}
-void Limbwick_Phase2::bandAidUnfreeze() {
-    BTN_ENABLE();
-}
-void Limbwick_Phase2::bandAidButtonEnabled(bool enabled) {
-    tray.at(Bandage).button.menu->setEnabled(enabled);
-}
-void Limbwick_Phase2::bandAidPopupOpen(int open) {
-    popupOpen = open;
-}
-void Limbwick_Phase2::bandAidPickerOpened(BandAidGlobalView* picker) {
-    BandagesView_phase2 = picker;
-}
-void Limbwick_Phase2::bandAidPoll(bool on) {
-    if (on)
-        NUVTimer::NUVSchedule(this, &Limbwick_Phase2::BandagesSelectCheck);
-    else
-        NUVTimer::NUVUnschedule(this, &Limbwick_Phase2::BandagesSelectCheck);
-}
-void Limbwick_Phase2::bandAidRemoveAfter(float delay) {
-    runAction(NUVSequence::applySequence(
-        NUVDelayTime::applyDelayTime(delay),
-        CallFunc::create(this, &Limbwick_Phase2::Bandages1RemoveCounter), nullptr));
-}
-void Limbwick_Phase2::bandAidFinishAfter(float delay) {
-    runAction(NUVSequence::applySequence(NUVDelayTime::applyDelayTime(delay),
-                                         CallFunc::create(this, &Limbwick_Phase2::bandAidFinish),
-                                         nullptr));
-}
-void Limbwick_Phase2::bandAidMood(int mood) {
-    moodState = mood;
-}
-void Limbwick_Phase2::bandAidSadFace() {
-    face(&PatientRig::sadExpression);
-}
-void Limbwick_Phase2::bandAidCutTreated(int) {
-    lightNextArrowIfPage2Done();
-}
-void Limbwick_Phase2::bandAidBurst(ParticleSystem* burst) {
-    board.finishParticle = burst;
-}
-void Limbwick_Phase2::bandAidChoiceTaken(int) {
-    // The cut's own pending flag, cleared by the exchange, is all this scene keeps.
-}
-
-// --- one-shot faces ---------------------------------------------------------------------------
-
-void Limbwick_Phase2::sadLater(float) {
-    face(&PatientRig::sadExpression);
-}
-
-void Limbwick_Phase2::tiredLater(float) {
-    face(&PatientRig::tiredExpression);
+void Limbwick_Phase2::Plucker_Sound_off(float) {
+    board.knifeSoundGate = 0;
+    LEG_SHOCK_EFFECT();
+    face(&PatientRig::NormalExpression);
+    NUVSound::playEffect("aaaa uuuuchhhh.m4a");
 }

@@ -7,7 +7,9 @@
 // own. Numbers follow the scene's own numbering: drops and cuts from 0, the other lists from 1
 // (germs 1 and 3 only: the second scene has no germ 2).
 
+#include "treatment/CastBoard.hpp"
 #include "treatment/Numbered.hpp"
+#include "treatment/ToolSprites.hpp"
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/ParticleSystem.hpp"
@@ -18,10 +20,14 @@ namespace stagekit {
 class ParticleSystem;
 }
 
-struct Phase2Board {
-    using Sprite = stagekit::Sprite;
-    using Particles = stagekit::ParticleSystem;
-
+struct Phase2Board : CastBoard,
+                     ShowerSprites,
+                     VacuumSprites,
+                     SyringeSprites,
+                     SpraySprites,
+                     GermKillerSprites,
+                     CottonSprites,
+                     WaterDrops {
     // --- the board, in creation order -----------------------------------------------------
     Sprite* shelf = nullptr;
     Sprite* legPicture = nullptr;
@@ -38,7 +44,6 @@ struct Phase2Board {
     Numbered<Sprite*, 3, 1> smallGerm;
     Numbered<Sprite*, 3, 1> germBlast;
     Sprite* thumbNail = nullptr;
-    Sprite* dish = nullptr;
     Sprite* sideDish = nullptr;
     Numbered<Sprite*, 6, 1> sprayScratch;
     Sprite* swelling = nullptr;
@@ -53,7 +58,6 @@ struct Phase2Board {
     Numbered<Sprite*, 4, 1> nailHair;
     Numbered<Sprite*, 4, 1> hairClipping;
     Numbered<Sprite*, 4, 1> hairBox;
-    Numbered<Sprite*, 50, 0> waterDrop;
     Sprite* injectionHint = nullptr;
     Sprite* thumbPlaster = nullptr;
     Sprite* legPlaster = nullptr;
@@ -62,56 +66,19 @@ struct Phase2Board {
     Sprite* heldIce = nullptr;
     Sprite* heldScissors = nullptr;
     Sprite* scissorsBox = nullptr;
-    // The plaster designer's knife and its hit box.
-    Sprite* plasterKnife = nullptr;
-    Sprite* plasterKnifeBox = nullptr;
-    Sprite* heldSpray = nullptr;
-    Sprite* sprayBox = nullptr;
-    Particles* sprayParticle = nullptr;
     Sprite* heldTube = nullptr;
     Sprite* tubeBox = nullptr;
     Sprite* tubeAnimation = nullptr;
-    Sprite* heldCotton = nullptr;
-    Sprite* cottonBox = nullptr;
-    Sprite* cottonRed = nullptr;
-    Sprite* heldShower = nullptr;
-    Sprite* showerBox = nullptr;
-    Particles* showerSpray = nullptr;
-    Sprite* heldVacuum = nullptr;
-    Sprite* vacuumNozzle = nullptr;
-    Sprite* vacuumBox = nullptr;
-    Particles* vacuumParticle = nullptr;
     Sprite* heldBandAid = nullptr;
-    Sprite* clockOverlay = nullptr;
-    Sprite* clockFace = nullptr;
-    Sprite* clockHand = nullptr;
-    Sprite* heldSyringe = nullptr;
-    Sprite* syringeBarrel = nullptr;
-    Sprite* syringePlunger = nullptr;
-    Sprite* syringeTip = nullptr;
-    Sprite* plungerBox = nullptr;
-    Sprite* heldGermKiller = nullptr;
-    Sprite* germKillerBox = nullptr;
-    Particles* germKillerParticle = nullptr;
     Sprite* stitches = nullptr;
     Sprite* stitchesOnThumb = nullptr;
     Sprite* heldKnife = nullptr;
     Sprite* knifeBox = nullptr;
-    // Where the x-ray viewer's window lands (hidden).
-    Sprite* xraySpot = nullptr;
     Sprite* heldBelt = nullptr;
     Sprite* plasterRoll = nullptr;
     Sprite* rollTarget = nullptr;
-    Sprite* hintIndicator = nullptr;
-    // The burst of the last completion (each completion replaces it).
-    // Owning: the burst leaves the scene by itself once it has finished, and may be read
-    // after that.
-    stagekit::Ref<Particles> finishParticle;
 
     // --- the board's state ---------------------------------------------------------------
-    // Per drop: 0 dry and hidden (from a shower pick-up on), 1 shown by the shower's water (or
-    // untouched since the start), 2 sucked up by the vacuum.
-    Numbered<int, 50, 0> dropState;
     Numbered<stagekit::Vec2, 3, 1> smallGermHome;
     // Where the leg layer rests (design points), read once the board is built.
     stagekit::Vec2 legHome;

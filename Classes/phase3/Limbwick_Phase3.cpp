@@ -4,6 +4,7 @@
 #include "common/demoClass.hpp"
 #include "treatment/BandAidGlobalView.hpp"
 #include "treatment/DoneFlags.hpp"
+#include "treatment/StateCodes.hpp"
 
 #include <array>
 
@@ -75,7 +76,12 @@ constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtChoi
 
 } // namespace
 
-Limbwick_Phase3::Limbwick_Phase3() : TreatmentScene(kRules), bandAid(*this, kBandAidRules) {}
+// The x-ray plate is dragged from beside the tray onto the thumb; its bone pictures are this
+// scene's. The thumb plaster's designer is made with the board; its own board waits for the
+// first tap on the plaster.
+Limbwick_Phase3::Limbwick_Phase3()
+    : CastScene(kRules, board, kBandAidRules, Bandage,
+                XrayRules::draggedPlate("Phase3_Finger1_Xray.png", "Phase3_Full_Xray.png")) {}
 
 Limbwick_Phase3* Limbwick_Phase3::create() {
     return createAutoreleased<Limbwick_Phase3>();
@@ -92,7 +98,7 @@ bool Limbwick_Phase3::init() {
 
 bool Limbwick_Phase3::Scene_Setup() {
     setTouchEnabled(true);
-    moodState = 0;
+    moodState = MoodState::kNone;
     popupOpen = 0;
     storeWindowSize();
     toolPage = 1;
@@ -133,21 +139,17 @@ void Limbwick_Phase3::lightTrayButtons() {
 }
 
 void Limbwick_Phase3::settleMood() {
-    if (moodState != kMoodNeutralAndSway) {
+    if (moodState != MoodState::kNeutralAndSway) {
         TreatmentScene::settleMood();
         return;
     }
-    moodState = 0;
+    moodState = MoodState::kNone;
     if (PatientRig* rig = patientRig()) rig->NormalExpression();
     START_LEG_MOVEMENT();
 }
 
 Scene* Limbwick_Phase3::nextScene() {
     return SceneNavigation::scene(scene_names::kSalon);
-}
-
-BandAidGlobalView* Limbwick_Phase3::pickerHeld() const {
-    return BandagesView_phase3;
 }
 
 bool Limbwick_Phase3::toolInFinger() const {

@@ -16,14 +16,11 @@
 
 #include "phase3/Phase3Board.hpp"
 #include "phase3/Phase3Tools.hpp"
-#include "treatment/BandAidExchange.hpp"
-#include "treatment/PlasterDesigner.hpp"
-#include "treatment/PlasterDesignerHost.hpp"
-#include "treatment/TreatmentScene.hpp"
-#include "treatment/XrayHost.hpp"
-#include "treatment/XrayViewer.hpp"
+#include "treatment/CastScene.hpp"
+#include "treatment/StateCodes.hpp"
+#include "treatment/ToolRow.hpp"
 
-#include "stagekit/Ref.hpp"
+#include <span>
 
 namespace stagekit {
 class Event;
@@ -34,10 +31,7 @@ class TouchSet;
 
 class BandAidGlobalView;
 
-class Limbwick_Phase3 : public TreatmentScene,
-                        public XrayHost,
-                        public PlasterDesignerHost,
-                        private BandAidHost {
+class Limbwick_Phase3 : public CastScene {
 public:
     Limbwick_Phase3();
 
@@ -154,12 +148,6 @@ public:
     // The big germs' idle again after a spring-back; the frame free again after a pop.
     void Germ_Effect();
     void Big_Germ_Active();
-    // The band-aid picker's exchange: opened, polled every frame, the clock, the band-aid
-    // taken off into the dish.
-    void BandagesClassCall();
-    void BandagesSelectCheck(float dt);
-    void BandageClock_Sound();
-    void Bandages1RemoveCounter();
     // Closes the x-ray viewer.
     void remove_xray_screen();
 
@@ -193,8 +181,6 @@ public:
     // The first tap on the thumb plaster may open the plaster designer: the belt has been on
     // the nail, the designer is not open and the x-ray viewer is not up or closing.
     bool plasterTapAllowed() const;
-    // The plaster designer's board is up (from an opening tap to its tick).
-    bool designerOpen() const;
 
     // The tray buttons in table order (their index in the tray).
     enum Button : int {
@@ -215,7 +201,7 @@ public:
 
     // The pending mood a popped big germ leaves: the neutral face and the leg's sway again at
     // the next BTN_ENABLE.
-    static constexpr int kMoodNeutralAndSway = 3333;
+    static constexpr int kMoodNeutralAndSway = MoodState::kNeutralAndSway;
 
 protected:
     // --- the frame's hooks -----------------------------------------------------------------
@@ -223,7 +209,6 @@ protected:
     void lightTrayButtons() override;
     void settleMood() override;
     stagekit::Scene* nextScene() override;
-    BandAidGlobalView* pickerHeld() const override;
     bool toolInFinger() const override;
     bool toolWaiting() const override;
     bool closeUpOpen() const override;
@@ -257,28 +242,15 @@ protected:
     void killSmallGerm(int k);
 
     // --- the plaster designer's hooks (Limbwick_Phase3Designer.cpp) --------------------------
-    stagekit::Node* designerLayer() override;
-    stagekit::Node* bakedPlasterLayer() override;
     stagekit::Sprite* plasterPlace(int plaster) override;
     bool plasterReady(int plaster) const override;
-    stagekit::Sprite* plasterKnife() override;
-    stagekit::Sprite* plasterKnifeBox() override;
-    void freezeFrame() override;
-    void unfreezeFrame() override;
-    void hideHint() override;
     void returnKnife() override;
     void plasterFirstOpened(int plaster) override;
     void plasterCutAway(int plaster) override;
-    void burstPlayed(stagekit::ParticleSystem* burst) override;
 
     // --- the x-ray viewer's hooks (Limbwick_Phase3Xray.cpp) ---------------------------------
-    void xrayFreeze() override;
-    void xrayTired() override;
     std::vector<stagekit::Node*> xrayPictureNodes() const override;
     stagekit::Vec2 xrayBoneSpot() const override;
-    void xrayFinished(stagekit::ParticleSystem* burst) override;
-    void xrayNeutralFace() override;
-    void xrayUnfreeze() override;
     // The nextArrow is lit once every condition of page holds (after a completion there).
     void lightArrowFor(int page);
     // The completion sparkle at a design point on parent, kept as finishParticle.
@@ -292,20 +264,57 @@ protected:
 
     Phase3Board board;
     Phase3Tools tools;
-    // The x-ray plate dragged from beside the tray onto the thumb; its bone pictures are this
-    // scene's.
-    XrayViewer xray{*this,
-                    XrayRules::draggedPlate("Phase3_Finger1_Xray.png", "Phase3_Full_Xray.png")};
-    // The thumb plaster's designer (made with the board; its own board waits for the first
-    // tap on the plaster).
-    stagekit::Ref<PlasterDesigner> designer;
-    // The band-aid picker opened last, which the back key closes. Not owning: a child of this
-    // scene, which keeps it after it has hidden itself.
-    BandAidGlobalView* BandagesView_phase3 = nullptr;
-    // The band-aid exchange for the one cut (this scene's row of rules).
-    BandAidExchange bandAid;
+    // The band-aid picker opened last (the frame's), by this scene's name for it.
+    BandAidGlobalView*& BandagesView_phase3 = bandAidPicker;
 
 private:
+    // --- the tool table and its steps (Limbwick_Phase3Tools.cpp) ----------------------------
+    using Tool = ToolRow<Limbwick_Phase3, Phase3Tools, Phase3Board>;
+    // The tray's tools, the x-ray plate and the designer's knife, in Reset_Flag's order.
+    static std::span<const Tool> toolTable();
+    // The rows themselves, a static table (toolTable is the span over it).
+    static const Tool kTools[];
+    // The pick-up of the tool on the tray button which, by its row.
+    void pickUp(Button which);
+    // Gates: the tube once the x-ray is done; the belt between the stitches and its own use.
+    bool Tube_Ready() const;
+    bool Belt_Ready() const;
+    // Each tool's own steps at its pick-up: first (its face, voice, resets and its own hint),
+    // those once its button is hidden, and what follows the pop.
+    void Shower_PickUp();
+    void Shower_DryDrops();
+    void Shower_Lifted();
+    void Vaccum_PickUp();
+    void Vaccum_Lifted();
+    void Injection_PickUp();
+    void Cutter_PickUp();
+    void GermKiller_PickUp();
+    void Plucker_PickUp();
+    void Ice_PickUp();
+    void Spray_PickUp();
+    void Spray_FirstPuff();
+    void Spray_Lifted();
+    void Bandages_PickUp();
+    void Cotton_PickUp();
+    void Cotton_Lifted();
+    void Tube_PickUp();
+
+    // --- each tool's own put-back steps (Limbwick_Phase3PutBack.cpp) ------------------------
+    void Shower_PutBack();
+    void Vaccum_PutBack();
+    void Injection_PutBack();
+    void Cutter_PutBack();
+    void GermKiller_PutBack();
+    void Plucker_PutBack();
+    void Ice_PutBack();
+    void Spray_PutBack();
+    void Cotton_PutBack();
+    // The x-ray plate still in the finger goes back through the viewer.
+    void Xray_PutBack();
+    void Tube_PutBack();
+    // The plaster designer's knife, while it is in the finger.
+    void PlasterKnife_PutBack();
+
     // The tray: its arrows, then the thirteen buttons in table order.
     void addToolTray();
     // Parts of Injury_Create.
@@ -313,20 +322,6 @@ private:
     void addNailsAndCovers();
     void addWaterDrops();
     void addHeldTools();
-    // The band-aid exchange's last step, run by an action: the burst, then the free frame.
-    void bandAidFinish();
-    // The band-aid exchange's hooks into this scene.
-    void bandAidFreeze() override;
-    void bandAidUnfreeze() override;
-    void bandAidButtonEnabled(bool enabled) override;
-    void bandAidPopupOpen(int open) override;
-    void bandAidPickerOpened(BandAidGlobalView* picker) override;
-    void bandAidPoll(bool on) override;
-    void bandAidRemoveAfter(float delay) override;
-    void bandAidFinishAfter(float delay) override;
-    void bandAidMood(int mood) override;
-    void bandAidSadFace() override;
-    void bandAidCutTreated(int cut) override;
-    void bandAidBurst(stagekit::ParticleSystem* burst) override;
+    // The picker's choice clears the scene's "placed, not answered yet" flag.
     void bandAidChoiceTaken(int cut) override;
 };

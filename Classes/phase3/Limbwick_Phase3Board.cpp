@@ -7,6 +7,7 @@
 #include "phase3/Limbwick_Phase3.hpp"
 
 #include "common/BoardPiece.hpp"
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVArray.hpp"
 #include "kit/NUVImage.hpp"
@@ -17,6 +18,8 @@
 #include "treatment/HeldTools.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/PlasterDesigner.hpp"
+#include "treatment/SmallGerms.hpp"
+#include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "stagekit/Layer.hpp"
@@ -36,6 +39,8 @@ using canvas::sx;
 using canvas::sy;
 using B = Phase3Board;
 using L = PieceLook;
+using canvas::design;
+using canvas::offset;
 
 // Z orders on the leg layer and the scene.
 constexpr int kHandZ = 14;
@@ -49,10 +54,9 @@ constexpr int kHeldZ = kHeldToolZ;
 // Over the designer's board and buttons.
 constexpr int kDesignerKnifeZ = 2500;
 
-// The three small germs (germ 1 waits parked for the scene's life) and their two turns per
-// rocking cycle; germ 0's do not cancel, so it creeps round.
+// The three small germs (germ 1 waits parked for the scene's life); germ k rocks as picture
+// k + 1 (SmallGerms).
 constexpr Vec2 kSmallGerms[3] = {{384, 772}, ToolMotion::kParked, {369, 799}};
-constexpr Vec2 kGermTurns[3] = {{-60, 90}, {60, -60}, {90, -90}};
 constexpr Vec2 kNails[5] = {{365, 782}, {227, 715}, {148, 631}, {91, 543}, {51, 445}};
 constexpr Vec2 kSkins[2] = {{331, 700}, {485, 654}};
 constexpr Vec2 kThornOnSkin{-3, 7};
@@ -70,14 +74,6 @@ constexpr Vec2 kDrops[50] = {
     {278, 151}, {447, 175}};
 // New drops wait far below the window until Set_Water_Drop places them.
 constexpr Vec2 kDropStart{10000, 100000};
-
-Vec2 design(Vec2 c) {
-    return canvas::toDesign(c.x, c.y);
-}
-
-Vec2 plus(Vec2 designPoint, Vec2 canvasOffset) {
-    return {designPoint.x + sx * canvasOffset.x, designPoint.y + sy * canvasOffset.y};
-}
 
 std::string numbered(const char* pattern, int n) {
     return NUVString::stringWithFormat(pattern, n)->fetchstring();
@@ -214,6 +210,7 @@ void Limbwick_Phase3::Injury_Create() {
     // frame.
     addToolTray();
     addHeldTools();
+    wireBandAid({board.bandageCut}, {board.thumbBandAid});
     xray.wire({button(Xray).menu, board.hintIndicator, board.xraySpot, legLayer});
 }
 
@@ -248,8 +245,7 @@ void Limbwick_Phase3::addHandPieces() {
             BoardPiece::addAtCanvas(leg, "gems_blast_5.png", ToolMotion::kFarCanvas, kCoverZ);
     }
     for (int k = 0; k < 3; ++k) ToolMotion::park(b.smallGerm[k], kSmallGerms[k]);
-    for (int k = 0; k < 3; ++k)
-        b.smallGerm[k]->runAction(BoardMotion::rock(kGermTurns[k].x, kGermTurns[k].y));
+    for (int k = 0; k < 3; ++k) SmallGerms::rock(b.smallGerm[k], k + 1);
 
     // asset-range: "Tube_Injury%d.png" 5-5
     b.sprayTarget =
@@ -300,14 +296,14 @@ void Limbwick_Phase3::addNailsAndCovers() {
 
     b.injectionSpot = BoardPiece::addAtCanvas(leg, "Icon-Small.png", ToolMotion::kFarCanvas,
                                               kCoverZ, {.scale = L::mean(), .hidden = true});
-    b.injectionSpot->setPosition(plus(b.injectionWound->getPosition(), kInjectionSpotOffset));
+    b.injectionSpot->setPosition(offset(b.injectionWound->getPosition(), kInjectionSpotOffset));
     b.thumbBandAid->setPosition(b.bandageCut->getPosition());
     for (int k = 0; k < 3; ++k) {
         b.smallGermHome[k] = b.smallGerm[k]->getPosition();
         b.germBlast[k]->setPosition(b.smallGermHome[k]);
     }
     b.pusSquirt[0]->setPosition(b.pus->getPosition());
-    b.pusSquirt[1]->setPosition(plus(b.pus->getPosition(), kSecondSquirt));
+    b.pusSquirt[1]->setPosition(offset(b.pus->getPosition(), kSecondSquirt));
     for (int k = 0; k < 2; ++k) b.bigGermHome[k] = b.bigGerm[k]->getPosition();
     b.injectionHint =
         BoardPiece::addAtCanvas(leg, "Injection_Hint2.png", {200, 200}, kHintOnLegZ,
@@ -321,7 +317,7 @@ void Limbwick_Phase3::addWaterDrops() {
             legLayer, i % 2 == 0 ? "Water_Drop1_SD.png" : "Water_Drop2_SD.png", kDropStart, kCoverZ,
             {.scale = L::mean()});
         board.waterDrop[i] = drop;
-        board.dropState[i] = 1;
+        board.dropState[i] = DropState::kShown;
         drop->stopAllActions();
         drop->runAction(BoardMotion::drip(s));
         drop->setVisible(false);
@@ -343,13 +339,13 @@ void Limbwick_Phase3::forkCreate() {
     }
     for (int k = 0; k < 2; ++k) board.thornSkin[k]->setPosition(design(kSkins[k]));
     for (int k = 0; k < 2; ++k)
-        board.thorn[k]->setPosition(plus(board.thornSkin[k]->getPosition(), kThornOnSkin));
+        board.thorn[k]->setPosition(offset(board.thornSkin[k]->getPosition(), kThornOnSkin));
 }
 
 void Limbwick_Phase3::forkRotate(float) {
     // The lowest bit picks the thorn; a pulled or gripped one keeps still this second.
     const int thorn = static_cast<int>(stagekit::arc4random() & 1u);
-    if (board.thornState[thorn] == 2 || tools.thornHeld[thorn]) return;
+    if (board.thornState[thorn] == ThornState::kOut || tools.thornHeld[thorn]) return;
     board.thorn[thorn]->runAction(BoardMotion::wiggle());
 }
 
@@ -380,7 +376,7 @@ void Limbwick_Phase3::bigGermIdle(int germ) {
 
 void Limbwick_Phase3::addHeldTools() {
     buildHeldTools<Phase3Board>(kHeld, board, this, legLayer);
-    board.stitchesOnThumb->setPosition(plus(board.fingerNail[1]->getPosition(), kStitchesOnNail));
+    board.stitchesOnThumb->setPosition(offset(board.fingerNail[1]->getPosition(), kStitchesOnNail));
     // The stitches wait right of the window, pulsing, until the cream has gone on.
     board.stitches->runAction(NUVRepeatForever::applyRepeatForever(
         NUVSequence::applySequence(NUVScaleTo::applyScale(1, 1.05f * sx, 1.05f * sy),
@@ -408,11 +404,11 @@ void Limbwick_Phase3::LEG_SHOCK_EFFECT() {
 }
 
 void Limbwick_Phase3::Play_Sound_Effect() {
-    if (moodState == 1) {
+    if (moodState == MoodState::kThornOut) {
         if (PatientRig* rig = patientRig()) rig->NormalExpression();
         STOP_LEG_MOVEMENT();
-    } else if (moodState == 2) {
+    } else if (moodState == MoodState::kInjectionFear) {
         NUVSound::playEffect("go gently.m4a");
     }
-    moodState = 0;
+    moodState = MoodState::kNone;
 }

@@ -18,44 +18,12 @@ namespace {
 constexpr int kThumb = 1;
 } // namespace
 
-bool Limbwick_Phase3::designerOpen() const {
-    return designer && designer->designerOpen();
-}
-
-Node* Limbwick_Phase3::designerLayer() {
-    return this;
-}
-
-Node* Limbwick_Phase3::bakedPlasterLayer() {
-    return legLayer;
-}
-
 Sprite* Limbwick_Phase3::plasterPlace(int plaster) {
     return plaster == kThumb ? board.thumbPlaster : nullptr;
 }
 
 bool Limbwick_Phase3::plasterReady(int plaster) const {
     return plaster == kThumb && plasterTapAllowed();
-}
-
-Sprite* Limbwick_Phase3::plasterKnife() {
-    return board.plasterKnife;
-}
-
-Sprite* Limbwick_Phase3::plasterKnifeBox() {
-    return board.plasterKnifeBox;
-}
-
-void Limbwick_Phase3::freezeFrame() {
-    BTN_DISBLE();
-}
-
-void Limbwick_Phase3::unfreezeFrame() {
-    BTN_ENABLE();
-}
-
-void Limbwick_Phase3::hideHint() {
-    ToolMotion::hideHint(board.hintIndicator);
 }
 
 void Limbwick_Phase3::returnKnife() {
@@ -71,8 +39,4 @@ void Limbwick_Phase3::plasterFirstOpened(int) {
 
 void Limbwick_Phase3::plasterCutAway(int) {
     board.fingerRing->setVisible(true);
-}
-
-void Limbwick_Phase3::burstPlayed(ParticleSystem* burst) {
-    board.finishParticle = burst;
 }

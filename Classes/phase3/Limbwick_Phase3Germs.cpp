@@ -5,8 +5,10 @@
 
 #include "phase3/Limbwick_Phase3.hpp"
 
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVSound.hpp"
+#include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "stagekit/Layer.hpp"
@@ -24,6 +26,7 @@ using canvas::s;
 using canvas::sx;
 using canvas::sy;
 using P3 = Limbwick_Phase3;
+using canvas::design;
 
 // The stretch factor: the first row whose bound (times s) the distance is below.
 struct StretchRow {
@@ -60,10 +63,6 @@ constexpr int kBothGoneZ = 49;
 constexpr float kIdleAgain = 0.5f;
 constexpr float kFreeAgain = 1.0f;
 
-Vec2 design(Vec2 c) {
-    return canvas::toDesign(c.x, c.y);
-}
-
 } // namespace
 
 float Limbwick_Phase3::fun_getScale(int distance, int type) {
@@ -83,7 +82,8 @@ void Limbwick_Phase3::Big_Germ_Grab(Vec2 p) {
     // Only while the frame is free: a grab freezes the frame and its release frees it again,
     // which must not give the tray back under a tool, a flow or a viewer that froze it.
     if (frameFrozen()) return;
-    if (t.bothGermsRemoved || t.syringeDocked || t.germHeld || t.germPopped || t.pullState == 2)
+    if (t.bothGermsRemoved || t.syringeDocked || t.germHeld || t.germPopped ||
+        t.pullState == PullState::kThornOut)
         return;
     for (int k = 0; k < 2; ++k) {
         Sprite* germ = board.bigGerm[k];
@@ -146,7 +146,7 @@ void Limbwick_Phase3::Big_Germ_Release() {
         STOP_LEG_MOVEMENT();
         LEG_SHOCK_EFFECT();
         NUVSound::playEffect("aaaa uuuuchhhh.m4a");
-        moodState = kMoodNeutralAndSway;
+        moodState = MoodState::kNeutralAndSway;
         const Vec2 in = design(kDishIn);
         const Vec2 rest = design(kDishRest);
         board.dish->runAction(NUVSequence::applySequence(NUVMoveTo::applyMove(0.5f, in.x, in.y),

@@ -8,6 +8,7 @@
 
 #include "common/BoardPiece.hpp"
 #include "common/PickerReport.hpp"
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActionEffects.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVButton.hpp"
@@ -20,8 +21,12 @@
 #include "treatment/BoardMotion.hpp"
 #include "treatment/FinishBurst.hpp"
 #include "treatment/LegMotion.hpp"
+#include "treatment/Shower.hpp"
+#include "treatment/StateCodes.hpp"
+#include "treatment/ToolCycle.hpp"
 #include "treatment/ToolMotion.hpp"
 #include "treatment/TubeSqueeze.hpp"
+#include "treatment/Vacuum.hpp"
 
 #include "stagekit/Layer.hpp"
 #include "stagekit/Log.hpp"
@@ -41,26 +46,17 @@ using canvas::s;
 using canvas::sx;
 using canvas::sy;
 using P3 = Limbwick_Phase3;
+using canvas::design;
 
-// The slots the held tools pop up at and glide back to (canvas).
-constexpr Vec2 kShowerSlot{100, 80};
-constexpr Vec2 kVacuumSlot{250, 80};
+// The two slots read again after the pick-up: the injection's (its button's copy) and the
+// cotton's (its red overlay). The tube glides home turned on its side.
 constexpr Vec2 kInjectionSlot{400, 90};
-constexpr Vec2 kKnifeSlot{675, 50};
-constexpr Vec2 kGermKillerSlot{550, 80};
-constexpr Vec2 kPluckerSlot{70, 80};
-constexpr Vec2 kIceSlot{200, 50};
-constexpr Vec2 kSpraySlot{350, 80};
-constexpr Vec2 kBandAidSlot{500, 75};
 constexpr Vec2 kCottonSlot{650, 50};
-constexpr Vec2 kTubeSlot{400, 50};
-constexpr Vec2 kBeltSlot{625, 70};
+constexpr float kTubeHomeTurn = -100;
 // Where the shower's spray and the vacuum's nozzle wait by the tray.
 constexpr Vec2 kShowerSprayRest{198, 105};
 constexpr Vec2 kNozzleRest{310, 120};
 constexpr Vec2 kSprayParticleStart{422, 188};
-constexpr Vec2 kKnifeBoxRest{3333, 3333};
-constexpr Vec2 kVacuumBoxRest{10000, 1000};
 
 // The hint's places beside its targets (canvas offsets) and its sweeps.
 constexpr Vec2 kDirtHint{280, 150};
@@ -81,26 +77,12 @@ constexpr Vec2 kDishIn{110, 300};
 constexpr Vec2 kDropZoneIn{155, 250};
 constexpr Vec2 kDropZoneOut{1000, 10000};
 constexpr float kDishOut = -240;
-constexpr Vec2 kCottonToDish{152, 302};
 constexpr Vec2 kStitchesIn{600, 849};
 
 // The spray: a puff, then 0.2 s later the fade, then 0.5 s later the next puff.
 constexpr float kPuffToFade = 0.2f;
 constexpr float kFadeToPuff = 0.5f;
 constexpr int kSprayStep = 51;
-
-constexpr float kReturnDelay = 0.5f;
-
-Vec2 design(Vec2 c) {
-    return canvas::toDesign(c.x, c.y);
-}
-
-void moveThenHide(Node* node, Vec2 canvasPoint) {
-    if (!node) return;
-    const Vec2 p = design(canvasPoint);
-    node->runAction(NUVSequence::applySequence(
-        NUVMoveTo::applyMove(ToolMotion::kGlideTime, p.x, p.y), NUVHide::create(), nullptr));
-}
 
 } // namespace
 
@@ -134,125 +116,287 @@ void Limbwick_Phase3::restartSway() {
     LegMotion::sway(legLayer);
 }
 
-// --- pick-ups -----------------------------------------------------------------------------------
-// Every pick-up: the frame frozen, the tool's own steps, its button's actions stopped, the held
-// flag, the button hidden, "Button.m4a", and the held sprite popping at its slot. A hint step is
-// skipped once the tool's task is done.
+// --- the tool table ---------------------------------------------------------------------------
+
+// The tray's tools in Reset_Flag's order (the x-ray plate between the cotton and the tube, the
+// designer's knife last). Slots are where each held tool comes in and goes back to (canvas).
+namespace {
+using T = Phase3Tools;
+using B = Phase3Board;
+// The pop of the tools held by their middle (the rest pop by the two axes).
+constexpr PopScale kPopMean = PopScale::Mean;
+} // namespace
+
+const Limbwick_Phase3::Tool Limbwick_Phase3::kTools[] = {
+    {.button = Shower,
+     .held = &T::showerHeld,
+     .done = &T::showerDone,
+     .sprite = &B::heldShower,
+     .slot = {100, 80},
+     .hint = {&B::dirtMask, kDirtHint, kDirtSweep},
+     .first = &P3::Shower_PickUp,
+     .beforePress = &P3::Shower_DryDrops,
+     .last = &P3::Shower_Lifted,
+     .close = &P3::Shower_Close_Animation,
+     .open = &P3::Shower_Open_Animation,
+     .putBack = &P3::Shower_PutBack},
+    {.button = Vacuum,
+     .held = &T::vacuumHeld,
+     .done = &T::vacuumDone,
+     .sprite = &B::heldVacuum,
+     .slot = {250, 80},
+     .hint = {&B::dirtMask, kDirtHint, kDirtSweep},
+     .first = &P3::Vaccum_PickUp,
+     .last = &P3::Vaccum_Lifted,
+     .close = &P3::Vaccum_Close_Animation,
+     .open = &P3::Vaccum_Open_Animation,
+     .putBack = &P3::Vaccum_PutBack},
+    // The only put-back that leaves the hint alone.
+    {.button = Injection,
+     .held = &T::injectionHeld,
+     .done = &T::injectionDone,
+     .sprite = &B::heldSyringe,
+     .slot = kInjectionSlot,
+     .first = &P3::Injection_PickUp,
+     .close = &P3::Injection_Close_Animation,
+     .open = &P3::Injection_Open_Animation,
+     .putBack = &P3::Injection_PutBack,
+     .keepsHint = true},
+    {.button = Knife,
+     .held = &T::knifeHeld,
+     .done = &T::knifeDone,
+     .sprite = &B::heldKnife,
+     .slot = {675, 50},
+     .hint = {&B::pus, kPusHint, kPusBob},
+     .first = &P3::Cutter_PickUp,
+     .close = &P3::Cutter_Close_Animation,
+     .open = &P3::Cutter_Open_Animation,
+     .putBack = &P3::Cutter_PutBack},
+    {.button = GermKiller,
+     .held = &T::germKillerHeld,
+     .done = &T::germKillerDone,
+     .sprite = &B::heldGermKiller,
+     .slot = {550, 80},
+     .first = &P3::GermKiller_PickUp,
+     .close = &P3::GermKiller_Close_Animation,
+     .open = &P3::GermKiller_Open_Animation,
+     .putBack = &P3::GermKiller_PutBack},
+    // The plucker on the scene carries the open animation; the one on the leg goes with it.
+    {.button = Plucker,
+     .held = &T::pluckerHeld,
+     .done = &T::pluckerDone,
+     .sprite = &B::pluckerOnScene,
+     .alsoPops = &B::pluckerOnLeg,
+     .slot = {70, 80},
+     .first = &P3::Plucker_PickUp,
+     .close = &P3::Plucker_Close_Animation,
+     .open = &P3::Plucker_Open_Animation,
+     .putBack = &P3::Plucker_PutBack},
+    {.button = Ice,
+     .held = &T::iceHeld,
+     .done = &T::iceDone,
+     .sprite = &B::heldIce,
+     .slot = {200, 50},
+     .pop = kPopMean,
+     .first = &P3::Ice_PickUp,
+     .close = &P3::Ice_Close_Animation,
+     .open = &P3::Ice_Open_Animation,
+     .putBack = &P3::Ice_PutBack},
+    // The spray's timer runs its delays on its button: the button is stopped before the
+    // first puff.
+    {.button = Spray,
+     .held = &T::sprayHeld,
+     .done = &T::sprayDone,
+     .sprite = &B::heldSpray,
+     .slot = {350, 80},
+     .voice = "sprayVocal.m4a",
+     .first = &P3::Spray_PickUp,
+     .beforePress = &P3::Spray_FirstPuff,
+     .last = &P3::Spray_Lifted,
+     .close = &P3::Spray_Close_Animation,
+     .open = &P3::Spray_Open_Animation,
+     .putBack = &P3::Spray_PutBack},
+    {.button = Bandage,
+     .held = &T::bandAidHeld,
+     .sprite = &B::heldBandAid,
+     .slot = {500, 75},
+     .pop = kPopMean,
+     .voice = "bandageVocal.m4a",
+     .first = &P3::Bandages_PickUp,
+     .close = &P3::Bandages_Close_Animation,
+     .open = &P3::Bandages_Open_Animation},
+    {.button = Cotton,
+     .held = &T::cottonHeld,
+     .done = &T::cottonDone,
+     .sprite = &B::heldCotton,
+     .slot = kCottonSlot,
+     .pop = kPopMean,
+     .first = &P3::Cotton_PickUp,
+     .last = &P3::Cotton_Lifted,
+     .close = &P3::Cotton_Close_Animation,
+     .open = &P3::Cotton_Open_Animation,
+     .putBack = &P3::Cotton_PutBack,
+     .returnsItself = true},
+    // The x-ray plate still in the finger: the viewer takes it back itself.
+    {.putBack = &P3::Xray_PutBack},
+    // The tube plays its press first; before the x-ray nothing happens at all.
+    {.button = Tube,
+     .held = &T::tubeHeld,
+     .sprite = &B::heldTube,
+     .slot = {400, 50},
+     .pop = kPopMean,
+     .gate = &P3::Tube_Ready,
+     .first = &P3::Tube_PickUp,
+     .close = &P3::Tube_Close_Animation,
+     .open = &P3::Tube_Open_Animation,
+     .putBack = &P3::Tube_PutBack,
+     .press = ToolPress::First,
+     .homeTurn = kTubeHomeTurn},
+    {.button = Belt,
+     .held = &T::beltHeld,
+     .sprite = &B::heldBelt,
+     .slot = {625, 70},
+     .pop = kPopMean,
+     .hint = {&B::thumbPlaster, kBesidePlaster},
+     .gate = &P3::Belt_Ready,
+     .close = &P3::Belt_Close_Animation,
+     .open = &P3::Belt_Open_Animation},
+    // The plaster designer's knife, while it is in the finger (also after a cut).
+    {.putBack = &P3::PlasterKnife_PutBack},
+};
+
+std::span<const Limbwick_Phase3::Tool> Limbwick_Phase3::toolTable() {
+    return kTools;
+}
+
+void Limbwick_Phase3::pickUp(Button which) {
+    pickUpTool(toolTable(), which, tools, board);
+}
+
+bool Limbwick_Phase3::Tube_Ready() const {
+    return xray.xrayDone();
+}
+
+bool Limbwick_Phase3::Belt_Ready() const {
+    // Only between the stitches going on and the belt going on.
+    return !tools.beltDone && tools.tubeDone && tools.stitchesPlaced;
+}
+
+// --- the pick-ups -------------------------------------------------------------------------------
 
 void Limbwick_Phase3::BTN_ShowerAction(Object*) {
-    BTN_DISBLE();
+    pickUp(Shower);
+}
+void Limbwick_Phase3::BTN_VaccumAction(Object*) {
+    pickUp(Vacuum);
+}
+void Limbwick_Phase3::BTN_InjectionAction(Object*) {
+    pickUp(Injection);
+}
+void Limbwick_Phase3::BTN_CutterAction(Object*) {
+    pickUp(Knife);
+}
+void Limbwick_Phase3::BTN_GermKillerAction(Object*) {
+    pickUp(GermKiller);
+}
+void Limbwick_Phase3::BTN_PluckerAction(Object*) {
+    pickUp(Plucker);
+}
+void Limbwick_Phase3::BTN_IceAction(Object*) {
+    pickUp(Ice);
+}
+void Limbwick_Phase3::BTN_SprayAction(Object*) {
+    pickUp(Spray);
+}
+void Limbwick_Phase3::BTN_BandageAction(Object*) {
+    pickUp(Bandage);
+}
+void Limbwick_Phase3::BTN_CottonAction(Object*) {
+    pickUp(Cotton);
+}
+void Limbwick_Phase3::BTN_XrayAction(Object*) {
+    // No gate: the plate comes out beside the tray for the finger to drag.
+    xray.BTN_XrayAction();
+}
+void Limbwick_Phase3::BTN_TubeAction(Object*) {
+    pickUp(Tube);
+}
+void Limbwick_Phase3::BTN_BeltAction(Object*) {
+    pickUp(Belt);
+}
+
+// --- each tool's own pick-up steps --------------------------------------------------------------
+
+void Limbwick_Phase3::Shower_PickUp() {
     if (PatientRig* rig = patientRig()) {
         rig->NormalExpression();
         rig->HappyExpression();
     }
     NUVSound::playEffect("ooohhh wow.m4a");
     NUVSound::playEffect("Shower.m4a", true);
-    if (!tools.showerDone)
-        ToolMotion::showHint(board.hintIndicator, board.dirtMask->getPosition(), kDirtHint,
-                             kDirtSweep);
-    Set_Water_Drop();
+}
+
+void Limbwick_Phase3::Shower_DryDrops() {
     // Drops the shower never revealed, and those the vacuum sucked (it hides them), are dry
     // again and get a fresh drip; revealed drops stay as they are.
-    for (int k = 0; k < 50; ++k) {
-        Sprite* drop = board.waterDrop[k];
-        if (drop->isVisible()) continue;
-        SKLOG("%d", k);
-        board.dropState[k] = 0;
-        drop->stopAllActions();
-        drop->setScale(s);
-        legLayer->reorderChild(drop, 15);
-        drop->runAction(BoardMotion::drip(s));
-    }
-    button(Shower).menu->stopAllActions();
-    tools.showerHeld = 1;
-    Shower_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    ToolMotion::pickUp(board.heldShower, kShowerSlot, PieceLook::axes());
+    Set_Water_Drop();
+    Shower::dryHiddenDrops(board);
+}
+
+void Limbwick_Phase3::Shower_Lifted() {
     board.showerSpray->setVisible(true);
     board.showerSpray->setPosition(design(kShowerSprayRest));
 }
 
-void Limbwick_Phase3::BTN_VaccumAction(Object*) {
-    BTN_DISBLE();
+void Limbwick_Phase3::Vaccum_PickUp() {
     NUVSound::playEffect("Vaccume.m4a", true);
     stillLeg();
     NUVSound::playEffect("oohhh man.m4a");
     if (PatientRig* rig = patientRig()) rig->ConfusedExpression();
-    tools.vacuumCount = 0;
-    for (int k = 0; k < 50; ++k) tools.vacuumCount += board.dropState[k] == 1;
-    if (!tools.vacuumDone)
-        ToolMotion::showHint(board.hintIndicator, board.dirtMask->getPosition(), kDirtHint,
-                             kDirtSweep);
-    button(Vacuum).menu->stopAllActions();
-    tools.vacuumHeld = 1;
-    Vaccum_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    ToolMotion::pickUp(board.heldVacuum, kVacuumSlot, PieceLook::axes());
+    tools.vacuumCount = Vacuum::countShown(board);
+}
+
+void Limbwick_Phase3::Vaccum_Lifted() {
     board.vacuumNozzle->setVisible(false);
     ToolMotion::park(board.vacuumNozzle, kNozzleRest);
 }
 
-void Limbwick_Phase3::BTN_InjectionAction(Object*) {
-    BTN_DISBLE();
+void Limbwick_Phase3::Injection_PickUp() {
     stillLeg();
     tools.syringeDocked = 0;
-    if (!tools.syringeUsed) {
-        board.injectionHint->setVisible(true);
-        moodState = 2;
-        // An action, so cancelling the scene's timers does not drop it.
-        runAction(NUVSequence::applySequence(
-            NUVDelayTime::applyDelayTime(2),
-            CallFunc::create(this, &Limbwick_Phase3::Play_Sound_Effect), nullptr));
-        NUVSound::playEffect("i am scare.m4a");
-    }
-    button(Injection).menu->stopAllActions();
-    tools.injectionHeld = 1;
-    Injection_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    ToolMotion::pickUp(board.heldSyringe, kInjectionSlot, PieceLook::axes());
+    if (tools.syringeUsed) return;
+    board.injectionHint->setVisible(true);
+    moodState = MoodState::kInjectionFear;
+    // An action, so cancelling the scene's timers does not drop it.
+    runAction(NUVSequence::applySequence(
+        NUVDelayTime::applyDelayTime(2),
+        CallFunc::create(this, &Limbwick_Phase3::Play_Sound_Effect), nullptr));
+    NUVSound::playEffect("i am scare.m4a");
 }
 
-void Limbwick_Phase3::BTN_CutterAction(Object*) {
-    BTN_DISBLE();
+void Limbwick_Phase3::Cutter_PickUp() {
     tools.knifeSoundGate = 0;
-    if (!tools.knifeDone)
-        ToolMotion::showHint(board.hintIndicator, board.pus->getPosition(), kPusHint, kPusBob);
-    button(Knife).menu->stopAllActions();
-    tools.knifeHeld = 1;
-    Cutter_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    ToolMotion::pickUp(board.heldKnife, kKnifeSlot, PieceLook::axes());
 }
 
-void Limbwick_Phase3::BTN_GermKillerAction(Object*) {
-    BTN_DISBLE();
+void Limbwick_Phase3::GermKiller_PickUp() {
     if (PatientRig* rig = patientRig()) rig->sadExpression();
-    tools.germKillerHeld = 1;
     tools.germKillerLoop = NUVSound::playEffect("germ remover.m4a", true);
-    if (!tools.germKillerDone) {
-        NUVSound::playEffect("think germs inside.m4a");
-        if (!tools.germKilled[0])
-            ToolMotion::showHint(board.hintIndicator, board.smallGerm[0]->getPosition(),
-                                 kBesideGerm);
-        else if (!tools.germKilled[2])
-            ToolMotion::showHint(board.hintIndicator, board.smallGerm[2]->getPosition(),
-                                 kBesideGerm);
-    }
-    button(GermKiller).menu->stopAllActions();
-    GermKiller_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    ToolMotion::pickUp(board.heldGermKiller, kGermKillerSlot, PieceLook::axes());
+    if (tools.germKillerDone) return;
+    NUVSound::playEffect("think germs inside.m4a");
+    if (!tools.germKilled[0])
+        ToolMotion::showHint(board.hintIndicator, board.smallGerm[0]->getPosition(), kBesideGerm);
+    else if (!tools.germKilled[2])
+        ToolMotion::showHint(board.hintIndicator, board.smallGerm[2]->getPosition(), kBesideGerm);
 }
 
-void Limbwick_Phase3::BTN_PluckerAction(Object*) {
-    BTN_DISBLE();
-    moodState = 0;
+void Limbwick_Phase3::Plucker_PickUp() {
+    moodState = MoodState::kNone;
     if (!tools.pluckerDone) {
         Sprite* hint = board.hintIndicator;
         hint->stopAllActions();
-        if (board.thornState[0] != 2) {
+        if (board.thornState[0] != ThornState::kOut) {
             ToolMotion::showHint(hint, board.thorn[0]->getPosition(), kBesideThorn);
-        } else if (board.thornState[1] != 2) {
+        } else if (board.thornState[1] != ThornState::kOut) {
             ToolMotion::showHint(hint, board.thorn[1]->getPosition(), kBesideThorn);
         } else {
             // Neither thorn left: the hint stays where it is, bobbing unseen.
@@ -260,114 +404,67 @@ void Limbwick_Phase3::BTN_PluckerAction(Object*) {
         }
     }
     stillLeg();
-    button(Plucker).menu->stopAllActions();
-    tools.pluckerHeld = 1;
-    Plucker_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    ToolMotion::pickUp(board.pluckerOnLeg, kPluckerSlot, PieceLook::axes());
-    ToolMotion::pickUp(board.pluckerOnScene, kPluckerSlot, PieceLook::axes());
 }
 
-void Limbwick_Phase3::BTN_IceAction(Object*) {
-    BTN_DISBLE();
+void Limbwick_Phase3::Ice_PickUp() {
     tools.iceLoopsOn = 0;
     if (PatientRig* rig = patientRig()) rig->HappyExpression();
     if (!tools.iceDone && board.swelling->getOpacity() != 0)
         ToolMotion::showHint(board.hintIndicator, board.swelling->getPosition(), kBesideSwelling);
-    button(Ice).menu->stopAllActions();
-    tools.iceHeld = 1;
-    Ice_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    ToolMotion::pickUp(board.heldIce, kIceSlot, PieceLook::mean());
 }
 
-void Limbwick_Phase3::BTN_SprayAction(Object*) {
-    BTN_DISBLE();
+void Limbwick_Phase3::Spray_PickUp() {
     if (PatientRig* rig = patientRig()) rig->HappyExpression();
     tools.sprayPuffDue = 1;
-    button(Spray).menu->stopAllActions();
-    tools.sprayHeld = 1;
-    Spray_Close_Animation();
+}
+
+void Limbwick_Phase3::Spray_FirstPuff() {
     Spray_Effect();
     if (!tools.sprayDone) Spray_Hint();
-    NUVSound::playEffect("Button.m4a");
-    NUVSound::playEffect("sprayVocal.m4a");
-    board.sprayParticle->setPosition(design(kSprayParticleStart));
-    ToolMotion::pickUp(board.heldSpray, kSpraySlot, PieceLook::axes());
 }
 
-void Limbwick_Phase3::BTN_BandageAction(Object*) {
-    BTN_DISBLE();
+void Limbwick_Phase3::Spray_Lifted() {
+    board.sprayParticle->setPosition(design(kSprayParticleStart));
+}
+
+void Limbwick_Phase3::Bandages_PickUp() {
     if (board.bandageCut->isVisible())
         ToolMotion::showHint(board.hintIndicator, board.bandageCut->getPosition(), kBesideCut);
-    button(Bandage).menu->stopAllActions();
-    tools.bandAidHeld = 1;
-    Bandages_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    NUVSound::playEffect("bandageVocal.m4a");
-    ToolMotion::pickUp(board.heldBandAid, kBandAidSlot, PieceLook::mean());
 }
 
-void Limbwick_Phase3::BTN_CottonAction(Object*) {
-    BTN_DISBLE();
+void Limbwick_Phase3::Cotton_PickUp() {
     tools.cottonLoopOn = 0;
     tools.cottonGiggled = 0;
     if (!tools.cottonDone && board.cottonBlood->getOpacity() > 0)
         ToolMotion::showHint(board.hintIndicator, board.cottonBlood->getPosition(), kBesideBlood);
     if (PatientRig* rig = patientRig()) rig->HappyExpression();
-    button(Cotton).menu->stopAllActions();
-    tools.cottonHeld = 1;
-    Cotton_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    ToolMotion::pickUp(board.heldCotton, kCottonSlot, PieceLook::mean());
+}
+
+void Limbwick_Phase3::Cotton_Lifted() {
+    // The red overlay comes in clean with the cotton.
     board.cottonRed->setOpacity(0);
     ToolMotion::pickUp(board.cottonRed, kCottonSlot, PieceLook::mean());
 }
 
-void Limbwick_Phase3::BTN_XrayAction(Object*) {
-    // No gate: the plate comes out beside the tray for the finger to drag.
-    xray.BTN_XrayAction();
-}
-
-void Limbwick_Phase3::BTN_TubeAction(Object*) {
-    // Before the x-ray nothing happens at all: no sound, no freeze.
-    if (!xray.xrayDone()) return;
-    BTN_DISBLE();
-    NUVSound::playEffect("Button.m4a");
-    tools.tubeHeld = 1;
-    Tube_Close_Animation();
-    button(Tube).menu->stopAllActions();
+void Limbwick_Phase3::Tube_PickUp() {
     if (!tools.tubeApplied)
         ToolMotion::showHint(board.hintIndicator, board.fingerNail[1]->getPosition(), kBesideNail);
     stillLeg();
     board.heldTube->setRotation(0);
-    ToolMotion::pickUp(board.heldTube, kTubeSlot, PieceLook::mean());
-}
-
-void Limbwick_Phase3::BTN_BeltAction(Object*) {
-    // Only between the stitches going on and the belt going on; otherwise nothing at all.
-    if (tools.beltDone || !tools.tubeDone || !tools.stitchesPlaced) return;
-    BTN_DISBLE();
-    ToolMotion::showHint(board.hintIndicator, board.thumbPlaster->getPosition(), kBesidePlaster);
-    button(Belt).menu->stopAllActions();
-    tools.beltHeld = 1;
-    Belt_Close_Animation();
-    NUVSound::playEffect("Button.m4a");
-    ToolMotion::pickUp(board.heldBelt, kBeltSlot, PieceLook::mean());
 }
 
 // --- hiding the tray buttons --------------------------------------------------------------------
 
 void Limbwick_Phase3::Shower_Close_Animation() {
-    NUVButton::applyHidden(button(Shower).menu, true);
+    hideToolButton(Shower);
 }
 
 void Limbwick_Phase3::Vaccum_Close_Animation() {
     // The vacuum's body covers the tray: what is seen of the plate and the two buttons beside
     // it are copies on the leg layer.
-    NUVButton::applyHidden(button(Vacuum).menu, true);
-    NUVButton::applyHidden(button(Shower).menu, true);
-    NUVButton::applyHidden(button(Injection).menu, true);
+    hideToolButton(Vacuum);
+    hideToolButton(Shower);
+    hideToolButton(Injection);
     board.toolPlate->setVisible(false);
     board.toolPlateCopy->setVisible(true);
     board.showerButtonCopy->setVisible(true);
@@ -375,197 +472,40 @@ void Limbwick_Phase3::Vaccum_Close_Animation() {
 }
 
 void Limbwick_Phase3::Injection_Close_Animation() {
-    NUVButton::applyHidden(button(Injection).menu, true);
+    hideToolButton(Injection);
 }
 void Limbwick_Phase3::Cutter_Close_Animation() {
-    NUVButton::applyHidden(button(Knife).menu, true);
+    hideToolButton(Knife);
 }
 void Limbwick_Phase3::GermKiller_Close_Animation() {
-    NUVButton::applyHidden(button(GermKiller).menu, true);
+    hideToolButton(GermKiller);
 }
 void Limbwick_Phase3::Plucker_Close_Animation() {
-    NUVButton::applyHidden(button(Plucker).menu, true);
+    hideToolButton(Plucker);
 }
 void Limbwick_Phase3::Ice_Close_Animation() {
-    NUVButton::applyHidden(button(Ice).menu, true);
+    hideToolButton(Ice);
 }
 void Limbwick_Phase3::Spray_Close_Animation() {
-    NUVButton::applyHidden(button(Spray).menu, true);
+    hideToolButton(Spray);
 }
 void Limbwick_Phase3::Bandages_Close_Animation() {
-    NUVButton::applyHidden(button(Bandage).menu, true);
+    hideToolButton(Bandage);
 }
 void Limbwick_Phase3::Cotton_Close_Animation() {
-    NUVButton::applyHidden(button(Cotton).menu, true);
+    hideToolButton(Cotton);
 }
 void Limbwick_Phase3::Tube_Close_Animation() {
-    NUVButton::applyHidden(button(Tube).menu, true);
+    hideToolButton(Tube);
 }
 void Limbwick_Phase3::Belt_Close_Animation() {
-    NUVButton::applyHidden(button(Belt).menu, true);
+    hideToolButton(Belt);
 }
 
 // --- put-back -----------------------------------------------------------------------------------
 
 void Limbwick_Phase3::Reset_Flag() {
-    Phase3Board& b = board;
-    Phase3Tools& t = tools;
-    PatientRig* rig = patientRig();
-    if (t.showerHeld) {
-        t.showerHeld = 0;
-        ToolMotion::hideHint(b.hintIndicator);
-        NUVSound::stopAllEffects();
-        if (rig) rig->sadExpression();
-        ToolMotion::parkDesign(b.showerBox);
-        b.showerSpray->stopAllActions();
-        moveThenHide(b.showerSpray, kShowerSprayRest);
-        ToolMotion::glideHomeThen(b.heldShower, kShowerSlot, kReturnDelay, this,
-                                  &P3::Shower_Open_Animation);
-    }
-    if (t.vacuumHeld) {
-        t.vacuumHeld = 0;
-        ToolMotion::hideHint(b.hintIndicator);
-        NUVSound::stopAllEffects();
-        if (rig) rig->HappyExpression();
-        for (int k = 0; k < 3; ++k) {
-            Sprite* germ = b.smallGerm[k];
-            germ->stopAllActions();
-            germ->setPosition(b.smallGermHome[k]);
-            germ->setRotation(0);
-        }
-        static constexpr Vec2 kTurns[3] = {{-60, 90}, {60, -60}, {90, -90}};
-        for (int k = 0; k < 3; ++k)
-            b.smallGerm[k]->runAction(BoardMotion::rock(kTurns[k].x, kTurns[k].y));
-        ToolMotion::park(b.vacuumParticle, ToolMotion::kFarCanvas);
-        ToolMotion::parkDesign(b.vacuumBox, kVacuumBoxRest);
-        b.vacuumNozzle->stopAllActions();
-        moveThenHide(b.vacuumNozzle, kNozzleRest);
-        ToolMotion::glideHomeThen(b.heldVacuum, kVacuumSlot, kReturnDelay, this,
-                                  &P3::Vaccum_Open_Animation);
-    }
-    if (t.injectionHeld) {
-        // The only put-back that leaves the hint alone.
-        t.injectionHeld = 0;
-        b.injectionHint->setVisible(false);
-        ToolMotion::glideHomeThen(b.heldSyringe, kInjectionSlot, kReturnDelay, this,
-                                  &P3::Injection_Open_Animation);
-    }
-    if (t.knifeHeld) {
-        t.knifeHeld = 0;
-        ToolMotion::hideHint(b.hintIndicator);
-        ToolMotion::park(b.knifeBox, kKnifeBoxRest);
-        ToolMotion::glideHomeThen(b.heldKnife, kKnifeSlot, kReturnDelay, this,
-                                  &P3::Cutter_Open_Animation);
-    }
-    if (t.germKillerHeld) {
-        t.germKillerHeld = 0;
-        ToolMotion::hideHint(b.hintIndicator);
-        NUVSound::stopEffect(t.germKillerLoop);
-        NUVTimer::NUVUnscheduleAllSelectors(this);
-        if (rig) rig->NormalExpression();
-        ToolMotion::park(b.germKillerParticle, ToolMotion::kFarCanvas);
-        ToolMotion::park(b.germKillerBox, ToolMotion::kFarCanvas);
-        ToolMotion::glideHomeThen(b.heldGermKiller, kGermKillerSlot, kReturnDelay, this,
-                                  &P3::GermKiller_Open_Animation);
-    }
-    if (t.pluckerHeld) {
-        t.pluckerHeld = 0;
-        ToolMotion::hideHint(b.hintIndicator);
-        restartSway();
-        ToolMotion::parkDesign(b.pluckerTip);
-        ToolMotion::glideHome(b.pluckerOnLeg, kPluckerSlot);
-        ToolMotion::glideHomeThen(b.pluckerOnScene, kPluckerSlot, kReturnDelay, this,
-                                  &P3::Plucker_Open_Animation);
-    }
-    if (t.iceHeld) {
-        t.iceHeld = 0;
-        ToolMotion::hideHint(b.hintIndicator);
-        if (t.iceLoopsOn) {
-            t.iceLoopsOn = 0;
-            NUVSound::stopEffect(t.iceLoop);
-            NUVSound::stopEffect(t.iceLaughLoop);
-            if (rig) rig->NormalExpression();
-            STOP_LEG_MOVEMENT();
-        }
-        START_LEG_MOVEMENT();
-        if (rig) rig->NormalExpression();
-        ToolMotion::glideHomeThen(b.heldIce, kIceSlot, kReturnDelay, this, &P3::Ice_Open_Animation);
-    }
-    if (t.sprayHeld) {
-        t.sprayHeld = 0;
-        ToolMotion::hideHint(b.hintIndicator);
-        if (rig) rig->NormalExpression();
-        ToolMotion::park(b.sprayParticle, ToolMotion::kFarCanvas);
-        ToolMotion::park(b.sprayBox, ToolMotion::kFarCanvas);
-        ToolMotion::glideHomeThen(b.heldSpray, kSpraySlot, kReturnDelay, this,
-                                  &P3::Spray_Open_Animation);
-    }
-    if (t.bandAidHeld) {
-        t.bandAidHeld = 0;
-        ToolMotion::hideHint(b.hintIndicator);
-        ToolMotion::glideHomeThen(b.heldBandAid, kBandAidSlot, kReturnDelay, this,
-                                  &P3::Bandages_Open_Animation);
-    }
-    if (t.cottonHeld) {
-        t.cottonHeld = 0;
-        ToolMotion::hideHint(b.hintIndicator);
-        if (t.cottonLoopOn) {
-            t.cottonLoopOn = 0;
-            NUVSound::stopEffect(t.cottonLoop);
-        }
-        if (rig) rig->NormalExpression();
-        ToolMotion::park(b.cottonBox, ToolMotion::kFarCanvas);
-        if (b.cottonRed->getOpacity() > 30) {
-            // A bloody cotton goes into the dish, which takes it out of the window.
-            auto toDish = [] {
-                const Vec2 p = design(kCottonToDish);
-                return NUVSequence::applySequence(NUVMoveTo::applyMove(0.5f, p.x, p.y),
-                                                  NUVMoveBy::applyMove(1, sx * kDishOut, 0),
-                                                  nullptr);
-            };
-            const Vec2 in = design(kDishIn);
-            b.dish->runAction(NUVSequence::applySequence(NUVMoveTo::applyMove(0.5f, in.x, in.y),
-                                                         NUVMoveBy::applyMove(1, sx * kDishOut, 0),
-                                                         nullptr));
-            b.heldCotton->stopAllActions();
-            b.cottonRed->stopAllActions();
-            b.heldCotton->runAction(toDish());
-            b.cottonRed->runAction(toDish());
-            ToolMotion::callAfter(b.heldCotton, 1.5f,
-                                  CallFunc::create(this, &P3::Cotton_Open_Animation));
-        } else {
-            ToolMotion::glideHome(b.cottonRed, kCottonSlot);
-            ToolMotion::glideHomeThen(b.heldCotton, kCottonSlot, kReturnDelay, this,
-                                      &P3::Cotton_Open_Animation);
-        }
-    }
-    if (xray.xrayHeld()) {
-        // The plate was still being dragged: the viewer closes without a burst and hides the
-        // hint; no slot, no button return here (the viewer gives the tray back).
-        xray.touchEnded();
-    }
-    if (t.tubeHeld) {
-        t.tubeHeld = 0;
-        ToolMotion::hideHint(b.hintIndicator);
-        restartSway();
-        ToolMotion::park(b.tubeBox);
-        Sprite* tube = b.heldTube;
-        tube->stopAllActions();
-        const Vec2 p = design(kTubeSlot);
-        tube->runAction(NUVSequence::applySequence(
-            NUVSpawn::applySpawn(NUVMoveTo::applyMove(ToolMotion::kGlideTime, p.x, p.y),
-                                 RotateTo::create(ToolMotion::kGlideTime, -100), nullptr),
-            NUVHide::create(), nullptr));
-        ToolMotion::callAfter(tube, kReturnDelay, CallFunc::create(this, &P3::Tube_Open_Animation));
-    }
-    if (t.beltHeld) {
-        t.beltHeld = 0;
-        ToolMotion::hideHint(b.hintIndicator);
-        ToolMotion::glideHomeThen(b.heldBelt, kBeltSlot, kReturnDelay, this,
-                                  &P3::Belt_Open_Animation);
-    }
-    // The plaster designer's knife, while it is in the finger (also after a cut).
-    designer->resetKnife();
+    putBackTools(toolTable(), tools, board);
 }
 
 void Limbwick_Phase3::remove_xray_screen() {
@@ -640,7 +580,7 @@ void Limbwick_Phase3::Plucker_Open_Animation() {
     showButton(button(Plucker));
     BTN_ENABLE();
     placedBack();
-    tools.pullState = 0;
+    tools.pullState = PullState::kIdle;
 }
 
 void Limbwick_Phase3::Ice_Open_Animation() {
@@ -779,16 +719,6 @@ void Limbwick_Phase3::bandAidOnCut() {
     ToolMotion::hideHint(board.hintIndicator);
     NUVSound::playEffect("bandage.m4a");
     if (PatientRig* rig = patientRig()) rig->HappyExpression();
-    BandAidExchange::Pieces pieces{.scene = this,
-                                   .legLayer = legLayer,
-                                   .dish = board.dish,
-                                   .clockOverlay = board.clockOverlay,
-                                   .clockFace = board.clockFace,
-                                   .clockHand = board.clockHand,
-                                   .cuts = 1};
-    pieces.cut[0] = board.bandageCut;
-    pieces.bandAid[0] = board.thumbBandAid;
-    bandAid.wire(pieces);
     bandAid.dropOn(0);
     tools.bandAidPlaced = 1;
     board.heldBandAid->setVisible(false);
@@ -862,7 +792,7 @@ void Limbwick_Phase3::Dust_Plate_hide() {
     board.dish->runAction(NUVMoveBy::applyMove(1, sx * kDishOut, 0));
     board.thorn[tools.grabbedThorn]->runAction(NUVMoveBy::applyMove(1, sx * kDishOut, 0));
     board.dropZone->runAction(NUVMoveTo::applyMove(0.5f, kDropZoneOut.x, kDropZoneOut.y));
-    if (board.thornState[0] == 2 && board.thornState[1] == 2) {
+    if (board.thornState[0] == ThornState::kOut && board.thornState[1] == ThornState::kOut) {
         tools.pluckerDone = 1;
         lightArrowFor(2);
         finishAt(this, board.legPicture->getPosition(), 100);
@@ -927,67 +857,8 @@ void Limbwick_Phase3::Big_Germ_Active() {
     tools.germPopped = 0;
 }
 
-// --- the band-aid exchange ----------------------------------------------------------------------
+// --- the band-aid's flow -------------------------------------------------------------------------
 
-void Limbwick_Phase3::BandagesClassCall() {
-    bandAid.openPicker();
-}
-
-void Limbwick_Phase3::BandagesSelectCheck(float) {
-    bandAid.poll();
-}
-
-void Limbwick_Phase3::BandageClock_Sound() {
-    bandAid.clockSound();
-}
-
-void Limbwick_Phase3::Bandages1RemoveCounter() {
-    bandAid.removeBandAid();
-}
-
-void Limbwick_Phase3::bandAidFinish() {
-    bandAid.finish();
-}
-
-void Limbwick_Phase3::bandAidFreeze() {
-    BTN_DISBLE();
-}
-void Limbwick_Phase3::bandAidUnfreeze() {
-    BTN_ENABLE();
-}
-void Limbwick_Phase3::bandAidButtonEnabled(bool enabled) {
-    button(Bandage).menu->setEnabled(enabled);
-}
-void Limbwick_Phase3::bandAidPopupOpen(int open) {
-    popupOpen = open;
-}
-void Limbwick_Phase3::bandAidPickerOpened(BandAidGlobalView* picker) {
-    BandagesView_phase3 = picker;
-}
-void Limbwick_Phase3::bandAidPoll(bool on) {
-    if (on)
-        NUVTimer::NUVSchedule(this, &P3::BandagesSelectCheck);
-    else
-        NUVTimer::NUVUnschedule(this, &P3::BandagesSelectCheck);
-}
-void Limbwick_Phase3::bandAidRemoveAfter(float delay) {
-    ToolMotion::callAfter(this, delay, CallFunc::create(this, &P3::Bandages1RemoveCounter));
-}
-void Limbwick_Phase3::bandAidFinishAfter(float delay) {
-    ToolMotion::callAfter(this, delay, CallFunc::create(this, &P3::bandAidFinish));
-}
-void Limbwick_Phase3::bandAidMood(int mood) {
-    moodState = mood;
-}
-void Limbwick_Phase3::bandAidSadFace() {
-    // This scene's rules keep the girl's face as the band-aid comes off.
-}
-void Limbwick_Phase3::bandAidCutTreated(int) {
-    lightArrowFor(2);
-}
-void Limbwick_Phase3::bandAidBurst(ParticleSystem* burst) {
-    board.finishParticle = burst;
-}
 void Limbwick_Phase3::bandAidChoiceTaken(int) {
     tools.bandAidPlaced = 0;
 }

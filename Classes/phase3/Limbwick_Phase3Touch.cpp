@@ -7,6 +7,7 @@
 
 #include "phase3/Limbwick_Phase3.hpp"
 
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActionEffects.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVArray.hpp"
@@ -15,6 +16,7 @@
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
 #include "treatment/LegMotion.hpp"
+#include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "stagekit/Layer.hpp"
@@ -33,15 +35,8 @@ using canvas::s;
 using canvas::sx;
 using canvas::sy;
 using P3 = Limbwick_Phase3;
-
-// A design point plus an offset in canvas units.
-Vec2 plus(Vec2 p, float cx, float cy) {
-    return {p.x + sx * cx, p.y + sy * cy};
-}
-
-Vec2 design(float cx, float cy) {
-    return canvas::toDesign(cx, cy);
-}
+using canvas::design;
+using canvas::offset;
 
 // The shower stays below this height, the vacuum left of this x (canvas).
 constexpr float kShowerTop = 900;
@@ -154,8 +149,8 @@ void Limbwick_Phase3::Shower_Moved(Vec2 p) {
         b.showerSpray->setPosition(box);
     } else {
         b.heldShower->setPosition(p);
-        b.showerBox->setPosition(plus(p, 98, 25));
-        b.showerSpray->setPosition(plus(p, 98, 25));
+        b.showerBox->setPosition(offset(p, {98, 25}));
+        b.showerSpray->setPosition(offset(p, {98, 25}));
     }
     const Rect box = b.showerBox->boundingBox();
     if (!box.intersectsRect(b.dirtMask->boundingBox())) return;
@@ -168,7 +163,7 @@ void Limbwick_Phase3::Shower_Moved(Vec2 p) {
         Sprite* drop = b.waterDrop[k];
         if (drop->isVisible() || !drop->boundingBox().intersectsRect(box)) continue;
         drop->setVisible(true);
-        b.dropState[k] = 1;
+        b.dropState[k] = DropState::kShown;
     }
 }
 
@@ -180,10 +175,10 @@ void Limbwick_Phase3::Vaccum_Moved(Vec2 p) {
         b.vacuumParticle->setPosition({470 * sx, p.y + 40 * sy});
     } else {
         b.heldVacuum->setPosition(p);
-        b.vacuumNozzle->setPosition(plus(p, 60, 40));
-        b.vacuumParticle->setPosition(plus(p, 60, 40));
+        b.vacuumNozzle->setPosition(offset(p, {60, 40}));
+        b.vacuumParticle->setPosition(offset(p, {60, 40}));
     }
-    b.vacuumBox->setPosition(plus(p, 70, 40));
+    b.vacuumBox->setPosition(offset(p, {70, 40}));
     const Rect box = b.vacuumBox->boundingBox();
     for (int k = 0; k < 3; ++k) {
         Sprite* germ = b.smallGerm[k];
@@ -194,9 +189,10 @@ void Limbwick_Phase3::Vaccum_Moved(Vec2 p) {
     }
     for (int k = 0; k < 50; ++k) {
         Sprite* drop = b.waterDrop[k];
-        if (!drop->boundingBox().intersectsRect(box) || !drop->isVisible() || b.dropState[k] != 1)
+        if (!drop->boundingBox().intersectsRect(box) || !drop->isVisible() ||
+            b.dropState[k] != DropState::kShown)
             continue;
-        b.dropState[k] = 2;
+        b.dropState[k] = DropState::kSucked;
         drop->stopAllActions();
         drop->setVisible(true);
         legLayer->reorderChild(drop, 50);
@@ -224,17 +220,17 @@ bool Limbwick_Phase3::Injection_Moved(Vec2 p, Vec2 prev) {
             b.injectionHint->setVisible(false);
             b.heldSyringe->setVisible(false);
             const Vec2 wound = b.injectionWound->getPosition();
-            b.syringeBarrel->setPosition(plus(wound, -3, 3));
+            b.syringeBarrel->setPosition(offset(wound, {-3, 3}));
             b.syringeTip->setPosition(wound);
-            b.syringePlunger->setPosition(plus(wound, 254, -227));
-            b.plungerBox->setPosition(plus(wound, 254, -227));
+            b.syringePlunger->setPosition(offset(wound, {254, -227}));
+            b.plungerBox->setPosition(offset(wound, {254, -227}));
             if (rig) rig->HitExpression();
             NUVTimer::NUVScheduleOnce(this, &P3::sadLater, 0.5f);
             Sprite* hint = b.hintIndicator;
             hint->stopAllActions();
             hint->setVisible(true);
             hint->setRotation(-45);
-            hint->setPosition(plus(b.plungerBox->getPosition(), 70, 60));
+            hint->setPosition(offset(b.plungerBox->getPosition(), {70, 60}));
             ToolMotion::bob(hint, {{-40, 40}, 1, {40, -40}, 0.1f});
         }
     }
@@ -243,10 +239,10 @@ bool Limbwick_Phase3::Injection_Moved(Vec2 p, Vec2 prev) {
     if (!b.plungerBox->boundingBox().containsPoint(p) || !(p.y > prev.y) || !(p.x < prev.x))
         return false;
     b.syringeBarrel->setScaleY(b.syringeBarrel->getScaleY() - kBarrelStep);
-    b.syringePlunger->setPosition(plus(b.syringePlunger->getPosition(), -3, 3));
-    b.plungerBox->setPosition(plus(b.syringePlunger->getPosition(), -3, 3));
+    b.syringePlunger->setPosition(offset(b.syringePlunger->getPosition(), {-3, 3}));
+    b.plungerBox->setPosition(offset(b.syringePlunger->getPosition(), {-3, 3}));
     b.injectionWound->setScale(b.injectionWound->getScale() - kWoundStep);
-    b.syringeBarrel->setPosition(plus(b.syringeBarrel->getPosition(), 7, -7));
+    b.syringeBarrel->setPosition(offset(b.syringeBarrel->getPosition(), {7, -7}));
     if (!(b.injectionWound->getScale() < kWoundDone)) return false;
 
     t.syringeDocked = 0;
@@ -273,7 +269,7 @@ void Limbwick_Phase3::Cutter_Moved(Vec2 p) {
     Phase3Board& b = board;
     Phase3Tools& t = tools;
     b.heldKnife->setPosition(p);
-    b.knifeBox->setPosition(plus(p, -7, 240));
+    b.knifeBox->setPosition(offset(p, {-7, 240}));
     if (!b.pus->boundingBox().containsPoint(b.knifeBox->getPosition()) || t.knifeDone) return;
     if (opacityOf(b.pus) < kFull) {
         setAlpha(b.pus, opacityOf(b.pus) + kPusStep);
@@ -296,8 +292,8 @@ void Limbwick_Phase3::GermKiller_Moved(Vec2 p) {
     Phase3Board& b = board;
     Phase3Tools& t = tools;
     b.heldGermKiller->setPosition(p);
-    b.germKillerParticle->setPosition(plus(p, 85, -35));
-    b.germKillerBox->setPosition(plus(p, 90, -35));
+    b.germKillerParticle->setPosition(offset(p, {85, -35}));
+    b.germKillerBox->setPosition(offset(p, {90, -35}));
     const Vec2 box = b.germKillerBox->getPosition();
     // One germ a move, germ 0 first.
     if (b.smallGerm[0]->boundingBox().containsPoint(box) && !t.germKilled[0])
@@ -332,7 +328,7 @@ void Limbwick_Phase3::killSmallGerm(int k) {
     NUVTimer::NUVScheduleOnce(this, &P3::tiredLater, 0.5f);
     LEG_SHOCK_EFFECT();
     const int other = k == 0 ? 2 : 0;
-    if (!t.germKilled[other]) hint->setPosition(plus(b.smallGerm[other]->getPosition(), 80, 0));
+    if (!t.germKilled[other]) hint->setPosition(offset(b.smallGerm[other]->getPosition(), {80, 0}));
     ToolMotion::bob(hint);
 }
 
@@ -343,23 +339,23 @@ void Limbwick_Phase3::Plucker_Moved(Vec2 p) {
     Phase3Tools& t = tools;
     b.pluckerOnLeg->setPosition(p);
     b.pluckerOnScene->setPosition(p);
-    b.pluckerTip->setPosition(plus(p, -130, -90));
+    b.pluckerTip->setPosition(offset(p, {-130, -90}));
     const Rect tip = b.pluckerTip->boundingBox();
     int k = -1;
-    if (tip.intersectsRect(b.thorn[1]->boundingBox()) && b.thornState[1] != 2)
+    if (tip.intersectsRect(b.thorn[1]->boundingBox()) && b.thornState[1] != ThornState::kOut)
         k = 1;
-    else if (tip.intersectsRect(b.thorn[0]->boundingBox()) && b.thornState[0] != 2)
+    else if (tip.intersectsRect(b.thorn[0]->boundingBox()) && b.thornState[0] != ThornState::kOut)
         k = 0;
     if (k < 0) return;
     t.pluckerHeld = 0;
     Sprite* hint = b.hintIndicator;
     hint->stopAllActions();
     hint->setVisible(true);
-    hint->setPosition(plus(b.thorn[k]->getPosition(), 70, 20));
+    hint->setPosition(offset(b.thorn[k]->getPosition(), {70, 20}));
     bobHint(hint, {0, 50}, {0, -50}, 0.5f);
     hint->setRotation(90);
     b.pluckerOnScene->setVisible(false);
-    b.pluckerOnLeg->setPosition(plus(b.thorn[k]->getPosition(), 145, 140));
+    b.pluckerOnLeg->setPosition(offset(b.thorn[k]->getPosition(), {145, 140}));
     ToolMotion::parkDesign(b.pluckerTip);
     NUVImage::imageChange(b.pluckerOnLeg, "Move_Plucker2.png");
     legLayer->reorderChild(b.pluckerOnLeg, 19);
@@ -370,8 +366,8 @@ void Limbwick_Phase3::Plucker_Moved(Vec2 p) {
     b.pluckerOverlayOnLeg->setPosition(b.pluckerOnLeg->getPosition());
     t.grabbedThorn = k;
     t.thornHeld[k] = 1;
-    b.thornState[k] = 1;
-    t.pullState = 1;
+    b.thornState[k] = ThornState::kGripped;
+    t.pullState = PullState::kGripping;
 }
 
 void Limbwick_Phase3::Thorn_Pull_Moved(Vec2 p, Vec2 prev) {
@@ -382,21 +378,22 @@ void Limbwick_Phase3::Thorn_Pull_Moved(Vec2 p, Vec2 prev) {
     Sprite* thorn = b.thorn[k];
     Sprite* skin = b.thornSkin[k];
     // Only upward moves pull.
-    if (b.thornState[k] == 1 && t.pullState == 1 && p.y > prev.y) {
+    if (b.thornState[k] == ThornState::kGripped && t.pullState == PullState::kGripping &&
+        p.y > prev.y) {
         skin->setScaleX(sx);
         skin->setScaleY(skin->getScaleY() + 0.01f);
         thorn->setScaleX(sx);
         thorn->setScaleY(thorn->getScaleY() + 0.05f);
-        b.pluckerOnLeg->setPosition(plus(b.pluckerOnLeg->getPosition(), 0, 2));
+        b.pluckerOnLeg->setPosition(offset(b.pluckerOnLeg->getPosition(), {0, 2}));
         b.pluckerOverlayOnLeg->setPosition(b.pluckerOnLeg->getPosition());
         if (thorn->getScaleY() > kThornOut * s) {
-            b.thornState[k] = 2;
-            t.pullState = 2;
+            b.thornState[k] = ThornState::kOut;
+            t.pullState = PullState::kThornOut;
             NUVSound::stopAllEffects();
             NUVSound::playEffect("Throan.m4a");
         }
     }
-    if (b.thornState[k] != 2 || t.pullState != 2) return;
+    if (b.thornState[k] != ThornState::kOut || t.pullState != PullState::kThornOut) return;
     skin->stopAllActions();
     skin->runAction(NUVScaleTo::applyScale(0.3f, 0));
     t.thornCarried = 1;
@@ -410,14 +407,14 @@ void Limbwick_Phase3::Thorn_Pull_Moved(Vec2 p, Vec2 prev) {
     Sprite* hint = b.hintIndicator;
     hint->stopAllActions();
     hint->setVisible(true);
-    hint->setPosition(design(250, 300));
+    hint->setPosition(design({250, 300}));
     bobHint(hint, {-30, 0}, {30, 0}, 0.5f);
     hint->setRotation(0);
     Dust_Plate_Show();
     LEG_SHOCK_EFFECT();
     if (PatientRig* rig = patientRig()) rig->WeiredExpression();
     NUVSound::playEffect("aaaa uuuuchhhh.m4a");
-    moodState = 1;
+    moodState = MoodState::kThornOut;
     ToolMotion::callAfter(this, 0.8f, CallFunc::create(this, &P3::Play_Sound_Effect));
 }
 
@@ -427,7 +424,7 @@ void Limbwick_Phase3::Thorn_Carry_Moved(Vec2 p) {
     Sprite* thorn = b.thorn[t.grabbedThorn];
     b.pluckerOnLeg->setPosition(p);
     b.pluckerOverlayOnLeg->setPosition(p);
-    thorn->setPosition(plus(b.pluckerOnLeg->getPosition(), -145, -140));
+    thorn->setPosition(offset(b.pluckerOnLeg->getPosition(), {-145, -140}));
     for (Sprite* hidden : {b.pluckerOnLeg, b.pluckerOverlayOnLeg, thorn}) hidden->setVisible(false);
     // The carried thorn is drawn on the scene, over the dish.
     NUVImage::imageChange(b.pluckerOnScene, "Move_Plucker2.png");
@@ -435,7 +432,7 @@ void Limbwick_Phase3::Thorn_Carry_Moved(Vec2 p) {
     b.pluckerOnScene->setPosition(p);
     b.pluckerOverlayOnScene->setVisible(true);
     b.pluckerOverlayOnScene->setPosition(p);
-    b.carriedThorn->setPosition(plus(b.pluckerOnScene->getPosition(), -145, -140));
+    b.carriedThorn->setPosition(offset(b.pluckerOnScene->getPosition(), {-145, -140}));
     b.carriedThorn->setVisible(true);
     if (!b.dropZone->boundingBox().containsPoint(thorn->getPosition())) return;
     ToolMotion::hideHint(b.hintIndicator);
@@ -488,8 +485,8 @@ void Limbwick_Phase3::Ice_Moved(Vec2 p) {
 void Limbwick_Phase3::Spray_Moved(Vec2 p) {
     // The spraying itself is the puff timer's.
     board.heldSpray->setPosition(p);
-    board.sprayBox->setPosition(plus(p, 100, 90));
-    board.sprayParticle->setPosition(plus(p, 72, 108));
+    board.sprayBox->setPosition(offset(p, {100, 90}));
+    board.sprayParticle->setPosition(offset(p, {72, 108}));
 }
 
 void Limbwick_Phase3::Bandage_Moved(Vec2 p) {
@@ -539,7 +536,7 @@ void Limbwick_Phase3::Tube_Moved(Vec2 p) {
     Phase3Board& b = board;
     Phase3Tools& t = tools;
     b.heldTube->setPosition(p);
-    b.tubeBox->setPosition(plus(p, 130, -15));
+    b.tubeBox->setPosition(offset(p, {130, -15}));
     Sprite* nail = b.fingerNail[1];
     if (!b.tubeBox->boundingBox().containsPoint(nail->getPosition()) || t.tubeApplied ||
         !xray.xrayDone())

@@ -14,15 +14,6 @@
 
 using namespace stagekit;
 
-void Limbwick_Phase3::xrayFreeze() {
-    BTN_DISBLE();
-}
-
-void Limbwick_Phase3::xrayTired() {
-    NUVTimer::NUVUnscheduleAllSelectors(this);
-    if (PatientRig* rig = patientRig()) rig->tiredExpression();
-}
-
 std::vector<Node*> Limbwick_Phase3::xrayPictureNodes() const {
     // Over the whole scene: the room, the girl in the mirror, the hand and the tray plate, and
     // the two page-3 buttons that stay (the hint is not in the picture: it stays above it).
@@ -34,16 +25,4 @@ std::vector<Node*> Limbwick_Phase3::xrayPictureNodes() const {
 
 Vec2 Limbwick_Phase3::xrayBoneSpot() const {
     return board.legPicture->getPosition();
-}
-
-void Limbwick_Phase3::xrayFinished(ParticleSystem* burst) {
-    board.finishParticle = burst;
-}
-
-void Limbwick_Phase3::xrayNeutralFace() {
-    if (PatientRig* rig = patientRig()) rig->NormalExpression();
-}
-
-void Limbwick_Phase3::xrayUnfreeze() {
-    BTN_ENABLE();
 }

@@ -7,7 +7,9 @@
 // the pointers here do not own. Lists are numbered from 0, except the nails (1 to 5, the thumb
 // being nail 1).
 
+#include "treatment/CastBoard.hpp"
 #include "treatment/Numbered.hpp"
+#include "treatment/ToolSprites.hpp"
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/ParticleSystem.hpp"
@@ -18,23 +20,23 @@ namespace stagekit {
 class ParticleSystem;
 }
 
-struct Phase3Board {
-    using Sprite = stagekit::Sprite;
-    using Particles = stagekit::ParticleSystem;
-
+struct Phase3Board : CastBoard,
+                     ShowerSprites,
+                     VacuumSprites,
+                     SyringeSprites,
+                     SpraySprites,
+                     GermKillerSprites,
+                     CottonSprites,
+                     PluckerSprites,
+                     WaterDrops {
     // The injured finger: always the thumb, 1 (every "%d" of a finger picture takes it).
     int layoutVariant = 0;
-
-    // Where the dragged x-ray plate locks (hidden; the plate, window and bone are the
-    // viewer's).
-    Sprite* xraySpot = nullptr;
 
     // --- the hand and its injuries, in creation order -------------------------------------
     Sprite* shelf = nullptr;
     Sprite* legPicture = nullptr;
     Sprite* dirtMask = nullptr;
     Sprite* toolPlate = nullptr;
-    Sprite* dish = nullptr;
     Sprite* dropZone = nullptr;
     Sprite* toolPlateCopy = nullptr;
     Sprite* showerButtonCopy = nullptr;
@@ -58,64 +60,22 @@ struct Phase3Board {
     Sprite* fingerRing = nullptr;
     Sprite* injectionSpot = nullptr;
     Sprite* injectionHint = nullptr;
-    Numbered<Sprite*, 50, 0> waterDrop;
     Numbered<Sprite*, 2, 0> thornSkin;
     Numbered<Sprite*, 2, 0> thorn;
 
     // --- held tools, hit boxes, particles and the clock, in creation order ------------------
-    Sprite* heldShower = nullptr;
-    Sprite* showerBox = nullptr;
-    Particles* showerSpray = nullptr;
-    Sprite* heldVacuum = nullptr;
-    Sprite* vacuumNozzle = nullptr;
-    Sprite* vacuumBox = nullptr;
-    Particles* vacuumParticle = nullptr;
-    Sprite* heldSyringe = nullptr;
-    Sprite* syringeBarrel = nullptr;
-    Sprite* syringePlunger = nullptr;
-    Sprite* syringeTip = nullptr;
-    Sprite* plungerBox = nullptr;
     Sprite* heldKnife = nullptr;
     Sprite* knifeBox = nullptr;
-    Sprite* heldGermKiller = nullptr;
-    Sprite* germKillerBox = nullptr;
-    Particles* germKillerParticle = nullptr;
-    Sprite* pluckerOnLeg = nullptr;
-    Sprite* pluckerOnScene = nullptr;
-    Sprite* pluckerOverlayOnLeg = nullptr;
-    Sprite* carriedThorn = nullptr;
-    Sprite* pluckerOverlayOnScene = nullptr;
-    Sprite* pluckerTip = nullptr;
     Sprite* heldIce = nullptr;
-    Sprite* heldSpray = nullptr;
-    Sprite* sprayBox = nullptr;
-    Particles* sprayParticle = nullptr;
     Sprite* heldBandAid = nullptr;
-    Sprite* heldCotton = nullptr;
-    Sprite* cottonBox = nullptr;
-    Sprite* cottonRed = nullptr;
     Sprite* heldTube = nullptr;
     Sprite* tubeBox = nullptr;
     Sprite* tubeAnimation = nullptr;
     Sprite* stitches = nullptr;
     Sprite* stitchesOnThumb = nullptr;
-    // The plaster designer's knife and its hidden hit box (the designer moves them).
-    Sprite* plasterKnife = nullptr;
-    Sprite* plasterKnifeBox = nullptr;
     Sprite* heldBelt = nullptr;
-    Sprite* clockOverlay = nullptr;
-    Sprite* clockFace = nullptr;
-    Sprite* clockHand = nullptr;
-    Sprite* hintIndicator = nullptr;
-    // The burst of the last completion (each completion replaces it).
-    // Owning: the burst leaves the scene by itself once it has finished, and may be read
-    // after that.
-    stagekit::Ref<Particles> finishParticle;
 
     // --- the board's state ---------------------------------------------------------------
-    // Per drop: 0 dry and hidden, 1 revealed by the shower (or untouched since the start), 2
-    // sucked by the vacuum.
-    Numbered<int, 50, 0> dropState;
     // Per thorn: 0 in the skin, 1 gripped, 2 pulled out.
     Numbered<int, 2, 0> thornState;
     Numbered<stagekit::Vec2, 3, 0> smallGermHome;

@@ -9,6 +9,7 @@
 #include "common/SceneNavigation.hpp"
 #include "common/demoClass.hpp"
 #include "kit/Canvas.hpp"
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVBeganMenu.hpp"
 #include "kit/NUVButton.hpp"
@@ -36,6 +37,8 @@
 using namespace stagekit;
 
 namespace {
+
+using canvas::design;
 
 // The snapshot of the painted hand, read by the design studio as its background.
 // written-file: "Image_Save.png"
@@ -80,10 +83,6 @@ constexpr float kTattooToolDelay = 0.2f;
 constexpr float kToolSlide = 0.5f;
 // Design points far off the screen, where the held brush waits until a polish is chosen.
 constexpr Vec2 kParked{-1000000, -1000000};
-
-Vec2 design(Vec2 canvasPoint) {
-    return canvas::toDesign(canvasPoint.x, canvasPoint.y);
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "common/BoardPiece.hpp"
 #include "common/PickerReport.hpp"
 #include "kit/Canvas.hpp"
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
@@ -28,6 +29,8 @@
 using namespace stagekit;
 
 namespace {
+
+using canvas::design;
 
 // Where the nails are (canvas units), from the thumb (1) to the little finger (5).
 constexpr Vec2 kNailAnchors[NailPolish::kNails] = {
@@ -100,10 +103,6 @@ constexpr Color3B polishColourTable[] = {
     {79, 192, 51},  {197, 200, 39}, {200, 39, 57}, {117, 39, 193}, {198, 75, 224},
 };
 constexpr int kFirstPolishTag = 1001;
-
-Vec2 design(Vec2 canvasPoint) {
-    return canvas::toDesign(canvasPoint.x, canvasPoint.y);
-}
 
 // The brush tip for a finger at p (window points).
 Vec2 tipFor(Vec2 p) {

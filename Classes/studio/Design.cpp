@@ -4,6 +4,7 @@
 #include "common/SceneNavigation.hpp"
 #include "common/demoClass.hpp"
 #include "kit/Canvas.hpp"
+#include "kit/CanvasGeometry.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVArray.hpp"
 #include "kit/NUVButtonImage.hpp"
@@ -11,6 +12,7 @@
 #include "kit/NUVScrollview.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
+#include "kit/SceneHolding.hpp"
 
 #include "stagekit/BadFiles.hpp"
 #include "stagekit/Director.hpp"
@@ -32,6 +34,8 @@ NUVScroll* Buttons_Button_Panel_Menu = nullptr;
 NUVScroll* Stickers_Button_Panel_Menu = nullptr;
 
 namespace {
+
+using canvas::design;
 
 // The salon's snapshot of the painted hand, written just before the studio opens.
 // written-file: "Image_Save.png"
@@ -78,10 +82,6 @@ constexpr float kStickerSlide = 0.5f;
 // Where the clear button sends the stickers (design points), far outside the window.
 constexpr Vec2 kStickerAway{54665464.0f, 6465465856.0f};
 
-Vec2 design(Vec2 p) {
-    return canvas::toDesign(p.x, p.y);
-}
-
 // The palette entry of a palette item's tag, or 0 when the tag is not one.
 int entryOf(int tag, int base, int count) {
     const int n = tag - base;
@@ -102,19 +102,11 @@ Design::~Design() {
 }
 
 Scene* Design::scene() {
-    Scene* scene = Scene::create();
-    if (Design* layer = Design::create()) scene->addChild(layer);
-    return scene;
+    return sceneHolding<Design>();
 }
 
 Design* Design::create() {
-    auto* layer = new Design();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createAutoreleased<Design>();
 }
 
 std::string Design::savedPicturePath() {

@@ -9,6 +9,7 @@
 #include "kit/NUVString.hpp"
 #include "treatment/BandAidGlobalView.hpp"
 #include "treatment/FinishBurst.hpp"
+#include "treatment/StateCodes.hpp"
 
 #include "stagekit/Log.hpp"
 #include "stagekit/ParticleSystem.hpp"
@@ -84,7 +85,8 @@ void BandAidExchange::poll() {
             bandaidSelectionCheck = false;
             cutPending[k] = 0;
             host_.bandAidChoiceTaken(cutIndex);
-            if (rules_.neutralMood == BandAidRules::Moment::AtChoice) host_.bandAidMood(10);
+            if (rules_.neutralMood == BandAidRules::Moment::AtChoice)
+                host_.bandAidMood(MoodState::kNeutral);
             runClock();
             host_.bandAidRemoveAfter(kRemoveAfter);
             if (likeItLast) NUVSound::playEffect("bandage i like it.m4a");
@@ -147,7 +149,8 @@ void BandAidExchange::removeBandAid() {
     }
     if (rules_.sadAtRemoval == BandAidRules::Sad::AfterTheCut) host_.bandAidSadFace();
     bandageStage[k] = kTreated;
-    if (rules_.neutralMood == BandAidRules::Moment::AtRemoval) host_.bandAidMood(10);
+    if (rules_.neutralMood == BandAidRules::Moment::AtRemoval)
+        host_.bandAidMood(MoodState::kNeutral);
     host_.bandAidFinishAfter(kFinishAfter);
 }
 

@@ -55,3 +55,18 @@ void LegMotion::shock(Node* leg) {
                              nullptr),
         nullptr));
 }
+
+void LegMotion::still(Node* leg) {
+    if (!leg) return;
+    leg->stopAllActions();
+    leg->setScaleX(1);
+    leg->setScaleY(1);
+    leg->setRotation(0);
+}
+
+void LegMotion::shiver(Node* leg) {
+    if (!leg) return;
+    leg->runAction(NUVRepeatForever::applyRepeatForever(
+        NUVSequence::applySequence(NUVMoveBy::applyMove(0.05f, 5 * canvas::sx, 0),
+                                   NUVMoveBy::applyMove(0.05f, -5 * canvas::sx, 0), nullptr)));
+}

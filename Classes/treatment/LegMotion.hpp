@@ -24,6 +24,10 @@ public:
     static void sway(stagekit::Node* leg);
     // The pain squash (0.6 s): down to (0.97, 0.95) while dropping 10 units, then back.
     static void shock(stagekit::Node* leg);
+    // Still where it is: every action stopped, scale 1, no turn (a tool's leg reset).
+    static void still(stagekit::Node* leg);
+    // The ice's shiver while it cools: 5 units right and back, 0.05 s each way, forever.
+    static void shiver(stagekit::Node* leg);
 
     // How long after a squash the scene restarts the sway.
     static constexpr float kShockTime = 0.6f;

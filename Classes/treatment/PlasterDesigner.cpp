@@ -6,6 +6,7 @@
 #include "treatment/PlasterStroke.hpp"
 
 #include "kit/Canvas.hpp"
+#include "kit/CanvasGeometry.hpp"
 #include "kit/MaskNode.hpp"
 #include "kit/MenuPanel.hpp"
 #include "kit/NUVArray.hpp"
@@ -31,6 +32,7 @@
 #include <utility>
 
 using namespace stagekit;
+using canvas::design;
 using canvas::s;
 using canvas::sx;
 using canvas::sy;
@@ -66,10 +68,6 @@ constexpr ButtonSlide kEraserSlide{454, 166, 0.3f};
 constexpr ButtonSlide kTickSlide{558, 171, 0.6f};
 constexpr ButtonSlide kKnifeSlide{658, 166, 0.9f};
 constexpr float kSlideTime = 0.5f;
-
-Vec2 design(Vec2 c) {
-    return toDesign(c.x, c.y);
-}
 
 // Removes a node from wherever it is and lets go of it (nothing when null or already out).
 template <class T>

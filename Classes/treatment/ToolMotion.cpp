@@ -3,6 +3,8 @@
 #include "kit/NUVActions.hpp"
 #include "kit/NUVImage.hpp"
 
+#include "stagekit/actions/RotateActions.hpp"
+
 using namespace stagekit;
 
 void ToolMotion::pickUp(Node* sprite, Vec2 home, Vec2 base) {
@@ -56,6 +58,16 @@ void ToolMotion::glideHome(Node* sprite, Vec2 home) {
     const Vec2 p = canvas::toDesign(home.x, home.y);
     sprite->runAction(NUVSequence::applySequence(NUVMoveTo::applyMove(kGlideTime, p.x, p.y),
                                                  NUVHide::create(), nullptr));
+}
+
+void ToolMotion::glideHomeTurning(Node* sprite, Vec2 home, float angle) {
+    if (!sprite) return;
+    sprite->stopAllActions();
+    const Vec2 p = canvas::toDesign(home.x, home.y);
+    sprite->runAction(NUVSequence::applySequence(
+        NUVSpawn::applySpawn(NUVMoveTo::applyMove(kGlideTime, p.x, p.y),
+                             RotateTo::create(kGlideTime, angle), nullptr),
+        NUVHide::create(), nullptr));
 }
 
 void ToolMotion::callAfter(Node* node, float delay, FiniteTimeAction* call) {

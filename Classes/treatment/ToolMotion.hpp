@@ -65,6 +65,8 @@ public:
     }
     // The glide alone: stop, move home (canvas) in 0.5 s, hide.
     static void glideHome(stagekit::Node* sprite, stagekit::Vec2 home);
+    // The same glide turning to angle (absolute degrees) on the way.
+    static void glideHomeTurning(stagekit::Node* sprite, stagekit::Vec2 home, float angle);
     // Runs call on the node after delay seconds.
     static void callAfter(stagekit::Node* node, float delay, stagekit::FiniteTimeAction* call);
 

@@ -7,17 +7,26 @@
 #include "kit/NUVButton.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
+#include "kit/NUVTimer.hpp"
 #include "treatment/BandAidGlobalView.hpp"
+#include "treatment/FinishBurst.hpp"
+#include "treatment/StateCodes.hpp"
+#include "treatment/ToolMotion.hpp"
+#include "treatment/TreatmentBoard.hpp"
 
 #include "stagekit/Director.hpp"
 #include "stagekit/Layer.hpp"
 #include "stagekit/Log.hpp"
 #include "stagekit/Menu.hpp"
+#include "stagekit/ParticleSystem.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/Sprite.hpp"
 #include "stagekit/TouchDispatcher.hpp"
 #include "stagekit/TransitionFades.hpp"
 #include "stagekit/actions/CallFunc.hpp"
+
+#include <algorithm>
+#include <cassert>
 
 using namespace stagekit;
 
@@ -175,8 +184,8 @@ void TreatmentScene::SettingShow() {
 }
 
 void TreatmentScene::settleMood() {
-    if (moodState != 10) return;
-    moodState = 0;
+    if (moodState != MoodState::kNeutral) return;
+    moodState = MoodState::kNone;
     if (PatientRig* rig = patientRig()) rig->NormalExpression();
 }
 
@@ -270,7 +279,7 @@ void TreatmentScene::method_one(Object*) {
 
 void TreatmentScene::keyBackClicked() {
     if (popupOpen == 1) {
-        if (BandAidGlobalView* picker = pickerHeld()) picker->bandAidCloseAction();
+        if (BandAidGlobalView* picker = bandAidPicker) picker->bandAidCloseAction();
         popupOpen = 0;
         return;
     }
@@ -291,6 +300,148 @@ void TreatmentScene::xtDoubleTapGesture(Vec2) {
 
 void TreatmentScene::touchesCancelled(const TouchSet& touches, Event* event) {
     endCancelledTouches(touches, event);
+}
+
+// --- the band-aid's flow ----------------------------------------------------------------------
+// The named steps are one-line calls into the exchange; its timers and delays are the scene's
+// own (cancelling all the scene's timers stops a waiting poll).
+
+void TreatmentScene::BandagesClassCall() {
+    bandAid.openPicker();
+}
+
+void TreatmentScene::BandagesSelectCheck(float) {
+    bandAid.poll();
+}
+
+void TreatmentScene::BandageClock_Sound() {
+    bandAid.clockSound();
+}
+
+void TreatmentScene::Bandages1RemoveCounter() {
+    bandAid.removeBandAid();
+}
+
+void TreatmentScene::bandAidFinish() {
+    bandAid.finish();
+}
+
+void TreatmentScene::wireBandAid(std::initializer_list<Sprite*> cuts,
+                                 std::initializer_list<Sprite*> bandAids) {
+    BandAidExchange::Pieces pieces{.scene = this,
+                                   .legLayer = legLayer,
+                                   .dish = board_->dish,
+                                   .clockOverlay = board_->clockOverlay,
+                                   .clockFace = board_->clockFace,
+                                   .clockHand = board_->clockHand,
+                                   .cuts = static_cast<int>(cuts.size())};
+    std::copy(cuts.begin(), cuts.end(), pieces.cut.begin());
+    std::copy(bandAids.begin(), bandAids.end(), pieces.bandAid.begin());
+    bandAid.wire(pieces);
+}
+
+void TreatmentScene::lightNextArrowIf(int page) {
+    if (pageGateMet(page)) NUVButtonImage::applyAlpha(tray.nextArrow.item, kLit);
+}
+
+// --- the girl ---------------------------------------------------------------------------------
+
+PatientRig& TreatmentScene::girl() const {
+    PatientRig* rig = patientRig();
+    assert(rig && "the girl is made by the set-up, before any tool can be touched");
+    return *rig;
+}
+
+void TreatmentScene::normalLater(float) {
+    girl().NormalExpression();
+}
+
+void TreatmentScene::sadLater(float) {
+    girl().sadExpression();
+}
+
+void TreatmentScene::tiredLater(float) {
+    girl().tiredExpression();
+}
+
+// --- the tools' cycle -------------------------------------------------------------------------
+
+void TreatmentScene::hideToolButton(int button) {
+    NUVButton::applyHidden(tray.at(static_cast<std::size_t>(button)).button.menu, true);
+}
+
+void TreatmentScene::showToolButton(int button) {
+    NUVButton::applyHidden(tray.at(static_cast<std::size_t>(button)).button.menu, false);
+}
+
+void TreatmentScene::returnToolButton(int button) {
+    showToolButton(button);
+    BTN_ENABLE();
+    NUVSound::playEffect("palce back all tools sound.m4a");
+}
+
+void TreatmentScene::completeTask(std::uint8_t& done, int page, Vec2 at, int z, bool hideHint,
+                                  Node* parent) {
+    done = 1;
+    lightNextArrowIf(page);
+    if (hideHint) ToolMotion::hideHint(board_->hintIndicator);
+    board_->finishParticle = FinishBurst::play(parent ? parent : this, at, z);
+}
+
+void TreatmentScene::bandAidFreeze() {
+    BTN_DISBLE();
+}
+
+void TreatmentScene::bandAidUnfreeze() {
+    BTN_ENABLE();
+}
+
+void TreatmentScene::bandAidButtonEnabled(bool enabled) {
+    tray.at(static_cast<std::size_t>(bandAidButton_)).button.menu->setEnabled(enabled);
+}
+
+void TreatmentScene::bandAidPopupOpen(int open) {
+    popupOpen = open;
+}
+
+void TreatmentScene::bandAidPickerOpened(BandAidGlobalView* picker) {
+    bandAidPicker = picker;
+}
+
+void TreatmentScene::bandAidPoll(bool on) {
+    if (on)
+        NUVTimer::NUVSchedule(this, &TreatmentScene::BandagesSelectCheck);
+    else
+        NUVTimer::NUVUnschedule(this, &TreatmentScene::BandagesSelectCheck);
+}
+
+void TreatmentScene::bandAidRemoveAfter(float delay) {
+    runAction(NUVSequence::applySequence(
+        NUVDelayTime::applyDelayTime(delay),
+        CallFunc::create(this, &TreatmentScene::Bandages1RemoveCounter), nullptr));
+}
+
+void TreatmentScene::bandAidFinishAfter(float delay) {
+    runAction(NUVSequence::applySequence(NUVDelayTime::applyDelayTime(delay),
+                                         CallFunc::create(this, &TreatmentScene::bandAidFinish),
+                                         nullptr));
+}
+
+void TreatmentScene::bandAidMood(int mood) {
+    moodState = mood;
+}
+
+void TreatmentScene::bandAidSadFace() {
+    if (PatientRig* rig = patientRig()) rig->sadExpression();
+}
+
+void TreatmentScene::bandAidCutTreated(int) {
+    // The band-aid's page may now be done (the last page has no arrow to light).
+    lightNextArrowIf(tray.at(static_cast<std::size_t>(bandAidButton_)).slots[0].page);
+}
+
+void TreatmentScene::bandAidBurst(ParticleSystem* burst) {
+    board_->finishParticle = burst;
 }
 
 // --- self-check -----------------------------------------------------------------------------

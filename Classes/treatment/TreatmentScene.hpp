@@ -10,11 +10,14 @@
 // own order (the order fixes the draw order among equal z and the order of the random draws).
 // What differs between the scenes is either a switch of FrameRules or one of the hooks: the
 // page gates, the lights, the pending mood, the next scene, the open picker and what counts
-// as a held tool or an open close-up. See docs/adding-a-scene.md.
+// as a held tool or an open close-up. The frame also runs the band-aid's flow on a cut for
+// every scene (BandAidExchange, with the scene's row of rules): its named steps and its hooks
+// are the frame's. See docs/treatment-scene.md.
 
 #include "common/SceneSelfCheck.hpp"
 #include "kit/XTLayer.hpp"
 #include "patient/PatientRigHost.hpp"
+#include "treatment/BandAidExchange.hpp"
 #include "treatment/FrameRules.hpp"
 #include "treatment/ItemMenu.hpp"
 #include "treatment/NextPulse.hpp"
@@ -23,10 +26,12 @@
 
 #include "kit/NUVBeganMenu.hpp"
 #include "kit/NUVButtonImage.hpp"
+#include "kit/SceneHolding.hpp"
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/Scene.hpp"
 
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -39,8 +44,9 @@ class Value;
 } // namespace stagekit
 
 class BandAidGlobalView;
+struct TreatmentBoard;
 
-class TreatmentScene : public PatientRigHost<XTLayer>, public SceneSelfCheck {
+class TreatmentScene : public PatientRigHost<XTLayer>, public SceneSelfCheck, private BandAidHost {
 public:
     // --- freezing: every tool use lies between a BTN_DISBLE and a BTN_ENABLE ----------------
     // The menu button out of reach, the Next button and the arrows hidden, the tray disabled.
@@ -80,16 +86,31 @@ public:
     // tool goes back and the tray comes back as after a lift.
     void touchesCancelled(const stagekit::TouchSet& touches, stagekit::Event* event) override;
 
+    // --- the band-aid's picker and its flow on a cut --------------------------------------
+    // Opens the picker over the scene and starts polling for its report.
+    void BandagesClassCall();
+    // Every frame while the picker is open: takes its report and dresses the band-aid; once
+    // the band-aid is off, the sparkle at the treated cut.
+    void BandagesSelectCheck(float dt);
+    // The clock's ticking on, then off.
+    void BandageClock_Sound();
+    // The band-aid comes off into the dish and the cut is treated; 2.5 s later the frame is
+    // free.
+    void Bandages1RemoveCounter();
+
     // Stuck: a tool follows no finger (none is down), or the frame is frozen with no tool
     // held, no paging running and nothing open that closes itself.
     std::string stuckReason() const override;
 
 protected:
-    explicit TreatmentScene(FrameRules rules) : rules_(rules) {}
-
-    // A new scene holding a new Layer made by its create() (a scene's static scene()).
-    template <class Layer>
-    static stagekit::Scene* sceneHolding();
+    // A frame without a board of its own (no band-aid flow).
+    explicit TreatmentScene(FrameRules rules) : bandAid(*this, BandAidRules{}), rules_(rules) {}
+    // A scene's frame: its switches, its board (built by the scene later: only kept here), the
+    // rules of its band-aid's flow and the tray button of its band-aid.
+    TreatmentScene(FrameRules rules, TreatmentBoard& board, BandAidRules bandAidRules,
+                   int bandAidButton)
+        : bandAid(*this, bandAidRules), rules_(rules), board_(&board),
+          bandAidButton_(bandAidButton) {}
 
     // --- building blocks of the set-up, in the order each scene calls them -------------------
     // The window size (the 320 x 480 design space).
@@ -121,9 +142,6 @@ protected:
     virtual void settleMood();
     // The scene the Next button opens.
     virtual stagekit::Scene* nextScene() = 0;
-    // The band-aid picker the scene opened last, which the back key closes while popupOpen is
-    // 1 (null: none yet).
-    virtual BandAidGlobalView* pickerHeld() const { return nullptr; }
     // Called by the paging after the page being left started down, and before the page being
     // shown starts up (what a scene does to a button that serves two pages beyond the tray's
     // own rule, such as its opacity there).
@@ -143,6 +161,44 @@ protected:
     virtual bool closeUpOpen() const { return popupOpen == 1; }
     // Between a BTN_DISBLE and the next BTN_ENABLE (a board pick-up waits for a free frame).
     bool frameFrozen() const { return frozen_; }
+    // The next arrow lit when every tool of page is done (after a completion there).
+    void lightNextArrowIf(int page);
+    // The band-aid's flow is given the board's cuts and the band-aids shown on them, in order
+    // (once the board is built), with the board's dish and clock.
+    void wireBandAid(std::initializer_list<stagekit::Sprite*> cuts,
+                     std::initializer_list<stagekit::Sprite*> bandAids);
+    // The picker's choice is on cut k's band-aid: a scene that keeps a "placed, not answered
+    // yet" flag of its own clears it here.
+    void bandAidChoiceTaken(int cut) override { (void)cut; }
+
+    // The girl (always there once the set-up has run: no tool is touched before).
+    PatientRig& girl() const;
+    // One-shot faces the tools schedule on the scene (cancelled with every other timer of the
+    // scene): the neutral, the sad and the tired face.
+    void normalLater(float dt);
+    void sadLater(float dt);
+    void tiredLater(float dt);
+
+    // --- a tool's cycle, by the scene's tool table (ToolCycle.hpp) ------------------------
+    // The pick-up of the tool whose tray button is button (a BTN_*Action).
+    template <class Row>
+    void pickUpTool(std::span<const Row> rows, int button, typename Row::ToolsType& tools,
+                    typename Row::BoardType& board);
+    // Every tool in the finger put back, in table order (Reset_Flag).
+    template <class Row>
+    void putBackTools(std::span<const Row> rows, typename Row::ToolsType& tools,
+                      typename Row::BoardType& board);
+    // A close animation's button hidden; an open animation's button shown again.
+    void hideToolButton(int button);
+    void showToolButton(int button);
+    // The usual open animation: the button back, the frame free, "palce back all tools
+    // sound.m4a".
+    void returnToolButton(int button);
+    // The completion step: the done flag; the next arrow lit if the page is now done; the hint
+    // away (unless kept); the sparkle at a design point on parent (the scene when null) at z,
+    // kept as the board's finishParticle.
+    void completeTask(std::uint8_t& done, int page, stagekit::Vec2 at, int z, bool hideHint = true,
+                      stagekit::Node* parent = nullptr);
 
     // --- the frame's members ----------------------------------------------------------------
     stagekit::Size winSize;
@@ -163,6 +219,11 @@ protected:
     int toolPage = 1;
     TreatmentTray tray;
     NextPulse nextPulse;
+    // The band-aid's flow on the scene's cuts.
+    BandAidExchange bandAid;
+    // The band-aid picker opened last, which the back key closes while popupOpen is 1 (null:
+    // none yet). Not owning: a child of the scene, which keeps it after it has hidden itself.
+    BandAidGlobalView* bandAidPicker = nullptr;
 
 private:
     // Turns from page to page: down, then up; the last button up unfreezes the frame.
@@ -175,19 +236,32 @@ private:
     // An arrow's item in its began-menu at (x, 210), scale 0.8 s, at its opacity.
     ItemMenu addArrow(stagekit::MenuItemImage* item, float x, int opacity);
 
+    // The band-aid flow's hooks: the frame's own operations and members, the scene's timers.
+    void bandAidFreeze() override;
+    void bandAidUnfreeze() override;
+    void bandAidButtonEnabled(bool enabled) override;
+    void bandAidPopupOpen(int open) override;
+    void bandAidPickerOpened(BandAidGlobalView* picker) override;
+    void bandAidPoll(bool on) override;
+    void bandAidRemoveAfter(float delay) override;
+    void bandAidFinishAfter(float delay) override;
+    void bandAidMood(int mood) override;
+    void bandAidSadFace() override;
+    void bandAidCutTreated(int cut) override;
+    void bandAidBurst(stagekit::ParticleSystem* burst) override;
+    // The flow's last step, run by an action on the scene: the burst, then the free frame.
+    void bandAidFinish();
+
     FrameRules rules_;
+    // Not owning: a member of the scene (null for a frame without a board).
+    TreatmentBoard* board_ = nullptr;
+    // The band-aid's tray button (its index in the tray; -1: none).
+    int bandAidButton_ = -1;
     // Between a BTN_DISBLE and the next BTN_ENABLE.
     bool frozen_ = false;
     // A paging (or the set-up's rise) is on its way to its BTN_ENABLE.
     bool trayMoving_ = false;
 };
-
-template <class Layer>
-stagekit::Scene* TreatmentScene::sceneHolding() {
-    stagekit::Scene* scene = stagekit::Scene::create();
-    if (Layer* layer = Layer::create()) scene->addChild(layer);
-    return scene;
-}
 
 template <class Scene>
 void TreatmentScene::addTray(std::span<const TrayRow<Scene>> rows) {

@@ -80,7 +80,7 @@ TEST_F(BandAidFlowTest, TheDropOpensThePickerAndTheChosenPrintGoesOnTheCut) {
         const bool ticking = clock >= 0 && audio->playing().contains(
                                                audio->calls()[static_cast<std::size_t>(clock)].id);
         EXPECT_EQ(ticking, m.ticking);
-        EXPECT_EQ(phase->bandAids.bandageStage[0] == 9, !m.onCut);
+        EXPECT_EQ(phase->bandAid.bandageStage[0] == 9, !m.onCut);
         EXPECT_EQ(!frozen(), m.free);
     }
     EXPECT_TRUE(shows(board().smallCut, "Clean.png"));
@@ -106,7 +106,7 @@ TEST_F(BandAidFlowTest, TheSadFaceComesFirstAsTheBandAidComesOffAndTheClockShows
     audio->setHook([&](const RecordingAudioBackend::Call& c) {
         if (c.op == RecordingAudioBackend::Op::Play && c.path.ends_with("/no.m4a"))
             sad.push_back({shows(board().smallCut, "Clean.png"), board().cutBandAid->getZOrder(),
-                           phase->bandAids.bandageStage[0]});
+                           phase->bandAid.bandageStage[0]});
     });
     // The clock's face as an earlier use would have left it, were there one.
     const float faceScale = 0.8f * canvas::s;
@@ -158,7 +158,7 @@ TEST_F(BandAidFlowTest, AStaleReportIsNotTakenByTheNewPicker) {
     dropOnCut();
     advance(0.5f);
     EXPECT_EQ(phase->popupOpen, 1) << "the picker is still open, waiting for a choice";
-    EXPECT_EQ(phase->bandAids.bandageStage[0], 1);
+    EXPECT_EQ(phase->bandAid.bandageStage[0], 1);
     EXPECT_TRUE(phase->BandagesView->isVisible());
 }
 

@@ -246,7 +246,7 @@ TEST_F(ScissorsTest, TheScissorsCutTheStitchesOnlyOnceTheBandAidIsOff) {
     };
     sweepThreads();
     EXPECT_EQ(tools().threadsCut, 0) << "the band-aid is not off yet";
-    phase->bandAids.bandageStage[0] = BandAidExchange::kTreated;
+    phase->bandAid.bandageStage[0] = BandAidExchange::kTreated;
     sweepThreads();
     EXPECT_EQ(tools().threadsCut, 9);
     for (int i = 1; i <= 9; ++i)

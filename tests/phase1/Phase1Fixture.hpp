@@ -38,7 +38,7 @@ public:
         return layer;
     }
     using Limbwick_Phase1::BandagesView;
-    using Limbwick_Phase1::bandAids;
+    using Limbwick_Phase1::bandAid;
     using Limbwick_Phase1::board;
     using Limbwick_Phase1::closeUp;
     using Limbwick_Phase1::toolHeld;

@@ -29,7 +29,7 @@ protected:
     // Picks the band-aid and drops it on cut k.
     void dropOn(int k) {
         phase->BTN_BandageAction(nullptr);
-        phase->bandAidStep(board().bandageCut[k]->getPosition());
+        phase->Bandages_Moved(board().bandageCut[k]->getPosition());
     }
     // Taps band-aid n in the open picker and runs frames until the scene has taken the report;
     // the clock then starts.
@@ -159,7 +159,7 @@ TEST_F(BandAidTest, ThreeCutsOneAfterTheOtherOpenThePageAndTickEachTime) {
     // With every cut healed the band-aid is picked without a hint and dropping it does nothing.
     phase->BTN_BandageAction(nullptr);
     EXPECT_FALSE(board().hintIndicator->isVisible());
-    for (int k = 0; k < 3; ++k) phase->bandAidStep(board().bandageCut[k]->getPosition());
+    for (int k = 0; k < 3; ++k) phase->Bandages_Moved(board().bandageCut[k]->getPosition());
     EXPECT_EQ(tools().bandAidHeld, 1);
 }
 
@@ -169,10 +169,10 @@ TEST_F(BandAidTest, APendingCutIsSkippedAndTheNextCutTakesTheBandAid) {
     // the tray, which is frozen): cut 0 takes nothing, cut 1 takes it.
     tools().bandAidHeld = 1;
     board().heldBandAid->setVisible(true);
-    phase->bandAidStep(board().bandageCut[0]->getPosition());
+    phase->Bandages_Moved(board().bandageCut[0]->getPosition());
     EXPECT_EQ(tools().bandAidHeld, 1);
     EXPECT_EQ(phase->bandAid.cutIndex, 0);
-    phase->bandAidStep(board().bandageCut[1]->getPosition());
+    phase->Bandages_Moved(board().bandageCut[1]->getPosition());
     EXPECT_EQ(tools().bandAidHeld, 0);
     EXPECT_EQ(phase->bandAid.cutIndex, 1);
     EXPECT_EQ(phase->bandAid.bandageStage[1], 1);

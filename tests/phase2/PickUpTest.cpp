@@ -49,8 +49,8 @@ void thumbReady(Phase2Probe& p) {
     p.tools.thumbCreamed = 1;
     p.tools.stitchesPlaced = 1;
 }
-auto pickStitches = [](Phase2Probe& p) { p.pickStitches(p.board.stitches->getPosition()); };
-auto pickRoll = [](Phase2Probe& p) { p.pickRoll(p.board.plasterRoll->getPosition()); };
+auto Stitches_Began = [](Phase2Probe& p) { p.Stitches_Began(p.board.stitches->getPosition()); };
+auto Roll_Began = [](Phase2Probe& p) { p.Roll_Began(p.board.plasterRoll->getPosition()); };
 
 const Gate kGates[] = {
     {"ice", nothing, tray(&P2::BTN_IceAction), &Phase2Tools::iceHeld, true},
@@ -89,27 +89,27 @@ const Gate kGates[] = {
          p.tools.beltDone = 1;
      },
      tray(&P2::BTN_BeltAction), &Phase2Tools::beltHeld, false},
-    {"stitches before the thumb is creamed", nothing, pickStitches, &Phase2Tools::stitchesHeld,
+    {"stitches before the thumb is creamed", nothing, Stitches_Began, &Phase2Tools::stitchesHeld,
      false, false},
     {"stitches once the thumb is creamed", [](Phase2Probe& p) { p.tools.thumbCreamed = 1; },
-     pickStitches, &Phase2Tools::stitchesHeld, true, false},
+     Stitches_Began, &Phase2Tools::stitchesHeld, true, false},
     {"stitches once placed",
      [](Phase2Probe& p) {
          p.tools.thumbCreamed = 1;
          p.tools.stitchesPlaced = 1;
      },
-     pickStitches, &Phase2Tools::stitchesHeld, false, false},
-    {"roll", nothing, pickRoll, &Phase2Tools::rollHeld, true},
+     Stitches_Began, &Phase2Tools::stitchesHeld, false, false},
+    {"roll", nothing, Roll_Began, &Phase2Tools::rollHeld, true},
     {"roll while a plaster board is open",
      [](Phase2Probe& p) {
          p.tools.thumbPlasterReady = 1;
          p.board.thumbPlaster->setVisible(true);
          p.designer->firstOpenTaps(p.board.thumbPlaster->getPosition());
      },
-     pickRoll, &Phase2Tools::rollHeld, false},
-    {"roll once it is on the leg", [](Phase2Probe& p) { p.tools.rollDone = 1; }, pickRoll,
+     Roll_Began, &Phase2Tools::rollHeld, false},
+    {"roll once it is on the leg", [](Phase2Probe& p) { p.tools.rollDone = 1; }, Roll_Began,
      &Phase2Tools::rollHeld, false},
-    {"roll over a frozen frame", [](Phase2Probe& p) { p.BTN_DISBLE(); }, pickRoll,
+    {"roll over a frozen frame", [](Phase2Probe& p) { p.BTN_DISBLE(); }, Roll_Began,
      &Phase2Tools::rollHeld, false},
 };
 

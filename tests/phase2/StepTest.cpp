@@ -58,27 +58,27 @@ struct Progress {
 const Progress kProgress[] = {
     // The red finger fades by 5 from 255; with the swelling gone the task ends in the move
     // that takes it to 0.
-    {"ice on the red finger", &P2::BTN_IceAction, &P2::iceStep,
+    {"ice on the red finger", &P2::BTN_IceAction, &P2::Ice_Moved,
      [](const Phase2Board& b) { return b.redFinger->getPosition(); },
      [](const Phase2Board& b) { return NUVImage::fetchAlpha(b.redFinger); }, 250, 50,
      &Phase2Tools::iceDone, [](Phase2Probe& p) { p.board.swelling->setScale(0); }},
     // The swelling shrinks by 0.02 from s; the move after it passes 0 sets it to 0 and ends it.
-    {"ice on the swelling", &P2::BTN_IceAction, &P2::iceStep,
+    {"ice on the swelling", &P2::BTN_IceAction, &P2::Ice_Moved,
      [](const Phase2Board& b) { return b.swelling->getPosition(); },
      [](const Phase2Board& b) { return b.swelling->getScaleX(); }, s - 0.02f, 23,
      &Phase2Tools::iceDone, [](Phase2Probe& p) { p.board.redFinger->setOpacity(0); }},
     // The stain fades by 5 down to 30, then goes at once.
-    {"cotton", &P2::BTN_CottonAction, &P2::cottonStep,
+    {"cotton", &P2::BTN_CottonAction, &P2::Cotton_Moved,
      [](const Phase2Board& b) { return b.cottonStain->getPosition(); },
      [](const Phase2Board& b) { return NUVImage::fetchAlpha(b.cottonStain); }, 250, 45,
      &Phase2Tools::cottonDone},
     // The dirt fades by 3; the move after it reaches 0 ends the task.
-    {"shower", &P2::BTN_ShowerAction, &P2::showerStep,
+    {"shower", &P2::BTN_ShowerAction, &P2::Shower_Moved,
      [](const Phase2Board& b) { return b.dirtMask->getPosition(); },
      [](const Phase2Board& b) { return NUVImage::fetchAlpha(b.dirtMask); }, 252, 85,
      &Phase2Tools::showerDone},
     // The squirts grow by 6 until full; the move after ends the knife's task.
-    {"knife", &P2::BTN_PluckerAction, &P2::knifeStep,
+    {"knife", &P2::BTN_PluckerAction, &P2::Plucker_Moved,
      [](const Phase2Board& b) {
          const Vec2 pus = b.pus->getPosition();
          return Vec2{pus.x + 7 * sx, pus.y - 240 * sy};
@@ -108,11 +108,11 @@ TEST_F(StepTest, EachMovementChangesTheInjuryByItsStep) {
 TEST_F(StepTest, TheIceLoopsPlayOnceWhileOnTheFingerAndStopOffIt) {
     phase->BTN_IceAction(nullptr);
     mark();
-    moves(3, &P2::iceStep, board().redFinger->getPosition());
+    moves(3, &P2::Ice_Moved, board().redFinger->getPosition());
     EXPECT_EQ(count("Ice.m4a"), 1);
     EXPECT_EQ(count("Laugh.m4a"), 1);
     EXPECT_EQ(tools().fingerLoopsOn, 1);
-    phase->iceStep(at(700, 300));
+    phase->Ice_Moved(at(700, 300));
     EXPECT_EQ(tools().fingerLoopsOn, 0);
 }
 
@@ -121,7 +121,7 @@ TEST_F(StepTest, ScissorsCutOneHairAMoveTheFourthFirst) {
     // The box sits 100 above the finger: under it, hair 4's box.
     const Vec2 hair4 = board().hairBox[4]->getPosition();
     const Vec2 finger{hair4.x - 3 * sx, hair4.y - 100 * sy};
-    phase->scissorsStep(finger);
+    phase->Sisscer_Moved(finger);
     EXPECT_FALSE(board().nailHair[4]->isVisible());
     EXPECT_TRUE(board().nailHair[3]->isVisible());
     EXPECT_TRUE(board().hairClipping[4]->isVisible());
@@ -131,7 +131,7 @@ TEST_F(StepTest, ScissorsCutOneHairAMoveTheFourthFirst) {
     EXPECT_NEAR(canvasOf(board().hintIndicator).y, 683 + 20, 25);
     for (int k = 3; k >= 1; --k) {
         const Vec2 box = board().hairBox[k]->getPosition();
-        phase->scissorsStep({box.x - 3 * sx, box.y - 100 * sy});
+        phase->Sisscer_Moved({box.x - 3 * sx, box.y - 100 * sy});
         EXPECT_FALSE(board().nailHair[k]->isVisible());
     }
     EXPECT_EQ(tools().scissorsDone, 1);
@@ -154,18 +154,18 @@ TEST_F(StepTest, ThePlungerCountsOnlyPushesUpAndLeft) {
         SCOPED_TRACE(push.name);
         start();
         phase->BTN_InjectionAction(nullptr);
-        phase->injectionStep(board().injectionSpot->getPosition());
+        phase->Injection_Moved(board().injectionSpot->getPosition());
         ASSERT_EQ(tools().syringeDocked, 1);
         const Vec2 p = board().plungerBox->getPosition();
         const Vec2 inside{p.x, p.y + 4};
-        phase->plungerStep({inside.x + push.by.x, inside.y + push.by.y}, inside);
+        phase->Plunger_Moved({inside.x + push.by.x, inside.y + push.by.y}, inside);
         EXPECT_NEAR(board().injectionWound->getScaleX(), push.counts ? s - 0.05f : s, 1e-5f);
     }
 }
 
 TEST_F(StepTest, FivePushesFinishTheInjectionAndTheSyringeGoesHome) {
     phase->BTN_InjectionAction(nullptr);
-    phase->injectionStep(board().injectionSpot->getPosition());
+    phase->Injection_Moved(board().injectionSpot->getPosition());
     EXPECT_EQ(tools().injectionHeld, 0);
     EXPECT_TRUE(phase->frameFrozen());
     // Lifting the finger while docked leaves the tray frozen.
@@ -175,7 +175,7 @@ TEST_F(StepTest, FivePushesFinishTheInjectionAndTheSyringeGoesHome) {
     for (int i = 1; i <= 5; ++i) {
         const Vec2 p = board().plungerBox->getPosition();
         const Vec2 inside{p.x, p.y + 4};
-        const bool done = phase->plungerStep({inside.x - 1, inside.y + 1}, inside);
+        const bool done = phase->Plunger_Moved({inside.x - 1, inside.y + 1}, inside);
         EXPECT_EQ(done, i == 5) << i;
     }
     EXPECT_EQ(tools().injectionDone, 1);
@@ -188,13 +188,13 @@ TEST_F(StepTest, FivePushesFinishTheInjectionAndTheSyringeGoesHome) {
 
 TEST_F(StepTest, TheShowerStaysBelowItsTopAndTheVacuumLeftOfItsEdge) {
     phase->BTN_ShowerAction(nullptr);
-    phase->showerStep(at(300, 980));
+    phase->Shower_Moved(at(300, 980));
     EXPECT_NEAR(canvasOf(board().heldShower).y, 900, 0.01f);
     EXPECT_NEAR(canvasOf(board().showerBox).x, 398, 0.01f);
     phase->Reset_Flag();
     advance(0.6f);
     phase->BTN_VaccumAction(nullptr);
-    phase->vacuumStep(at(600, 400));
+    phase->Vaccum_Moved(at(600, 400));
     EXPECT_NEAR(canvasOf(board().heldVacuum).x, 400, 0.01f);
     EXPECT_NEAR(canvasOf(board().vacuumNozzle).x, 460, 0.01f);
     // The suction box follows the finger without the limit.
@@ -205,7 +205,7 @@ TEST_F(StepTest, TheShowersWaterShowsDropsAndTheVacuumSucksThem) {
     phase->BTN_ShowerAction(nullptr);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(board().dropState[i], 0);
     // Drop 0 sits at (462, 594); the shower's water 98 right of the finger.
-    phase->showerStep(at(462 - 98, 594 - 25));
+    phase->Shower_Moved(at(462 - 98, 594 - 25));
     EXPECT_TRUE(board().waterDrop[0]->isVisible());
     EXPECT_EQ(board().dropState[0], 1);
     phase->Reset_Flag();
@@ -219,7 +219,7 @@ TEST_F(StepTest, TheShowersWaterShowsDropsAndTheVacuumSucksThem) {
     for (int i = 0; i < 50; ++i) {
         if (board().dropState[i] != 1) continue;
         const Vec2 d = board().waterDrop[i]->getPosition();
-        phase->vacuumStep({d.x - 70 * sx, d.y - 40 * sy});
+        phase->Vaccum_Moved({d.x - 70 * sx, d.y - 40 * sy});
     }
     EXPECT_EQ(tools().vacuumCount, 0);
     EXPECT_EQ(tools().vacuumDone, 1);
@@ -232,12 +232,12 @@ TEST_F(StepTest, TheGermKillerKillsGermOneThenThree) {
         const Vec2 germ = board().smallGerm[g]->getPosition();
         return Vec2{germ.x - 90 * sx, germ.y + 35 * sy};
     };
-    phase->germKillerStep(boxOver(1));
+    phase->GermKiller_Moved(boxOver(1));
     EXPECT_EQ(tools().germKilled[1], 1);
     EXPECT_EQ(tools().germKilled[3], 0);
     advance(0.25f);
     EXPECT_FALSE(board().smallGerm[1]->isVisible());
-    phase->germKillerStep(boxOver(3));
+    phase->GermKiller_Moved(boxOver(3));
     EXPECT_EQ(tools().germKillerDone, 1);
     EXPECT_TRUE(playedFile("wow its feel good now.m4a"));
 }
@@ -245,22 +245,22 @@ TEST_F(StepTest, TheGermKillerKillsGermOneThenThree) {
 TEST_F(StepTest, TheTubeOnPageOneLeavesTheThumbNail) {
     phase->BTN_TubeAction(nullptr);
     const Vec2 nail = board().thumbNail->getPosition();
-    phase->tubeStep({nail.x - 130 * sx, nail.y + 15 * sy});
+    phase->Tube_Moved({nail.x - 130 * sx, nail.y + 15 * sy});
     EXPECT_EQ(tools().tubeHeld, 1);
     EXPECT_EQ(tools().thumbCreamed, 0);
 }
 
 TEST_F(StepTest, TheStitchesDropOnTheThumbAndLightTheBelt) {
     tools().thumbCreamed = 1;
-    ASSERT_TRUE(phase->pickStitches(board().stitches->getPosition()));
-    phase->stitchesStep(at(600, 600));
+    ASSERT_TRUE(phase->Stitches_Began(board().stitches->getPosition()));
+    phase->Stitches_Moved(at(600, 600));
     EXPECT_EQ(tools().stitchesPlaced, 0);
     // Lifting the finger leaves the patch where it is.
     tools().stitchesHeld = 0;
     phase->Reset_Flag();
     EXPECT_NEAR(canvasOf(board().stitches).x, 600, 0.01f);
-    ASSERT_TRUE(phase->pickStitches(board().stitches->getPosition()));
-    phase->stitchesStep(board().stitchesOnThumb->getPosition());
+    ASSERT_TRUE(phase->Stitches_Began(board().stitches->getPosition()));
+    phase->Stitches_Moved(board().stitchesOnThumb->getPosition());
     EXPECT_EQ(tools().stitchesPlaced, 1);
     EXPECT_TRUE(board().stitchesOnThumb->isVisible());
     EXPECT_FALSE(board().stitches->isVisible());
@@ -272,7 +272,7 @@ TEST_F(StepTest, TheBeltPutsThePlasterOnTheThumb) {
     tools().stitchesPlaced = 1;
     tools().knifeDone = 1;
     phase->BTN_BeltAction(nullptr);
-    phase->beltStep(board().thumbNail->getPosition());
+    phase->Belt_Moved(board().thumbNail->getPosition());
     EXPECT_EQ(tools().beltDone, 1);
     EXPECT_EQ(tools().thumbPlasterReady, 1);
     EXPECT_TRUE(board().thumbPlaster->isVisible());
@@ -281,8 +281,8 @@ TEST_F(StepTest, TheBeltPutsThePlasterOnTheThumb) {
 }
 
 TEST_F(StepTest, AFinishedRollStaysParkedAndIsNotPickedAgain) {
-    ASSERT_TRUE(phase->pickRoll(board().plasterRoll->getPosition()));
-    phase->rollStep(board().rollTarget->getPosition());
+    ASSERT_TRUE(phase->Roll_Began(board().plasterRoll->getPosition()));
+    phase->Roll_Moved(board().rollTarget->getPosition());
     EXPECT_EQ(tools().rollDone, 1);
     EXPECT_EQ(tools().legPlasterReady, 1);
     EXPECT_TRUE(board().legPlaster->isVisible());
@@ -293,8 +293,8 @@ TEST_F(StepTest, AFinishedRollStaysParkedAndIsNotPickedAgain) {
     EXPECT_FALSE(board().plasterRoll->isVisible());
     EXPECT_NEAR(canvasOf(board().plasterRoll).y, 10000, 0.01f);
     mark();
-    EXPECT_FALSE(phase->pickRoll(at(150, 300)));
-    EXPECT_FALSE(phase->pickRoll(board().plasterRoll->getPosition()));
+    EXPECT_FALSE(phase->Roll_Began(at(150, 300)));
+    EXPECT_FALSE(phase->Roll_Began(board().plasterRoll->getPosition()));
     EXPECT_TRUE(played().empty());
     EXPECT_FALSE(phase->frameFrozen());
 }

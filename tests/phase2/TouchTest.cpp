@@ -65,7 +65,7 @@ const Block kBlocks[] = {
     {"stitches",
      [](Phase2Probe& p) {
          p.tools.thumbCreamed = 1;
-         p.pickStitches(p.board.stitches->getPosition());
+         p.Stitches_Began(p.board.stitches->getPosition());
      },
      sprite(&Phase2Board::stitches)},
     {"ice", tray(&P2::BTN_IceAction), sprite(&Phase2Board::heldIce)},
@@ -98,7 +98,7 @@ const Block kBlocks[] = {
          p.designer->PencilThumbAction(p.designer->bottle(0));
      },
      [](Phase2Probe& p) { return p.designer->brush(); }},
-    {"plaster roll", [](Phase2Probe& p) { p.pickRoll(p.board.plasterRoll->getPosition()); },
+    {"plaster roll", [](Phase2Probe& p) { p.Roll_Began(p.board.plasterRoll->getPosition()); },
      sprite(&Phase2Board::plasterRoll)},
 };
 
@@ -135,7 +135,7 @@ const Completion kCompletions[] = {
     {"stitches onto the thumb",
      [](Phase2Probe& p) {
          p.tools.thumbCreamed = 1;
-         p.pickStitches(p.board.stitches->getPosition());
+         p.Stitches_Began(p.board.stitches->getPosition());
      },
      [](Phase2Probe& p) { return p.board.stitchesOnThumb->getPosition(); }, 1,
      [](Phase2Probe& p) { return p.tools.stitchesPlaced == 1; }},
@@ -166,7 +166,7 @@ const Completion kCompletions[] = {
      },
      [](Phase2Probe& p) { return p.board.thumbNail->getPosition(); }, 1,
      [](Phase2Probe& p) { return p.tools.beltDone == 1 && p.board.thumbPlaster->isVisible(); }},
-    {"roll onto the leg", [](Phase2Probe& p) { p.pickRoll(p.board.plasterRoll->getPosition()); },
+    {"roll onto the leg", [](Phase2Probe& p) { p.Roll_Began(p.board.plasterRoll->getPosition()); },
      [](Phase2Probe& p) { return p.board.rollTarget->getPosition(); }, 1,
      [](Phase2Probe& p) {
          return p.tools.legPlasterReady == 1 && p.board.legPlaster->isVisible();

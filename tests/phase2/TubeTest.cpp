@@ -28,7 +28,7 @@ protected:
         mark();
         phase->BTN_TubeAction(nullptr);
         const Vec2 mark = board().creamMark[k]->getPosition();
-        phase->tubeStep({mark.x - 130 * sx, mark.y + 15 * sy});
+        phase->Tube_Moved({mark.x - 130 * sx, mark.y + 15 * sy});
         markTime();
     }
 };
@@ -121,7 +121,7 @@ TEST_F(TubeTest, TheCreamedThumbKeepsItsCreamAndTheStitchesSlideIn) {
     phase->tubeHomeX = 225;
     phase->BTN_TubeAction(nullptr);
     const Vec2 nail = board().thumbNail->getPosition();
-    phase->tubeStep({nail.x - 130 * sx, nail.y + 15 * sy});
+    phase->Tube_Moved({nail.x - 130 * sx, nail.y + 15 * sy});
     mark();
     EXPECT_EQ(tools().thumbCreamed, 1);
     EXPECT_NEAR(canvasAt(board().heldTube).x, 180, 0.01f);
@@ -137,7 +137,7 @@ TEST_F(TubeTest, TheCreamedThumbKeepsItsCreamAndTheStitchesSlideIn) {
     EXPECT_NEAR(canvasAt(board().stitches).y, 849, 0.01f);
     // On page 3 the tube goes home under its page-3 slot.
     EXPECT_NEAR(canvasAt(board().heldTube).x, 225, 0.01f);
-    EXPECT_TRUE(phase->pickStitches(board().stitches->getPosition()));
+    EXPECT_TRUE(phase->Stitches_Began(board().stitches->getPosition()));
 }
 
 } // namespace

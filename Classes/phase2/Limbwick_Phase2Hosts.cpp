@@ -39,15 +39,6 @@ bool Limbwick_Phase2::xrayGateOpen() const {
     return tools.beltDone != 0;
 }
 
-void Limbwick_Phase2::xrayFreeze() {
-    BTN_DISBLE();
-}
-
-void Limbwick_Phase2::xrayTired() {
-    NUVTimer::NUVUnscheduleAllSelectors(this);
-    face(&PatientRig::tiredExpression);
-}
-
 std::vector<Node*> Limbwick_Phase2::xrayPictureNodes() const {
     // The full-screen background drawn again over the whole scene leaves only these in the
     // picture, as they stand now; the page-3 tray shows without the hidden x-ray button.
@@ -75,27 +66,7 @@ void Limbwick_Phase2::xrayTappedClose() {
     board.plasterRoll->runAction(moveToCanvas(kRollIn));
 }
 
-void Limbwick_Phase2::xrayFinished(ParticleSystem* burst) {
-    board.finishParticle = burst;
-}
-
-void Limbwick_Phase2::xrayNeutralFace() {
-    face(&PatientRig::NormalExpression);
-}
-
-void Limbwick_Phase2::xrayUnfreeze() {
-    BTN_ENABLE();
-}
-
 // --- the plaster designer -----------------------------------------------------------------------
-
-Node* Limbwick_Phase2::designerLayer() {
-    return this;
-}
-
-Node* Limbwick_Phase2::bakedPlasterLayer() {
-    return legLayer;
-}
 
 Sprite* Limbwick_Phase2::plasterPlace(int plaster) {
     return plaster == 1 ? board.thumbPlaster : board.legPlaster;
@@ -103,26 +74,6 @@ Sprite* Limbwick_Phase2::plasterPlace(int plaster) {
 
 bool Limbwick_Phase2::plasterReady(int plaster) const {
     return (plaster == 1 ? tools.thumbPlasterReady : tools.legPlasterReady) != 0;
-}
-
-Sprite* Limbwick_Phase2::plasterKnife() {
-    return board.plasterKnife;
-}
-
-Sprite* Limbwick_Phase2::plasterKnifeBox() {
-    return board.plasterKnifeBox;
-}
-
-void Limbwick_Phase2::freezeFrame() {
-    BTN_DISBLE();
-}
-
-void Limbwick_Phase2::unfreezeFrame() {
-    BTN_ENABLE();
-}
-
-void Limbwick_Phase2::hideHint() {
-    ToolMotion::hideHint(board.hintIndicator);
 }
 
 void Limbwick_Phase2::returnKnife() {
@@ -137,10 +88,6 @@ void Limbwick_Phase2::Dust_Plate_hide() {
 void Limbwick_Phase2::plasterFirstOpened(int plaster) {
     // The thumb under its plaster is healed.
     if (plaster == 1) NUVImage::imageChange(board.thumbNail, "Thumb_Nail2.png");
-}
-
-void Limbwick_Phase2::burstPlayed(ParticleSystem* burst) {
-    board.finishParticle = burst;
 }
 
 bool Limbwick_Phase2::plasterTapsAllowed() const {

@@ -1,0 +1,153 @@
+// The third treatment scene's put-back steps: Reset_Flag (Limbwick_Phase3Tools.cpp) puts every
+// tool in the finger back in the tool table's order through TreatmentScene::putBackTools (the
+// held flag cleared, the hint hidden, the tool's own steps below, the glide home and the open
+// animation 0.5 s later); the x-ray plate and the designer's knife are asked at their places.
+
+#include "phase3/Limbwick_Phase3.hpp"
+
+#include "kit/CanvasGeometry.hpp"
+#include "kit/NUVActions.hpp"
+#include "kit/NUVSound.hpp"
+#include "kit/NUVTimer.hpp"
+#include "treatment/LegMotion.hpp"
+#include "treatment/PlasterDesigner.hpp"
+#include "treatment/SmallGerms.hpp"
+#include "treatment/ToolCycle.hpp"
+#include "treatment/ToolMotion.hpp"
+
+#include "stagekit/Layer.hpp"
+#include "stagekit/ParticleSystem.hpp"
+#include "stagekit/Sprite.hpp"
+
+using namespace stagekit;
+
+namespace {
+
+using canvas::design;
+using canvas::sx;
+
+// Where the shower's spray and the vacuum's nozzle wait by the tray; the far points of the
+// knife's box (canvas) and the vacuum's box (design).
+constexpr Vec2 kShowerSprayRest{198, 105};
+constexpr Vec2 kNozzleRest{310, 120};
+constexpr Vec2 kKnifeBoxRest{3333, 3333};
+constexpr Vec2 kVacuumBoxRest{10000, 1000};
+
+// A bloody cotton (its red overlay above 30) goes into the dish, which takes it out of the
+// window: to the edge in 0.5 s, then 240 to the left in 1 s; the button is back 1.5 s later.
+constexpr float kBloodyAbove = 30;
+constexpr Vec2 kDishIn{110, 300};
+constexpr Vec2 kCottonToDish{152, 302};
+constexpr float kDishOut = -240;
+constexpr float kBloodyOpenDelay = 1.5f;
+
+} // namespace
+
+void Limbwick_Phase3::Shower_PutBack() {
+    // The shower's loop has no kept id: every effect stops.
+    NUVSound::stopAllEffects();
+    if (PatientRig* rig = patientRig()) rig->sadExpression();
+    ToolMotion::parkDesign(board.showerBox);
+    ToolMotion::glideHome(board.showerSpray, kShowerSprayRest);
+}
+
+void Limbwick_Phase3::Vaccum_PutBack() {
+    Phase3Board& b = board;
+    NUVSound::stopAllEffects();
+    if (PatientRig* rig = patientRig()) rig->HappyExpression();
+    // The germs the vacuum shook stood still at home; they rock again with fresh timings.
+    SmallGerms::homeAndRock({{{b.smallGerm[0], b.smallGermHome[0]}, 1},
+                             {{b.smallGerm[1], b.smallGermHome[1]}, 2},
+                             {{b.smallGerm[2], b.smallGermHome[2]}, 3}});
+    ToolMotion::park(b.vacuumParticle, ToolMotion::kFarCanvas);
+    ToolMotion::parkDesign(b.vacuumBox, kVacuumBoxRest);
+    ToolMotion::glideHome(b.vacuumNozzle, kNozzleRest);
+}
+
+void Limbwick_Phase3::Injection_PutBack() {
+    board.injectionHint->setVisible(false);
+}
+
+void Limbwick_Phase3::Cutter_PutBack() {
+    ToolMotion::park(board.knifeBox, kKnifeBoxRest);
+}
+
+void Limbwick_Phase3::GermKiller_PutBack() {
+    NUVSound::stopEffect(tools.germKillerLoop);
+    NUVTimer::NUVUnscheduleAllSelectors(this);
+    if (PatientRig* rig = patientRig()) rig->NormalExpression();
+    ToolMotion::park(board.germKillerParticle, ToolMotion::kFarCanvas);
+    ToolMotion::park(board.germKillerBox, ToolMotion::kFarCanvas);
+}
+
+void Limbwick_Phase3::Plucker_PutBack() {
+    restartSway();
+    ToolMotion::parkDesign(board.pluckerTip);
+}
+
+void Limbwick_Phase3::Ice_PutBack() {
+    PatientRig* rig = patientRig();
+    if (tools.iceLoopsOn) {
+        tools.iceLoopsOn = 0;
+        NUVSound::stopEffect(tools.iceLoop);
+        NUVSound::stopEffect(tools.iceLaughLoop);
+        if (rig) rig->NormalExpression();
+        STOP_LEG_MOVEMENT();
+    }
+    START_LEG_MOVEMENT();
+    if (rig) rig->NormalExpression();
+}
+
+void Limbwick_Phase3::Spray_PutBack() {
+    // With the held flag clear the spray's timer ends at its next tick.
+    if (PatientRig* rig = patientRig()) rig->NormalExpression();
+    ToolMotion::park(board.sprayParticle, ToolMotion::kFarCanvas);
+    ToolMotion::park(board.sprayBox, ToolMotion::kFarCanvas);
+}
+
+void Limbwick_Phase3::Cotton_PutBack() {
+    Phase3Board& b = board;
+    if (tools.cottonLoopOn) {
+        tools.cottonLoopOn = 0;
+        NUVSound::stopEffect(tools.cottonLoop);
+    }
+    if (PatientRig* rig = patientRig()) rig->NormalExpression();
+    ToolMotion::park(b.cottonBox, ToolMotion::kFarCanvas);
+    const Vec2 home = tool_cycle::rowOf(toolTable(), Cotton).slot;
+    if (b.cottonRed->getOpacity() <= kBloodyAbove) {
+        ToolMotion::glideHome(b.cottonRed, home);
+        ToolMotion::glideHomeThen(b.heldCotton, home, ToolMotion::kGlideTime, this,
+                                  &Limbwick_Phase3::Cotton_Open_Animation);
+        return;
+    }
+    auto toDish = [] {
+        const Vec2 p = design(kCottonToDish);
+        return NUVSequence::applySequence(NUVMoveTo::applyMove(0.5f, p.x, p.y),
+                                          NUVMoveBy::applyMove(1, sx * kDishOut, 0), nullptr);
+    };
+    const Vec2 in = design(kDishIn);
+    b.dish->runAction(NUVSequence::applySequence(NUVMoveTo::applyMove(0.5f, in.x, in.y),
+                                                 NUVMoveBy::applyMove(1, sx * kDishOut, 0),
+                                                 nullptr));
+    b.heldCotton->stopAllActions();
+    b.cottonRed->stopAllActions();
+    b.heldCotton->runAction(toDish());
+    b.cottonRed->runAction(toDish());
+    ToolMotion::callAfter(b.heldCotton, kBloodyOpenDelay,
+                          CallFunc::create(this, &Limbwick_Phase3::Cotton_Open_Animation));
+}
+
+void Limbwick_Phase3::Xray_PutBack() {
+    // The plate was still being dragged: the viewer closes without a burst and hides the hint;
+    // no slot, no button return here (the viewer gives the tray back).
+    if (xray.xrayHeld()) xray.touchEnded();
+}
+
+void Limbwick_Phase3::Tube_PutBack() {
+    restartSway();
+    ToolMotion::park(board.tubeBox);
+}
+
+void Limbwick_Phase3::PlasterKnife_PutBack() {
+    designer->resetKnife();
+}

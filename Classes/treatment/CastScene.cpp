@@ -1,0 +1,69 @@
+#include "treatment/CastScene.hpp"
+
+#include "kit/NUVTimer.hpp"
+#include "treatment/ToolMotion.hpp"
+
+#include "stagekit/Layer.hpp"
+#include "stagekit/ParticleSystem.hpp"
+#include "stagekit/Sprite.hpp"
+
+using namespace stagekit;
+
+// --- the x-ray viewer
+// -----------------------------------------------------------------------------
+
+void CastScene::xrayFreeze() {
+    BTN_DISBLE();
+}
+
+void CastScene::xrayTired() {
+    NUVTimer::NUVUnscheduleAllSelectors(this);
+    if (PatientRig* rig = patientRig()) rig->tiredExpression();
+}
+
+void CastScene::xrayFinished(ParticleSystem* burst) {
+    cast_->finishParticle = burst;
+}
+
+void CastScene::xrayNeutralFace() {
+    if (PatientRig* rig = patientRig()) rig->NormalExpression();
+}
+
+void CastScene::xrayUnfreeze() {
+    BTN_ENABLE();
+}
+
+// --- the plaster designer
+// -------------------------------------------------------------------------
+
+Node* CastScene::designerLayer() {
+    return this;
+}
+
+Node* CastScene::bakedPlasterLayer() {
+    return legLayer;
+}
+
+Sprite* CastScene::plasterKnife() {
+    return cast_->plasterKnife;
+}
+
+Sprite* CastScene::plasterKnifeBox() {
+    return cast_->plasterKnifeBox;
+}
+
+void CastScene::freezeFrame() {
+    BTN_DISBLE();
+}
+
+void CastScene::unfreezeFrame() {
+    BTN_ENABLE();
+}
+
+void CastScene::hideHint() {
+    ToolMotion::hideHint(cast_->hintIndicator);
+}
+
+void CastScene::burstPlayed(ParticleSystem* burst) {
+    cast_->finishParticle = burst;
+}

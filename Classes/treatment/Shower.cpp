@@ -1,0 +1,63 @@
+#include "treatment/Shower.hpp"
+
+#include "kit/Canvas.hpp"
+#include "kit/CanvasGeometry.hpp"
+#include "treatment/BoardMotion.hpp"
+#include "treatment/StateCodes.hpp"
+
+#include "stagekit/Log.hpp"
+#include "stagekit/ParticleSystem.hpp"
+#include "stagekit/Sprite.hpp"
+
+#include <cstdint>
+
+using namespace stagekit;
+
+namespace {
+// A dried drop waits among the board's pieces again.
+constexpr int kDropZ = 15;
+} // namespace
+
+void Shower::dryHiddenDrops(WaterDrops& drops) {
+    for (int i = 0; i < 50; ++i) {
+        Sprite* drop = drops.waterDrop[i];
+        if (drop->isVisible()) continue;
+        SKLOG("%d", i);
+        drops.dropState[i] = DropState::kDry;
+        drop->stopAllActions();
+        drop->setScale(canvas::s);
+        drop->setZOrder(kDropZ);
+        drop->runAction(BoardMotion::drip(canvas::s));
+    }
+}
+
+void Shower::follow(ShowerSprites& shower, Vec2 p, const ShowerReach& reach) {
+    const bool atTop = p.y > reach.top * canvas::sy;
+    const Vec2 head = atTop ? Vec2{p.x, reach.top * canvas::sy} : p;
+    const Vec2 water = atTop ? Vec2{p.x + reach.box.x * canvas::sx, reach.boxTop * canvas::sy}
+                             : canvas::offset(p, reach.box);
+    shower.heldShower->setPosition(head);
+    shower.showerBox->setPosition(water);
+    shower.showerSpray->setPosition(water);
+}
+
+bool Shower::overDirt(const ShowerSprites& shower, const Sprite* dirt) {
+    return hit::meets(shower.showerBox, dirt);
+}
+
+bool Shower::rinse(Sprite* dirt, const ShowerReach& reach) {
+    const int opacity = dirt->getOpacity();
+    if (opacity == 0) return false;
+    dirt->setOpacity(
+        static_cast<std::uint8_t>(opacity > reach.dirtStep ? opacity - reach.dirtStep : 0));
+    return true;
+}
+
+void Shower::showDrops(const ShowerSprites& shower, WaterDrops& drops) {
+    for (int i = 0; i < 50; ++i) {
+        Sprite* drop = drops.waterDrop[i];
+        if (drop->isVisible() || !hit::meets(drop, shower.showerBox)) continue;
+        drop->setVisible(true);
+        drops.dropState[i] = DropState::kShown;
+    }
+}

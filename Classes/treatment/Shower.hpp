@@ -1,0 +1,39 @@
+#pragma once
+// Shower: the shower's work, the same in every treatment scene: the drops that dry at its
+// pick-up, the held shower following the finger (no higher than its top), the dirt its water
+// rinses a step a move, and the hidden drops its water shows. The numbers are each scene's own
+// (ShowerReach); what follows a rinse (the completion, its sparkle) is the scene's.
+
+#include "treatment/ToolSprites.hpp"
+
+#include "stagekit/Geometry.hpp"
+
+namespace stagekit {
+class Sprite;
+}
+
+// Where the shower may go and where its water falls (canvas): the head stays at or below top;
+// the water's box sits box from the head, at boxTop while the head is held at the top. A move
+// over the dirt rinses dirtStep of its opacity.
+struct ShowerReach {
+    float top;
+    stagekit::Vec2 box;
+    float boxTop;
+    int dirtStep;
+};
+
+class Shower {
+public:
+    // At the pick-up (after the scene put the drops back at their places): every drop not
+    // showing dries, with a fresh drip (the drop's random timings drawn anew, in drop order).
+    static void dryHiddenDrops(WaterDrops& drops);
+    // The held shower at the finger p (design points), no higher than the top; the water's box
+    // and the water beside its head.
+    static void follow(ShowerSprites& shower, stagekit::Vec2 p, const ShowerReach& reach);
+    // The water's box meets the dirt's box.
+    static bool overDirt(const ShowerSprites& shower, const stagekit::Sprite* dirt);
+    // The dirt fades a step; false (and nothing changes) once it is clean.
+    static bool rinse(stagekit::Sprite* dirt, const ShowerReach& reach);
+    // Every hidden drop that the water's box meets shows, as shown.
+    static void showDrops(const ShowerSprites& shower, WaterDrops& drops);
+};

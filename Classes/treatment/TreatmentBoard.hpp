@@ -1,0 +1,31 @@
+#pragma once
+// TreatmentBoard: the part of every treatment scene's board that the frame itself works with:
+// the hint pointer that bobs beside the next target, the burst of the last completion, and
+// the dish and the clock of the band-aid's flow. Each scene's board derives from it, from the
+// sprite groups of the tools it shares with the other scenes, and adds its own pieces. The
+// sprites are children of the scene or of its leg layer, so the pointers here do not own.
+
+#include "stagekit/ParticleSystem.hpp"
+#include "stagekit/Ref.hpp"
+
+namespace stagekit {
+class Sprite;
+} // namespace stagekit
+
+struct TreatmentBoard {
+    using Sprite = stagekit::Sprite;
+    using Particles = stagekit::ParticleSystem;
+
+    // Waits left of the window; carries a pulled thorn, a soiled cotton, a band-aid taken off.
+    Sprite* dish = nullptr;
+    // The clock of the band-aid's wait: its shade, face and hand.
+    Sprite* clockOverlay = nullptr;
+    Sprite* clockFace = nullptr;
+    Sprite* clockHand = nullptr;
+    // The hint pointer beside the held tool's next target.
+    Sprite* hintIndicator = nullptr;
+    // The burst of the last completion (each completion replaces it).
+    // Owning: the burst leaves the scene by itself once it has finished, and may be read
+    // after that.
+    stagekit::Ref<Particles> finishParticle;
+};
