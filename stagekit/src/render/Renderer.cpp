@@ -7,6 +7,7 @@
 #include "stagekit/GLContext.hpp"
 #include "stagekit/GLProgram.hpp"
 #include "stagekit/MenuItem.hpp"
+#include "stagekit/PicturePreloader.hpp"
 #include "stagekit/RenderTexture.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/Sprite.hpp"
@@ -72,7 +73,9 @@ Renderer* Renderer::create(GLContext* context) {
 void Renderer::destroy() {
     if (!slot()) return;
     Animate::setFramePreparer({});
-    TextureCache::purge(); // textures free their GL names while the context still exists
+    // Textures free their GL names while the context still exists.
+    PicturePreloader::purge();
+    TextureCache::purge();
     Node::setVisitObserver(nullptr);
     slot().reset();
 }
