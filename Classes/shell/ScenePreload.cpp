@@ -51,6 +51,9 @@ std::string sceneClassName(Scene* scene) {
 
 void installScenePreload() {
     static const bool installed = [] {
+        // The preloader adds its own scene-switch hook when it is first made: made here, not
+        // inside the hook below, where adding a hook would change the list being run.
+        PicturePreloader::getInstance();
         Director::addSceneSwitchHook([] {
             Scene* running = Director::getInstance()->getRunningScene();
             // A transition is not the scene yet: its incoming scene's own switch starts it.
