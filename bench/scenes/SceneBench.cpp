@@ -7,6 +7,7 @@
 #include "Loops.hpp"
 
 #include "shell/SceneCatalog.hpp"
+#include "shell/ScenePreload.hpp"
 
 #include "stagekit/Application.hpp"
 #include "stagekit/Clock.hpp"
@@ -16,15 +17,12 @@
 #include "stagekit/Renderer.hpp"
 #include "stagekit/Scene.hpp"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <typeinfo>
 
 namespace mendora::bench {
 
@@ -102,13 +100,7 @@ SceneFigures::Loads since(const SceneFigures::Loads& a, const SceneFigures::Load
     return d;
 }
 std::string layerClassOf(stagekit::Scene* scene) {
-    if (!scene || scene->getChildren().empty()) return "";
-    const char* mangled = typeid(*scene->getChildren().front()).name();
-    int status = 0;
-    char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string out = status == 0 && name ? name : mangled;
-    std::free(name);
-    return out;
+    return sceneClassName(scene);
 }
 
 SceneFigures benchScene(const SceneEntry& entry, stagekit::HeadlessContext& context,
