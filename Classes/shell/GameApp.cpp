@@ -4,6 +4,7 @@
 #include "common/demoClass.hpp"
 #include "kit/Canvas.hpp"
 #include "shell/HelloWorldScene.hpp"
+#include "shell/ScenePreload.hpp"
 
 #include "stagekit/AudioEngine.hpp"
 #include "stagekit/Director.hpp"
@@ -38,6 +39,8 @@ bool GameApp::applicationDidFinishLaunching() {
     settings->setBoolForKey("Ad_Gravity_Bottom", true);
     settings->flush();
     if (girl_ == 1 || girl_ == 2) Character_Selection = girl_;
+    // The next scene's pictures load while each scene runs.
+    installScenePreload();
     director->runWithScene(start_ ? start_() : firstScene());
     // The sound system starts in the background once the first frame is drawn (a job posted
     // by a job runs a frame later), so the first sound (the title's, four seconds in) does

@@ -1,10 +1,13 @@
 #include "SceneBench.hpp"
 
+#include "BenchClocks.hpp"
+
 #include "AppFactory.hpp"
 #include "InputScript.hpp"
 #include "Loops.hpp"
 
 #include "app/SceneCatalog.hpp"
+#include "shell/ScenePreload.hpp"
 
 #include "stagekit/Application.hpp"
 #include "stagekit/Clock.hpp"
@@ -14,15 +17,12 @@
 #include "stagekit/Renderer.hpp"
 #include "stagekit/Scene.hpp"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <typeinfo>
 
 namespace mendora::bench {
 
@@ -35,30 +35,6 @@ constexpr double kCpuGoalMs = 2.0;
 constexpr double kCallsPerTextureGoal = 2.0;
 constexpr std::size_t kWorstShown = 5;
 
-SceneFigures::Loads loadsNow() {
-    using K = stagekit::LoadStats::Kind;
-    using stagekit::LoadStats;
-    SceneFigures::Loads l;
-    l.pictureMs = double(LoadStats::micros(K::Picture) + LoadStats::micros(K::PictureWait)) / 1000;
-    l.decodeMs = double(LoadStats::micros(K::PictureDecode)) / 1000;
-    l.soundMs = double(LoadStats::micros(K::Sound)) / 1000;
-    l.audioMs = double(LoadStats::micros(K::AudioStart)) / 1000;
-    l.pictures = LoadStats::count(K::Picture) + LoadStats::count(K::PictureDecode);
-    l.sounds = LoadStats::count(K::Sound);
-    l.audioStarts = LoadStats::count(K::AudioStart);
-    return l;
-}
-SceneFigures::Loads since(const SceneFigures::Loads& a, const SceneFigures::Loads& b) {
-    SceneFigures::Loads d;
-    d.pictureMs = b.pictureMs - a.pictureMs;
-    d.decodeMs = b.decodeMs - a.decodeMs;
-    d.soundMs = b.soundMs - a.soundMs;
-    d.audioMs = b.audioMs - a.audioMs;
-    d.pictures = b.pictures - a.pictures;
-    d.sounds = b.sounds - a.sounds;
-    d.audioStarts = b.audioStarts - a.audioStarts;
-    return d;
-}
 void printLoads(const char* when, const SceneFigures::Loads& l) {
     std::printf("  loading %-17s %d pictures (main thread %.1f ms, decoding threads %.1f ms), "
                 "%d sounds %.1f ms, %d audio starts %.1f ms (own thread)\n",
@@ -66,26 +42,8 @@ void printLoads(const char* when, const SceneFigures::Loads& l) {
                 l.audioMs);
 }
 
-double threadMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-double wallMs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
 std::string layerClass() {
-    stagekit::Scene* running = stagekit::Director::getInstance()->getRunningScene();
-    if (!running || running->getChildren().empty()) return "";
-    const char* mangled = typeid(*running->getChildren().front()).name();
-    int status = 0;
-    char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string out = status == 0 && name ? name : mangled;
-    std::free(name);
-    return out;
+    return layerClassOf(stagekit::Director::getInstance()->getRunningScene());
 }
 
 // The scene's own script, or idle with one drag across the middle from 5 s to 8 s (from the
@@ -116,6 +74,34 @@ launcher::InputScript scriptFor(const std::string& name, std::string* what) {
     return *launcher::InputScript::parse(text, &error);
 }
 } // namespace
+
+SceneFigures::Loads loadsNow() {
+    using K = stagekit::LoadStats::Kind;
+    using stagekit::LoadStats;
+    SceneFigures::Loads l;
+    l.pictureMs = double(LoadStats::micros(K::Picture) + LoadStats::micros(K::PictureWait)) / 1000;
+    l.decodeMs = double(LoadStats::micros(K::PictureDecode)) / 1000;
+    l.soundMs = double(LoadStats::micros(K::Sound)) / 1000;
+    l.audioMs = double(LoadStats::micros(K::AudioStart)) / 1000;
+    l.pictures = LoadStats::count(K::Picture) + LoadStats::count(K::PictureDecode);
+    l.sounds = LoadStats::count(K::Sound);
+    l.audioStarts = LoadStats::count(K::AudioStart);
+    return l;
+}
+SceneFigures::Loads since(const SceneFigures::Loads& a, const SceneFigures::Loads& b) {
+    SceneFigures::Loads d;
+    d.pictureMs = b.pictureMs - a.pictureMs;
+    d.decodeMs = b.decodeMs - a.decodeMs;
+    d.soundMs = b.soundMs - a.soundMs;
+    d.audioMs = b.audioMs - a.audioMs;
+    d.pictures = b.pictures - a.pictures;
+    d.sounds = b.sounds - a.sounds;
+    d.audioStarts = b.audioStarts - a.audioStarts;
+    return d;
+}
+std::string layerClassOf(stagekit::Scene* scene) {
+    return sceneClassName(scene);
+}
 
 SceneFigures benchScene(const SceneEntry& entry, stagekit::HeadlessContext& context,
                         double seconds) {
@@ -202,8 +188,8 @@ bool printScene(const SceneFigures& f) {
     std::printf("%s: %s, %zu frames after the first\n", f.name.c_str(), f.script.c_str(),
                 f.wall.size());
     if (!f.left.empty()) std::printf("  the script left the scene: %s\n", f.left.c_str());
-    std::printf("  set-up (its scene() call) %.1f ms; switch and first frame %.1f ms\n", f.setupMs,
-                f.firstFrameMs);
+    std::printf("  set-up (%s) %.1f ms; switch and first frame %.1f ms\n", f.setupWhat.c_str(),
+                f.setupMs, f.firstFrameMs);
     printLoads("in the set-up:", f.setupLoads);
     printLoads("in the whole run:", f.runLoads);
     auto row = [](const char* what, const FrameTimes& t, const char* note) {

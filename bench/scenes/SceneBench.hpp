@@ -16,7 +16,8 @@ struct SceneEntry;
 
 namespace stagekit {
 class HeadlessContext;
-}
+class Scene;
+} // namespace stagekit
 
 namespace mendora::bench {
 
@@ -25,6 +26,7 @@ struct SceneFigures {
     std::string script; // what was played
     std::string left;   // where the script led, when it left the scene
     double setupMs = 0; // the scene's scene() call: building it, what a tap that opens it costs
+    std::string setupWhat = "its scene() call"; // what setupMs measured
     double firstFrameMs = 0;            // the switch to it and its first frame, drawing finished
     FrameTimes update, draw, cpu, wall; // ms, every frame after the first
     FrameTimes drawCalls, textures;
@@ -42,6 +44,12 @@ struct SceneFigures {
     };
     std::vector<Worst> worst; // the slowest frames, slowest first
 };
+
+// The engine's loading totals so far, and what was loaded between two such totals.
+SceneFigures::Loads loadsNow();
+SceneFigures::Loads since(const SceneFigures::Loads& a, const SceneFigures::Loads& b);
+// The class name of the scene's layer (its first child), demangled; empty without one.
+std::string layerClassOf(stagekit::Scene* scene);
 
 // Runs the scene for seconds on the context (which the caller made current at its size).
 SceneFigures benchScene(const SceneEntry& scene, stagekit::HeadlessContext& context,

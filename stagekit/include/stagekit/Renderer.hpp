@@ -123,6 +123,15 @@ public:
         return lastFrameTextures_;
     }
 
+    // The fill of the last frame in screens: the pixels its draws covered, in every target
+    // (the frame and the render textures drawn into, each triangle clipped to its target),
+    // over the frame's pixels. 1 is the screen covered once; what a fill-bound frame costs.
+    // Raw GL of custom-draw nodes is not counted. A frame still due is drawn first.
+    double fillLastFrame() {
+        drawPendingFrame();
+        return lastFrameFill_;
+    }
+
     // The projection (x scale, y scale, x offset, y offset) that maps target points to clip
     // space, for programs of custom-draw nodes.
     std::array<float, 4> projection() const;
@@ -199,6 +208,10 @@ private:
     // On demand: what the due frame's step drew, added to the frame's counts when it is drawn.
     std::size_t stepDrawCalls_ = 0;
     std::vector<GLuint> stepTextures_;
+    // Pixels covered since the last frame began, the due step's, and the last frame's fill.
+    double filled_ = 0;
+    double stepFilled_ = 0;
+    double lastFrameFill_ = 0;
     std::uint64_t framesRun_ = 0;
     std::uint64_t framesDrawn_ = 0;
 };

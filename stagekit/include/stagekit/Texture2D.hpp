@@ -46,6 +46,9 @@ public:
     bool init() { return true; }
     // The GL name; a texture still waiting for its pixels gets them first.
     GLuint getName() const;
+    // Uploads the pixels of a picture that a decoding thread has finished, without waiting
+    // for one still on its way; true once nothing is pending (the picture preloader's step).
+    bool uploadIfDecoded() const;
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return {float(width_), float(height_)}; }

@@ -32,9 +32,13 @@ public:
     void removeTextureForKey(const std::string& key);
     // Forgets the textures that nothing but the cache holds.
     void removeUnusedTextures();
-    // Forgets every texture; live sprites keep theirs.
+    // Forgets every texture; live sprites keep theirs, and so does the picture preloader,
+    // whose pictures for the next scene stay in the cache (they would be read again else).
     void removeAllTextures();
     std::size_t size() const { return textures_.size(); }
+    // Puts a texture loaded from a file back under the file's key, unless the key holds one
+    // (the picture preloader's textures after removeAllTextures()).
+    void keep(Texture2D* texture, const std::string& fileOrPath);
 
 private:
     static std::string keyFor(const std::string& fileOrPath);

@@ -1,10 +1,13 @@
 #include "stagekit/Renderer.hpp"
 
+#include "render/CoveredArea.hpp"
+
 #include "stagekit/Director.hpp"
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/GLContext.hpp"
 #include "stagekit/GLProgram.hpp"
 #include "stagekit/MenuItem.hpp"
+#include "stagekit/PicturePreloader.hpp"
 #include "stagekit/RenderTexture.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/Sprite.hpp"
@@ -24,6 +27,33 @@ std::unique_ptr<Renderer>& slot() {
 }
 // 16-bit indices (all that ES 2.0 guarantees) address at most this many vertices per draw.
 constexpr std::size_t kMaxBatchVertices = 65536;
+
+// Pixels that the triangles (or quads, when quadsOnly) of indices cover in a target of
+// width x height points.
+double coveredPoints(const std::vector<Vertex>& vertices, std::size_t chunk,
+                     const std::uint16_t* indices, std::size_t count, bool quadsOnly, float width,
+                     float height) {
+    double sum = 0;
+    auto at = [&](std::uint16_t i) {
+        const Vertex& v = vertices[chunk + i];
+        return Vec2{v.x, v.y};
+    };
+    if (quadsOnly) {
+        // Six indices a quad, its corners at the first index and the three after it.
+        for (std::size_t q = 0; q + 6 <= count; q += 6) {
+            const std::uint16_t b = indices[q];
+            const Vec2 corners[4] = {at(b), at(std::uint16_t(b + 1)), at(std::uint16_t(b + 3)),
+                                     at(std::uint16_t(b + 2))};
+            sum += render::coveredArea(corners, 4, width, height);
+        }
+        return sum;
+    }
+    for (std::size_t t = 0; t + 3 <= count; t += 3) {
+        const Vec2 corners[3] = {at(indices[t]), at(indices[t + 1]), at(indices[t + 2])};
+        sum += render::coveredArea(corners, 3, width, height);
+    }
+    return sum;
+}
 } // namespace
 
 Renderer* Renderer::getInstance() {
@@ -43,7 +73,9 @@ Renderer* Renderer::create(GLContext* context) {
 void Renderer::destroy() {
     if (!slot()) return;
     Animate::setFramePreparer({});
-    TextureCache::purge(); // textures free their GL names while the context still exists
+    // Textures free their GL names while the context still exists.
+    PicturePreloader::purge();
+    TextureCache::purge();
     Node::setVisitObserver(nullptr);
     slot().reset();
 }
@@ -132,6 +164,8 @@ void Renderer::frameHook(Scene* scene) {
     // does when every frame is drawn; the counts of the frame before, never drawn, go.
     stepDrawCalls_ = drawCalls_;
     stepTextures_.swap(textures_);
+    stepFilled_ = filled_;
+    filled_ = 0;
     drawCalls_ = 0;
     textures_.clear();
     frameDue_ = true;
@@ -140,6 +174,7 @@ void Renderer::frameHook(Scene* scene) {
 void Renderer::drawPendingFrame() {
     if (!frameDue_) return;
     drawCalls_ += stepDrawCalls_;
+    filled_ += stepFilled_;
     for (GLuint name : stepTextures_)
         if (std::find(textures_.begin(), textures_.end(), name) == textures_.end())
             textures_.push_back(name);
@@ -168,6 +203,10 @@ void Renderer::drawFrame(Scene* scene) {
     drawCalls_ = 0;
     lastFrameTextures_ = textures_.size();
     textures_.clear();
+    const Target frame = frameTarget();
+    const double screen = double(frame.width) * double(frame.height);
+    lastFrameFill_ = screen > 0 ? filled_ / screen : 0;
+    filled_ = 0;
 }
 
 // --- model-view ----------------------------------------------------------------------------
@@ -351,6 +390,10 @@ void Renderer::flush() {
     glEnableVertexAttribArray(GLProgram::kTexCoordAttribute);
     glEnableVertexAttribArray(GLProgram::kColorAttribute);
     const std::array<float, 4> proj = projection();
+    const Target& target = targets_.back();
+    // Points to pixels of the target, for the fill count.
+    const double pixelsPerPoint = double(target.width) / double(target.projWidth) *
+                                  double(target.height) / double(target.projHeight);
     GLProgram* program = nullptr;
     Texture2D* texture = nullptr;
     BlendFunc blend;
@@ -398,6 +441,9 @@ void Renderer::flush() {
                            reinterpret_cast<const void*>(c.firstIndex * sizeof(std::uint16_t)));
         }
         ++drawCalls_;
+        filled_ += pixelsPerPoint * coveredPoints(vertices_, c.chunk, &indices_[c.firstIndex],
+                                                  c.indexCount, c.quadsOnly, target.projWidth,
+                                                  target.projHeight);
     }
     dropQueued();
 }

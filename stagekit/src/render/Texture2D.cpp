@@ -105,6 +105,17 @@ GLuint Texture2D::getName() const {
     return name_;
 }
 
+bool Texture2D::uploadIfDecoded() const {
+    if (!pending_) return true;
+    {
+        std::lock_guard<std::mutex> lock(pending_->mutex);
+        // A picture kept for later is not on its way at all: it waits for its first draw.
+        if (pending_->kept || !pending_->done) return false;
+    }
+    uploadPending();
+    return true;
+}
+
 void Texture2D::uploadPending() const {
     const std::shared_ptr<PendingPicture> pending = std::move(pending_);
     {

@@ -8,6 +8,7 @@
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Image.hpp"
 #include "stagekit/Log.hpp"
+#include "stagekit/PicturePreloader.hpp"
 #include "stagekit/Renderer.hpp"
 
 #include <memory>
@@ -131,6 +132,12 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    PicturePreloader::keepInCache();
+}
+
+void TextureCache::keep(Texture2D* texture, const std::string& fileOrPath) {
+    if (!texture) return;
+    textures_.emplace(keyFor(fileOrPath), texture);
 }
 
 } // namespace stagekit

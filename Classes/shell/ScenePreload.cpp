@@ -1,0 +1,68 @@
+#include "shell/ScenePreload.hpp"
+
+#include "common/GameState.hpp"
+
+#include "stagekit/Director.hpp"
+#include "stagekit/PicturePreloader.hpp"
+#include "stagekit/Scene.hpp"
+#include "stagekit/TransitionScene.hpp"
+
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
+
+using namespace stagekit;
+
+std::vector<std::string> picturesAfter(std::string_view scene, int girl) {
+    // The girl's mark in a name, spelt out so that the asset check does not take it for a
+    // picture pattern of its own.
+    const std::string mark = {'%', 'd'};
+    std::vector<std::string> out;
+    for (const NextScenePictures& row : nextScenePictures()) {
+        if (scene != row.scene) continue;
+        for (const char* pattern : row.pictures) {
+            const std::string name = pattern;
+            const auto at = name.find(mark);
+            if (at == std::string::npos) {
+                out.push_back(name);
+                continue;
+            }
+            for (int g : row.girlChosenHere ? std::vector<int>{1, 2} : std::vector<int>{girl}) {
+                std::string one = name;
+                one.replace(at, 2, std::to_string(g));
+                out.push_back(std::move(one));
+            }
+        }
+    }
+    return out;
+}
+
+std::string sceneClassName(Scene* scene) {
+    if (!scene || scene->getChildren().empty()) return "";
+    const char* mangled = typeid(*scene->getChildren().front()).name();
+    int status = 0;
+    char* name = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : mangled;
+    std::free(name);
+    return out;
+}
+
+void installScenePreload() {
+    static const bool installed = [] {
+        // The preloader adds its own scene-switch hook when it is first made: made here, not
+        // inside the hook below, where adding a hook would change the list being run.
+        PicturePreloader::getInstance();
+        Director::addSceneSwitchHook([] {
+            Scene* running = Director::getInstance()->getRunningScene();
+            // A transition is not the scene yet: its incoming scene's own switch starts it.
+            if (!running || dynamic_cast<TransitionScene*>(running)) return;
+            std::vector<std::string> next =
+                picturesAfter(sceneClassName(running), Character_Selection);
+            if (!next.empty()) PicturePreloader::getInstance()->preload(std::move(next));
+        });
+        return true;
+    }();
+    (void)installed;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// ScenePreload: while a scene runs, the pictures of the scene that the game goes to next are
+// read, decoded and uploaded (stagekit's PicturePreloader), so the switch and the next
+// scene's set-up and first frame do not wait for them. Which scene follows which, and the
+// pictures each one shows, are the tables of NextScenePictures.cpp; scenes are known by their
+// layer's class name, as in the scene catalog.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stagekit {
+class Scene;
+}
+
+struct NextScenePictures {
+    const char* scene;                     // the scene that runs ("HelloWorld", ...)
+    const char* next;                      // the scene it leads to as the game is played forwards
+    std::span<const char* const> pictures; // what next shows; "%d" is the chosen girl
+    // The girl is chosen in this scene: next's pictures of both girls are preloaded.
+    bool girlChosenHere = false;
+};
+
+// The table, in the order the game reaches the scenes.
+std::span<const NextScenePictures> nextScenePictures();
+// The picture names to preload while scene runs, with the chosen girl filled in (both girls,
+// each name girl 1's first, where the girl is chosen in it); empty for a scene with nothing
+// after it.
+std::vector<std::string> picturesAfter(std::string_view scene, int girl);
+// The class name of the scene's layer (its first child), or empty.
+std::string sceneClassName(stagekit::Scene* scene);
+// Installs the scene-switch hook that starts the preloading once a scene has come in (once
+// per process; later calls do nothing).
+void installScenePreload();

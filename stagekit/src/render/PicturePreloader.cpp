@@ -1,0 +1,117 @@
+#include "stagekit/PicturePreloader.hpp"
+
+#include "stagekit/Director.hpp"
+#include "stagekit/FileUtils.hpp"
+#include "stagekit/Renderer.hpp"
+#include "stagekit/Scene.hpp"
+#include "stagekit/Scheduler.hpp"
+#include "stagekit/TextureCache.hpp"
+#include "stagekit/TransitionScene.hpp"
+
+#include <algorithm>
+#include <memory>
+
+namespace stagekit {
+
+namespace {
+std::unique_ptr<PicturePreloader>& slot() {
+    static std::unique_ptr<PicturePreloader> preloader;
+    return preloader;
+}
+
+// The node the scheduler calls each frame on the preloader's behalf.
+class PreloadTicker : public Node {
+public:
+    void update(float) override {
+        if (slot()) slot()->step();
+    }
+};
+
+// The scene that is in view once a switch is over: a transition is not there yet.
+bool settled(Scene* running) {
+    return running && !dynamic_cast<TransitionScene*>(running);
+}
+} // namespace
+
+PicturePreloader* PicturePreloader::getInstance() {
+    if (!slot()) {
+        slot() = std::make_unique<PicturePreloader>();
+        static const bool hooked = [] {
+            Director::addResetHook([] { slot().reset(); });
+            Director::addSceneSwitchHook([] {
+                if (slot()) slot()->sceneSwitched();
+            });
+            return true;
+        }();
+        (void)hooked;
+    }
+    return slot().get();
+}
+
+PicturePreloader::PicturePreloader() = default;
+
+// The director's reset destroys the preloader after the scheduler that held its ticker.
+PicturePreloader::~PicturePreloader() = default;
+
+void PicturePreloader::purge() {
+    if (slot()) slot()->release();
+}
+
+void PicturePreloader::preload(std::vector<std::string> files) {
+    const Renderer* renderer = Renderer::getInstance();
+    if (!renderer || renderer->drawsOnDemand()) return;
+    files_ = std::move(files);
+    next_ = 0;
+    origin_ = Director::getInstance()->getRunningScene();
+    if (!ticker_) ticker_ = createAutoreleased<PreloadTicker>();
+    // Again each time (it is scheduled once): a scheduler that dropped every update keeps
+    // no ticker.
+    Director::getInstance()->getScheduler()->scheduleUpdate(ticker_.get(), 0, false);
+}
+
+void PicturePreloader::keepInCache() {
+    if (!slot()) return;
+    TextureCache* cache = TextureCache::getInstance();
+    for (const auto& [file, texture] : slot()->held_) cache->keep(texture.get(), file);
+}
+
+void PicturePreloader::step() {
+    TextureCache* cache = TextureCache::getInstance();
+    for (std::size_t read = 0; read < kReadsPerFrame && next_ < files_.size(); ++next_) {
+        const std::string& file = files_[next_];
+        Texture2D* texture = cache->textureForKey(file);
+        if (!texture) {
+            if (!FileUtils::isFileExist(FileUtils::fullPathForFilename(file))) continue;
+            texture = cache->addImage(file);
+            ++read;
+            if (!texture) continue;
+        }
+        waiting_.emplace_back(texture);
+        held_.emplace_back(file, texture);
+    }
+    std::size_t texels = 0;
+    for (auto it = waiting_.begin(); it != waiting_.end() && texels < kTexelsPerFrame;) {
+        const std::size_t size =
+            std::size_t((*it)->getPixelsWide()) * std::size_t((*it)->getPixelsHigh());
+        if ((*it)->uploadIfDecoded()) {
+            texels += size;
+            it = waiting_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void PicturePreloader::sceneSwitched() {
+    Scene* running = Director::getInstance()->getRunningScene();
+    if (!held_.empty() && settled(running) && running != origin_) release();
+}
+
+void PicturePreloader::release() {
+    files_.clear();
+    next_ = 0;
+    waiting_.clear();
+    held_.clear();
+}
+
+} // namespace stagekit
