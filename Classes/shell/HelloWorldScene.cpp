@@ -27,6 +27,8 @@
 #include "stagekit/actions/CallFunc.hpp"
 #include "stagekit/actions/InstantActions.hpp"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 using namespace stagekit;
@@ -58,26 +60,135 @@ Vec2 at(float x, float y) {
 }
 
 // A sprite added to the layer at a canvas point with per-axis scales.
-Sprite* addSprite(Node* parent, const char* file, float x, float y, float scaleX, float scaleY,
-                  int z = 0) {
-    const Vec2 p = at(x, y);
+Sprite* addSprite(Node* parent, const char* file, Vec2 canvasPoint, Vec2 scale, int z) {
+    const Vec2 p = at(canvasPoint.x, canvasPoint.y);
     Sprite* sprite = NUVImage::imageAdd(parent, file, p.x, p.y);
-    NUVImage::applyScaleX(sprite, scaleX);
-    NUVImage::applyScaleY(sprite, scaleY);
+    NUVImage::applyScaleX(sprite, scale.x);
+    NUVImage::applyScaleY(sprite, scale.y);
     if (z != 0) parent->reorderChild(sprite, z);
     return sprite;
 }
 
-ParticleSystem* addParticles(Node* parent, const char* file, float x, float y) {
+// A particle system added to the layer at a canvas point, at the per-axis scale.
+ParticleSystem* addParticles(Node* parent, const char* file, Vec2 canvasPoint, int z) {
     ParticleSystem* system = ParticleSystem::create(file);
-    system->setPosition(at(x, y));
+    system->setPosition(at(canvasPoint.x, canvasPoint.y));
     system->setScaleX(sx);
     system->setScaleY(sy);
-    parent->addChild(system);
+    parent->addChild(system, z);
     return system;
 }
 
+// The scales the elements are added with: per axis, the mean factor, or none at all (a tool
+// that grows in later).
+constexpr Vec2 kAxes{sx, sy};
+constexpr Vec2 kMean{s, s};
+constexpr Vec2 kNone{0, 0};
+constexpr Vec2 kLarge{3 * sx, 3 * sy};
+
+enum class ElementKind : std::uint8_t { Sprite, Particles };
+
 } // namespace
+
+struct HelloWorld::Element {
+    ElementKind kind = ElementKind::Sprite;
+    const char* file = nullptr;
+    Vec2 at{}; // canvas
+    // A particle system always takes the per-axis scale.
+    Vec2 scale = kAxes;
+    int z = 0;
+    // Where the scene keeps it (null: nowhere; the layer's children hold it).
+    Sprite* HelloWorld::*sprite = nullptr;
+    ParticleSystem* HelloWorld::*particles = nullptr;
+    std::optional<Vec2> anchor{};
+    std::optional<float> rotation{};
+    bool hidden = false;
+    // A spray that waits, stopped, until Partical_On restarts it.
+    bool stopped = false;
+    // The actions it starts as soon as it is added (null: none).
+    void (HelloWorld::*starts)(Node*) = nullptr;
+};
+
+namespace {
+constexpr auto kParticles = ElementKind::Particles;
+using H = HelloWorld;
+} // namespace
+
+// The layer's children in the order they are added (the settings menu comes after them).
+const HelloWorld::Element HelloWorld::kElements[] = {
+    {.file = "MainScreenBg.png", .at = {384, 512}, .sprite = &H::background_},
+    {.file = "MainScreen_Sun.png", .at = {69, 912}, .scale = kMean, .starts = &H::pulseSun},
+    {.file = "MainScreen_Clowd.png", .at = {344, 863}, .starts = &H::driftFirstCloud},
+    {.file = "MainScreen_Clowd.png", .at = {344, 863}, .starts = &H::driftSecondCloud},
+    {.file = "MainScreen_Hospital.png", .at = {384, 650}, .sprite = &H::hospital_},
+    // The play button is a sprite that the layer's touch handler tests, not a menu item.
+    {.file = "Play_BTN.png", .at = {384, -100}, .scale = kMean, .sprite = &H::playButton_},
+    {.kind = kParticles,
+     .file = "Title_Fire.plist",
+     .at = {1000, 510},
+     .particles = &H::fire_,
+     .anchor = Vec2{0.5f, 0},
+     .starts = &H::moveFire},
+    {.file = "MainScreen_Title.png",
+     .at = {1100, 300},
+     .sprite = &H::title_,
+     .starts = &H::bobTitle},
+    {.file = "MainScreen_Img2.png",
+     .at = {575, 492},
+     .scale = kMean,
+     .sprite = &H::decoration1_,
+     .hidden = true},
+    {.file = "playarea_fork_skin.png",
+     .at = {303, 637},
+     .scale = kNone,
+     .sprite = &H::fork_,
+     .rotation = -45.0f},
+    {.file = "MainScreen_Injection.png",
+     .at = {-50, 1075},
+     .scale = kNone,
+     .sprite = &H::injection_,
+     .anchor = Vec2{0.5f, 1},
+     .rotation = 135.0f},
+    {.kind = kParticles,
+     .file = "waterShowerHead_SD.plist",
+     .at = {406, 708},
+     .particles = &H::showerSpray_,
+     .stopped = true},
+    {.file = "MainScreen_Shower.png",
+     .at = {547, 655},
+     .scale = kNone,
+     .sprite = &H::shower_,
+     .anchor = Vec2{1, 0}},
+    {.kind = kParticles,
+     .file = "Germs_Spray_Particals.plist",
+     .at = {581, 899},
+     .particles = &H::germSpray_,
+     .rotation = -30.0f,
+     .stopped = true},
+    {.file = "MainScreen_Dryer.png",
+     .at = {678, 731},
+     .scale = kNone,
+     .sprite = &H::dryer_,
+     .anchor = Vec2{1, 0}},
+    {.file = "MainScreen_Ice.png", .at = {700, -100}, .scale = kLarge, .sprite = &H::ice_},
+    {.file = "MainScreen_Bandage.png",
+     .at = {100, -150},
+     .scale = kLarge,
+     .z = 15,
+     .sprite = &H::bandage_},
+    {.file = "MainScreen_Img2.png",
+     .at = {384, 512},
+     .scale = kNone,
+     .z = 100,
+     .sprite = &H::decoration2_},
+};
+
+// Started in this order: the action manager runs actions in the order they were added.
+const HelloWorld::Step HelloWorld::kIntroStarts[] = {
+    &HelloWorld::riseOnCue,        &HelloWorld::dropInjection, &HelloWorld::growFork,
+    &HelloWorld::cueInjectionLoop, &HelloWorld::flyDecoration, &HelloWorld::turnDecoration,
+    &HelloWorld::shakeHospital,
+};
 
 Scene* HelloWorld::scene() {
     Scene* scene = Scene::create();
@@ -109,67 +220,67 @@ bool HelloWorld::init() {
     SKLOG("Screen Width  :: %d \n Screen Height :: %d", static_cast<int>(winSize_.width),
           static_cast<int>(winSize_.height));
 
-    background_ = addSprite(this, "MainScreenBg.png", 384, 512, sx, sy);
+    for (const Element& element : kElements) addElement(element);
+    for (Step start : kIntroStarts) (this->*start)();
 
-    Sprite* sun = addSprite(this, "MainScreen_Sun.png", 69, 912, s, s);
+    SKLOG("showMore_called..........");
+    create_SettingPanel();
+    return true;
+}
+
+void HelloWorld::addElement(const Element& e) {
+    Node* node = nullptr;
+    if (e.kind == ElementKind::Particles) {
+        ParticleSystem* system = addParticles(this, e.file, e.at, e.z);
+        if (e.particles) this->*e.particles = system;
+        if (e.stopped) system->stopSystem();
+        node = system;
+    } else {
+        Sprite* sprite = addSprite(this, e.file, e.at, e.scale, e.z);
+        if (e.sprite) this->*e.sprite = sprite;
+        node = sprite;
+    }
+    if (e.anchor) NUVImage::applyAnchorPoint(node, e.anchor->x, e.anchor->y);
+    if (e.rotation) NUVImage::applyRotation(node, *e.rotation);
+    if (e.hidden) NUVImage::applyHidden(node, true);
+    if (e.starts) (this->*e.starts)(node);
+}
+
+// --- the actions the elements start at once ------------------------------------------------
+
+void HelloWorld::pulseSun(Node* sun) {
     NUVImage::applyAction(
         sun, NUVRepeatForever::applyRepeatForever(NUVSequence::applySequence(
                  NUVScaleTo::applyScale(1, 1.2f * sx), NUVScaleTo::applyScale(2, s), nullptr)));
+}
 
-    // The first cloud enters from beyond the right edge; the second starts on screen.
-    Sprite* cloud1 = addSprite(this, "MainScreen_Clowd.png", 344, 863, sx, sy);
-    NUVImage::applyAction(cloud1, NUVRepeatForever::applyRepeatForever(NUVSequence::applySequence(
-                                      Place::create({1200 * sy, 863 * sy}),
-                                      NUVMoveTo::applyMove(16, -350 * sx, 863 * sy), nullptr)));
-    Sprite* cloud2 = addSprite(this, "MainScreen_Clowd.png", 344, 863, sx, sy);
+void HelloWorld::driftFirstCloud(Node* cloud) {
+    NUVImage::applyAction(cloud, NUVRepeatForever::applyRepeatForever(NUVSequence::applySequence(
+                                     Place::create({1200 * sy, 863 * sy}),
+                                     NUVMoveTo::applyMove(16, -350 * sx, 863 * sy), nullptr)));
+}
+
+void HelloWorld::driftSecondCloud(Node* cloud) {
     NUVImage::applyAction(
-        cloud2, NUVRepeatForever::applyRepeatForever(NUVSequence::applySequence(
-                    NUVMoveTo::applyMove(8, -350 * sx, 863 * sy), NUVDelayTime::applyDelayTime(8),
-                    Place::create({400 * sy, 863 * sy}), nullptr)));
+        cloud, NUVRepeatForever::applyRepeatForever(NUVSequence::applySequence(
+                   NUVMoveTo::applyMove(8, -350 * sx, 863 * sy), NUVDelayTime::applyDelayTime(8),
+                   Place::create({400 * sy, 863 * sy}), nullptr)));
+}
 
-    hospital_ = addSprite(this, "MainScreen_Hospital.png", 384, 650, sx, sy);
+void HelloWorld::moveFire(Node* fire) {
+    fire->runAction(NUVMoveTo::applyMove(4, 284 * sx, 510 * sy));
+}
 
-    // The play button is a sprite that the layer's touch handler tests, not a menu item.
-    playButton_ = addSprite(this, "Play_BTN.png", 384, -100, s, s);
+void HelloWorld::bobTitle(Node* title) {
+    NUVImage::applyAction(title, NUVRepeatForever::applyRepeatForever(NUVSequence::applySequence(
+                                     NUVMoveBy::applyMove(1, 0, 10 * sy),
+                                     NUVMoveBy::applyMove(1, 0, -10 * sy), nullptr)));
+    NUVImage::applyAction(title, NUVMoveTo::applyMove(4, 384 * sx, 300 * sy));
+}
 
-    fire_ = addParticles(this, "Title_Fire.plist", 1000, 510);
-    fire_->setAnchorPoint({0.5f, 0});
-    fire_->runAction(NUVMoveTo::applyMove(4, 284 * sx, 510 * sy));
+// --- the intro's timed starts --------------------------------------------------------------
 
-    title_ = addSprite(this, "MainScreen_Title.png", 1100, 300, sx, sy);
-    NUVImage::applyAction(title_, NUVRepeatForever::applyRepeatForever(NUVSequence::applySequence(
-                                      NUVMoveBy::applyMove(1, 0, 10 * sy),
-                                      NUVMoveBy::applyMove(1, 0, -10 * sy), nullptr)));
-    NUVImage::applyAction(title_, NUVMoveTo::applyMove(4, 384 * sx, 300 * sy));
-
-    decoration1_ = addSprite(this, "MainScreen_Img2.png", 575, 492, s, s);
-    NUVImage::applyHidden(decoration1_, true);
-
-    fork_ = addSprite(this, "playarea_fork_skin.png", 303, 637, 0, 0);
-    NUVImage::applyRotation(fork_, -45);
-
-    injection_ = addSprite(this, "MainScreen_Injection.png", -50, 1075, 0, 0);
-    NUVImage::applyAnchorPoint(injection_, 0.5f, 1);
-    NUVImage::applyRotation(injection_, 135);
-
-    showerSpray_ = addParticles(this, "waterShowerHead_SD.plist", 406, 708);
-    showerSpray_->stopSystem();
-
-    shower_ = addSprite(this, "MainScreen_Shower.png", 547, 655, 0, 0);
-    NUVImage::applyAnchorPoint(shower_, 1, 0);
-
-    germSpray_ = addParticles(this, "Germs_Spray_Particals.plist", 581, 899);
-    germSpray_->setRotation(-30);
-    germSpray_->stopSystem();
-
-    dryer_ = addSprite(this, "MainScreen_Dryer.png", 678, 731, 0, 0);
-    NUVImage::applyAnchorPoint(dryer_, 1, 0);
-
-    ice_ = addSprite(this, "MainScreen_Ice.png", 700, -100, 3 * sx, 3 * sy);
-    bandage_ = addSprite(this, "MainScreen_Bandage.png", 100, -150, 3 * sx, 3 * sy, 15);
-    decoration2_ = addSprite(this, "MainScreen_Img2.png", 384, 512, 0, 0, 100);
-
-    // The intro's timed actions, all started now.
+void HelloWorld::riseOnCue() {
     playButton_->stopAllActions();
     NUVImage::applyAction(
         playButton_,
@@ -177,7 +288,9 @@ bool HelloWorld::init() {
                                    NUVMoveTo::applyMove(0.1f, 384 * sx, -70 * sy),
                                    CallFunc::create(this, &HelloWorld::Title_Effect),
                                    NUVMoveTo::applyMove(0.3f, 384 * sx, 362 * sy), nullptr));
+}
 
+void HelloWorld::dropInjection() {
     NUVImage::applyAction(
         injection_,
         NUVSequence::applySequence(
@@ -186,24 +299,32 @@ bool HelloWorld::init() {
                 NUVEaseBounceIn::applyEaseBounceIn(NUVMoveTo::applyMove(0.5f, 305 * sx, 640 * sy)),
                 NUVEaseBounceIn::applyEaseBounceIn(NUVScaleTo::applyScale(0.5f, sx, sy)), nullptr),
             nullptr));
+}
 
+void HelloWorld::growFork() {
     NUVImage::applyAction(
         fork_,
         NUVSequence::applySequence(
             NUVDelayTime::applyDelayTime(8.5f),
             NUVEaseBounce::applyEaseBounce(NUVScaleTo::applyScale(0.3f, 0.6f * s)), nullptr));
+}
 
+void HelloWorld::cueInjectionLoop() {
     runAction(NUVSequence::applySequence(NUVDelayTime::applyDelayTime(9),
                                          CallFunc::create(this, &HelloWorld::Injection_Effect),
                                          nullptr));
+}
 
+void HelloWorld::flyDecoration() {
     NUVImage::applyAction(decoration2_,
                           NUVSequence::applySequence(
                               NUVDelayTime::applyDelayTime(7), NUVScaleTo::applyScale(1, 4 * s),
                               NUVSpawn::applySpawn(NUVMoveTo::applyMove(0.5f, 575 * sx, 492 * sy),
                                                    NUVScaleTo::applyScale(0.5f, s), nullptr),
                               NUVHide::create(), nullptr));
+}
 
+void HelloWorld::turnDecoration() {
     NUVImage::applyAction(
         decoration1_,
         NUVSequence::applySequence(NUVDelayTime::applyDelayTime(8.5f), NUVShow::create(), nullptr));
@@ -212,12 +333,10 @@ bool HelloWorld::init() {
         decoration1_, NUVRepeatForever::applyRepeatForever(NUVSequence::applySequence(
                           NUVScaleTo::applyScale(0.5f, -s, s), NUVScaleTo::applyScale(0.5f, s, s),
                           NUVDelayTime::applyDelayTime(1), nullptr)));
+}
 
+void HelloWorld::shakeHospital() {
     NUVActionEffects::NUVEntryAction(hospital_, kShakeDuration, kShakeDelay, kEffectShake);
-
-    SKLOG("showMore_called..........");
-    create_SettingPanel();
-    return true;
 }
 
 void HelloWorld::showMore() {
@@ -229,7 +348,7 @@ void HelloWorld::showMore() {
 void HelloWorld::Title_Effect() {
     NUVImage::applyHidden(fire_, true);
     fire_->setPosition({10000, 100000});
-    NUVActionEffects::NUVEntryAction(hospital_, kShakeDuration, kShakeDelay, kEffectShake);
+    shakeHospital();
     title_->stopAllActions();
     NUVImage::applyAction(
         title_,
@@ -291,7 +410,7 @@ void HelloWorld::Button_Effect() {
     playEnabled_ = true;
     reorderChild(playButton_, 50);
     reorderChild(ice_, 50);
-    NUVActionEffects::NUVEntryAction(hospital_, kShakeDuration, kShakeDelay, kEffectShake);
+    shakeHospital();
     playButton_->stopAllActions();
     NUVImage::applyAction(
         playButton_,
@@ -375,20 +494,29 @@ void HelloWorld::keyBackClicked() {
 
 // --- the settings panel --------------------------------------------------------------------
 
+struct HelloWorld::PanelItem {
+    // Both its pictures (the sound item's are set again from the sound flag).
+    const char* picture;
+    int tag;
+    MenuItem* HelloWorld::*item;
+};
+
+// Every item calls ActionOnSettingPanel, which tells them apart by their tags.
+const HelloWorld::PanelItem HelloWorld::kPanelItems[] = {
+    {"BTN_Setting.png", kTagGear, &HelloWorld::gear_},
+    {"BTN_Soundon.png", kTagSound, &HelloWorld::soundItem_},
+    {"BTN_Share.png", kTagShare, &HelloWorld::shareItem_},
+};
+
 void HelloWorld::create_SettingPanel() {
-    gear_ = NUVButtonImage::imageAdd("BTN_Setting.png", "BTN_Setting.png", this,
-                                     &HelloWorld::ActionOnSettingPanel);
-    gear_->setTag(kTagGear);
-    soundItem_ = NUVButtonImage::imageAdd("BTN_Soundon.png", "BTN_Soundon.png", this,
-                                          &HelloWorld::ActionOnSettingPanel);
-    soundItem_->setTag(kTagSound);
-    shareItem_ = NUVButtonImage::imageAdd("BTN_Share.png", "BTN_Share.png", this,
-                                          &HelloWorld::ActionOnSettingPanel);
-    shareItem_->setTag(kTagShare);
-    for (MenuItem* item : {gear_, soundItem_, shareItem_}) {
+    for (const PanelItem& row : kPanelItems) {
+        MenuItem* item = NUVButtonImage::imageAdd(row.picture, row.picture, this,
+                                                  &HelloWorld::ActionOnSettingPanel);
+        item->setTag(row.tag);
         NUVButtonImage::applyScaleX(item, sx);
         NUVButtonImage::applyScaleY(item, 0.8f * sy);
         item->setPosition(at(kItemX, kItemY));
+        this->*row.item = item;
     }
 
     // The gear comes last so that it is drawn over the two items folded under it.

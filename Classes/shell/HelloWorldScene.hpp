@@ -78,6 +78,39 @@ public:
     stagekit::MenuItem* settingsItem(int tag) const;
 
 private:
+    // One element of the scene (a sprite or a particle system) and the table of them, in the
+    // order the set-up adds them: among equal z the later one is drawn on top, and the intro's
+    // actions start in this order (HelloWorldScene.cpp).
+    struct Element;
+    static const Element kElements[];
+    // The intro's timed starts, run at set-up in the table's order once every element is in.
+    using Step = void (HelloWorld::*)();
+    static const Step kIntroStarts[];
+    // One of the settings panel's items and the table of them, in creation order.
+    struct PanelItem;
+    static const PanelItem kPanelItems[];
+
+    // Adds the element to the layer, keeps it in its member and starts its own actions.
+    void addElement(const Element& element);
+    // The actions an element starts as soon as it is added: the sun's pulse, the clouds'
+    // drift (the first from beyond the right edge), the fire's move and the title's bob and
+    // move.
+    void pulseSun(stagekit::Node* sun);
+    void driftFirstCloud(stagekit::Node* cloud);
+    void driftSecondCloud(stagekit::Node* cloud);
+    void moveFire(stagekit::Node* fire);
+    void bobTitle(stagekit::Node* title);
+    // The intro's timed starts: the play button's rise (which calls Title_Effect), the
+    // injection's drop, the fork's growth, the 9 s cue of Injection_Effect, the big
+    // decoration's flight, the small decoration's turns, the hospital's shake.
+    void riseOnCue();
+    void dropInjection();
+    void growFork();
+    void cueInjectionLoop();
+    void flyDecoration();
+    void turnDecoration();
+    void shakeHospital();
+
     // Plays "other button.mp3" for the gear or the sound item, stopping the one before.
     void playPanelSound();
     // Captures the running scene into the writable directory; true when the file was written.

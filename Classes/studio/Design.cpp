@@ -23,6 +23,7 @@
 #include "stagekit/Sprite.hpp"
 #include "stagekit/TextureCache.hpp"
 
+#include <cstdint>
 #include <iterator>
 
 using namespace stagekit;
@@ -175,33 +176,48 @@ void Design::addBackground() {
     addChild(background_, 0);
 }
 
+struct Design::PanelRow {
+    const char* picture;
+    Vec2 at; // canvas
+    // Per axis; the same factor twice is a uniform scale.
+    Vec2 scale;
+    int z;
+    Sprite* Design::*sprite;
+};
+
+// The main panel under the category row, the lower panel under the strips, the home button.
+// The home button is no menu item: touch-began tests its box, so the same finger never paints
+// under it.
+const Design::PanelRow Design::kPanels[] = {
+    {"Mainpanel.png",
+     kMainPanelPosition,
+     {kPanelScaleX * canvas::sx, kPanelScaleY* canvas::sy},
+     0,
+     &Design::mainPanel_},
+    {"panel_down.png",
+     kLowerPanelPosition,
+     {kPanelScaleX * canvas::sx, kPanelScaleY* canvas::sy},
+     0,
+     &Design::lowerPanel_},
+    {"home.png", kHomePosition, {canvas::s, canvas::s}, 10, &Design::homeButton_},
+};
+
 void Design::addPanels() {
-    const Vec2 main = design(kMainPanelPosition);
-    mainPanel_ = NUVImage::imageAdd(this, "Mainpanel.png", main.x, main.y);
-    const Vec2 lower = design(kLowerPanelPosition);
-    lowerPanel_ = NUVImage::imageAdd(this, "panel_down.png", lower.x, lower.y);
-    for (Sprite* panel : {mainPanel_, lowerPanel_}) {
-        panel->setScaleX(kPanelScaleX * canvas::sx);
-        panel->setScaleY(kPanelScaleY * canvas::sy);
+    for (const PanelRow& row : kPanels) {
+        const Vec2 p = design(row.at);
+        Sprite* panel = NUVImage::imageAdd(this, row.picture, p.x, p.y);
+        panel->setScaleX(row.scale.x);
+        panel->setScaleY(row.scale.y);
+        if (row.z != 0) reorderChild(panel, row.z);
+        this->*row.sprite = panel;
     }
-    // No menu item: touch-began tests its box, so the same finger never paints under it.
-    const Vec2 home = design(kHomePosition);
-    homeButton_ = NUVImage::imageAdd(this, "home.png", home.x, home.y);
-    homeButton_->setScale(canvas::s);
-    reorderChild(homeButton_, 10);
 }
 
 namespace {
 
-// An item showing the picture in both states, at the per-axis scale.
-template <class T>
-MenuItem* stripItem(const std::string& picture, T* target, void (T::*callback)(Object*), int tag) {
-    MenuItemImage* item = NUVButtonImage::imageAdd(picture, picture, target, callback);
-    item->setScaleX(canvas::sx);
-    item->setScaleY(canvas::sy);
-    if (tag) item->setTag(tag);
-    return item;
-}
+// Where a strip's item pictures come from: the palette's entries (the eraser, the rainbow,
+// then the row's pencil), or the row's "%d" pattern numbered from 1.
+enum class StripPictures : std::uint8_t { Palette, Numbered };
 
 // The picture of palette entry n: the eraser, the rainbow, or a pencil of the given layer.
 std::string palettePicture(int n, const char* pencil) {
@@ -212,84 +228,110 @@ std::string palettePicture(int n, const char* pencil) {
 
 } // namespace
 
-void Design::addStrips() {
-    const Vec2 stripAt = design(kStripPosition);
-    auto makeStrip = [&](NUVArray* items) {
-        NUVScroll* strip =
-            NUVScroll::create(items, kStripPadding, stripAt, SlideDirectionHorizontal);
-        addChild(strip, 0);
-        return strip;
-    };
+struct Design::StripRow {
+    const char* picture = nullptr;
+    StripPictures pictures = StripPictures::Numbered;
+    int count = 0;
+    // Item n's tag is tagBase + n (0: the items carry no tag).
+    int tagBase = 0;
+    // What a tap on an item calls (null: nothing).
+    void (Design::*callback)(Object*) = nullptr;
+    // Items 3.. are tinted with the palette colours, each leaving its colour in chosenColour.
+    bool tinted = false;
+    // The strip's member and its process-wide pointer; null: the category row, a scrolling
+    // menu of its own (not a strip).
+    NUVScroll* Design::*strip = nullptr;
+    NUVScroll** global = nullptr;
+    // Where its items are kept (null: not kept).
+    std::array<MenuItem*, kPaletteEntries> Design::*items = nullptr;
+};
 
+// asset-range: "Mainpanel_%d_paint.png" 1-5
+// asset-range: "Main_Brush_%d.png" 1-12
+// asset-range: "Category1_Clip_Art_%d.png" 1-10
+// asset-range: "Category2_Clip_Art_%d.png" 1-10
+const Design::StripRow Design::kStrips[] = {
     // The display strip shows the colours: white pencils tinted with their entries' colours.
     // Its items take no action (the palette strip over it takes the taps).
-    auto* display = new NUVArray();
-    for (int n = 1; n <= kPaletteEntries; ++n) {
-        MenuItem* item =
-            stripItem(palettePicture(n, "pencil-icon01.png"), this, &Design::Paint1_Menu_Touch, 0);
-        item->setTarget<Design>(nullptr, nullptr);
-        if (n > kRainbowEntry) {
-            chosenColour_ = paletteColourTable[n - 3];
-            item->setColor(chosenColour_);
-        }
-        displayItems_[n - 1] = item;
-        display->setObject(item);
-    }
-    displayStrip_ = makeStrip(display);
-
+    {.picture = "pencil-icon01.png",
+     .pictures = StripPictures::Palette,
+     .count = kPaletteEntries,
+     .tinted = true,
+     .strip = &Design::displayStrip_,
+     .global = &Paint1_Button_Panel_Menu,
+     .items = &Design::displayItems_},
     // The palette strip lies exactly over it: the pencils' outlines and shine, and the taps.
-    auto* palette = new NUVArray();
-    for (int n = 1; n <= kPaletteEntries; ++n) {
-        MenuItem* item = stripItem(palettePicture(n, "pencil-icon02.png"), this,
-                                   &Design::Paint1_Menu_Touch, kPaletteTagBase + n);
-        paletteItems_[n - 1] = item;
-        palette->setObject(item);
-    }
-    paletteStrip_ = makeStrip(palette);
+    {.picture = "pencil-icon02.png",
+     .pictures = StripPictures::Palette,
+     .count = kPaletteEntries,
+     .tagBase = kPaletteTagBase,
+     .callback = &Design::Paint1_Menu_Touch,
+     .strip = &Design::paletteStrip_,
+     .global = &Paint2_Button_Panel_Menu,
+     .items = &Design::paletteItems_},
+    {.picture = "Mainpanel_%d_paint.png",
+     .count = kCategories,
+     .tagBase = kCategoryPalette - 1,
+     .callback = &Design::Scrolling_Menu_Touch},
+    {.picture = "Main_Brush_%d.png",
+     .count = kBrushShapes,
+     .tagBase = kBrushTagBase,
+     .callback = &Design::Brush_Menu_Touch,
+     .strip = &Design::brushStrip_,
+     .global = &Brush_Button_Panel_Menu},
+    {.picture = "Category1_Clip_Art_%d.png",
+     .count = kClipArtPerSet,
+     .tagBase = kClipArt1TagBase,
+     .callback = &Design::Buttons_Menu_Touch,
+     .strip = &Design::clipArt1Strip_,
+     .global = &Buttons_Button_Panel_Menu},
+    {.picture = "Category2_Clip_Art_%d.png",
+     .count = kClipArtPerSet,
+     .tagBase = kClipArt2TagBase,
+     .callback = &Design::Stickers_Menu_Touch,
+     .strip = &Design::clipArt2Strip_,
+     .global = &Stickers_Button_Panel_Menu},
+};
 
-    // asset-range: "Mainpanel_%d_paint.png" 1-5
-    auto* categories = new NUVArray();
-    for (int c = 1; c <= kCategories; ++c)
-        categories->setObject(
-            stripItem(NUVString::stringWithFormat("Mainpanel_%d_paint.png", c)->fetchstring(), this,
-                      &Design::Scrolling_Menu_Touch, kCategoryPalette - 1 + c));
-    categoryMenu_ = NUVScrollingMenu::createWithArray(categories);
-    categoryMenu_->alignItemsHorizontallyWithPadding(kCategoryGap * canvas::sx);
-    const Vec2 row = design(kCategoryPosition);
-    categoryMenu_->setPosition(row.x, row.y);
-    addChild(categoryMenu_, 0);
-
-    // The brush and clip-art strips: one numbered picture per item.
-    // asset-range: "Main_Brush_%d.png" 1-12
-    // asset-range: "Category1_Clip_Art_%d.png" 1-10
-    // asset-range: "Category2_Clip_Art_%d.png" 1-10
-    const struct {
-        const char* pattern;
-        int count;
-        int tagBase;
-        void (Design::*callback)(Object*);
-        NUVScroll* Design::*strip;
-    } numbered[] = {
-        {"Main_Brush_%d.png", kBrushShapes, kBrushTagBase, &Design::Brush_Menu_Touch,
-         &Design::brushStrip_},
-        {"Category1_Clip_Art_%d.png", kClipArtPerSet, kClipArt1TagBase, &Design::Buttons_Menu_Touch,
-         &Design::clipArt1Strip_},
-        {"Category2_Clip_Art_%d.png", kClipArtPerSet, kClipArt2TagBase,
-         &Design::Stickers_Menu_Touch, &Design::clipArt2Strip_},
-    };
-    for (const auto& row : numbered) {
+void Design::addStrips() {
+    const Vec2 stripAt = design(kStripPosition);
+    for (const StripRow& row : kStrips) {
         auto* items = new NUVArray();
-        for (int n = 1; n <= row.count; ++n)
-            items->setObject(stripItem(NUVString::stringWithFormat(row.pattern, n)->fetchstring(),
-                                       this, row.callback, row.tagBase + n));
-        this->*row.strip = makeStrip(items);
+        for (int n = 1; n <= row.count; ++n) items->setObject(addStripItem(row, n));
+        if (row.strip) {
+            NUVScroll* strip =
+                NUVScroll::create(items, kStripPadding, stripAt, SlideDirectionHorizontal);
+            addChild(strip, 0);
+            this->*row.strip = strip;
+            continue;
+        }
+        categoryMenu_ = NUVScrollingMenu::createWithArray(items);
+        categoryMenu_->alignItemsHorizontallyWithPadding(kCategoryGap * canvas::sx);
+        const Vec2 at = design(kCategoryPosition);
+        categoryMenu_->setPosition(at.x, at.y);
+        addChild(categoryMenu_, 0);
     }
+    // The process-wide pointers once every strip is made.
+    for (const StripRow& row : kStrips)
+        if (row.global) *row.global = this->*row.strip;
+}
 
-    Paint1_Button_Panel_Menu = displayStrip_;
-    Paint2_Button_Panel_Menu = paletteStrip_;
-    Brush_Button_Panel_Menu = brushStrip_;
-    Buttons_Button_Panel_Menu = clipArt1Strip_;
-    Stickers_Button_Panel_Menu = clipArt2Strip_;
+MenuItem* Design::addStripItem(const StripRow& row, int n) {
+    // An item shows its picture in both states, at the per-axis scale.
+    const std::string picture = row.pictures == StripPictures::Palette
+                                    ? palettePicture(n, row.picture)
+                                    : NUVString::stringWithFormat(row.picture, n)->fetchstring();
+    MenuItemImage* item = NUVButtonImage::imageAdd(picture, picture, this, row.callback);
+    if (!row.callback) item->setTarget<Design>(nullptr, nullptr);
+    item->setScaleX(canvas::sx);
+    item->setScaleY(canvas::sy);
+    if (row.tagBase) item->setTag(row.tagBase + n);
+    if (row.tinted && n > kRainbowEntry) {
+        chosenColour_ = paletteColourTable[n - 3];
+        item->setColor(chosenColour_);
+    }
+    if (row.items) (this->*row.items)[static_cast<std::size_t>(n - 1)] = item;
+    return item;
 }
 
 void Design::Hide_All_Panel() {

@@ -118,10 +118,20 @@ public:
     stagekit::Vec2 touchPoint() const { return touchPoint_; }
 
 private:
+    // One of the studio's sprite panels, and the table of them in adding order (Design.cpp).
+    struct PanelRow;
+    static const PanelRow kPanels[];
+    // One strip (or the category row) with its items, and the table of them in adding order:
+    // among the equal z of the strips the later one is drawn on top (Design.cpp).
+    struct StripRow;
+    static const StripRow kStrips[];
+
     // The saved picture, loaded afresh from its file, or the default drawing board.
     void addBackground();
     void addPanels();
     void addStrips();
+    // Item n (from 1) of the row's strip, kept where the row says.
+    stagekit::MenuItem* addStripItem(const StripRow& row, int n);
     // A clip-art item of the set whose tags start after tagBase: its sticker drops.
     void clipArtTapped(stagekit::Object* sender, int tagBase, const char* pattern);
     // Drops a sticker of the picture where the last strip tap ended.

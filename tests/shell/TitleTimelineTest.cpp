@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace stagekit;
 using canvas::s;
@@ -120,6 +121,44 @@ TEST_F(TitleTimelineTest, IntroPutsEveryNodeWhereAndWhenItsMomentSays) {
         SCOPED_TRACE(timeline::describe(m));
         timeline::expectState(node(m.node), m.state);
     }
+}
+
+// The scene's elements in the order they are drawn: by z, and among equal z in the order the
+// set-up adds them ("particles" for a particle system, "menu" for the settings menu).
+TEST_F(TitleTimelineTest, ElementsAreDrawnInTheirAddingOrderAmongEqualZ) {
+    until(0.5);
+    const std::vector<std::string> expected = {
+        "MainScreenBg.png",
+        "MainScreen_Sun.png",
+        "MainScreen_Clowd.png",
+        "MainScreen_Clowd.png",
+        "MainScreen_Hospital.png",
+        "Play_BTN.png",
+        "particles", // the fire
+        "MainScreen_Title.png",
+        "MainScreen_Img2.png",
+        "playarea_fork_skin.png",
+        "MainScreen_Injection.png",
+        "particles", // the shower spray
+        "MainScreen_Shower.png",
+        "particles", // the germ spray
+        "MainScreen_Dryer.png",
+        "MainScreen_Ice.png",
+        "menu",                   // z 5
+        "MainScreen_Bandage.png", // z 15
+        "MainScreen_Img2.png",    // z 100
+    };
+    std::vector<std::string> drawn;
+    for (const auto& child : title->getChildren()) {
+        Node* n = child.get();
+        if (dynamic_cast<ParticleSystem*>(n))
+            drawn.emplace_back("particles");
+        else if (dynamic_cast<Menu*>(n))
+            drawn.emplace_back("menu");
+        else if (auto* sprite = dynamic_cast<Sprite*>(n))
+            drawn.push_back(sprite->shownFrame());
+    }
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(TitleTimelineTest, PlayButtonLeadsOnThroughAMoveInFromTheTopOfNoTime) {

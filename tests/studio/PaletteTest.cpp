@@ -13,6 +13,8 @@
 
 #include <ostream>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace stagekit;
@@ -184,6 +186,35 @@ TEST_F(PaletteTest, EveryStripIsLongerThanTheWindow) {
          {Paint1_Button_Panel_Menu, Paint2_Button_Panel_Menu, Brush_Button_Panel_Menu,
           Buttons_Button_Panel_Menu, Stickers_Button_Panel_Menu})
         EXPECT_GT(2 * strip->getHalfLength(), 320);
+}
+
+// The studio's pieces in the order they are drawn: by z, and among equal z in the order the
+// set-up adds them (the brush behind everything, the home button in front).
+TEST_F(PaletteTest, PanelsAndStripsAreDrawnInTheirAddingOrder) {
+    const auto name = [this](const Node* n) -> std::string {
+        const std::pair<const Node*, const char*> known[] = {
+            {studio->designBrush(), "brush"},
+            {studio->background(), "background"},
+            {studio->drawingCanvas(), "canvas"},
+            {studio->homeButton(), "home"},
+            {studio->categoryMenu(), "categories"},
+            {Paint1_Button_Panel_Menu, "display strip"},
+            {Paint2_Button_Panel_Menu, "palette strip"},
+            {Brush_Button_Panel_Menu, "brush strip"},
+            {Buttons_Button_Panel_Menu, "clip-art 1 strip"},
+            {Stickers_Button_Panel_Menu, "clip-art 2 strip"},
+        };
+        for (const auto& [node, label] : known)
+            if (n == node) return label;
+        if (auto* sprite = dynamic_cast<const Sprite*>(n)) return sprite->shownFrame();
+        return "?";
+    };
+    std::vector<std::string> drawn;
+    for (const auto& child : studio->getChildren()) drawn.push_back(name(child.get()));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"brush", "background", "canvas", "Mainpanel.png",
+                                               "panel_down.png", "display strip", "palette strip",
+                                               "categories", "brush strip", "clip-art 1 strip",
+                                               "clip-art 2 strip", "home"}));
 }
 
 TEST_F(PaletteTest, ATouchOnAStripItemPaintsNothing) {
