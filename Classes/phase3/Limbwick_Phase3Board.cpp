@@ -211,7 +211,7 @@ void Limbwick_Phase3::Injury_Create() {
     addToolTray();
     addHeldTools();
     wireBandAid({board.bandageCut}, {board.thumbBandAid});
-    xray.wire({button(Xray).menu, board.hintIndicator, board.xraySpot, legLayer});
+    xray.wire({tray.at(Xray).button.menu, board.hintIndicator, board.xraySpot, legLayer});
 }
 
 void Limbwick_Phase3::addHandPieces() {
@@ -392,6 +392,12 @@ void Limbwick_Phase3::STOP_LEG_MOVEMENT() {
 void Limbwick_Phase3::START_LEG_MOVEMENT() {
     // No guard: the leg sways again even while a thorn is gripped.
     STOP_LEG_MOVEMENT();
+    LegMotion::sway(legLayer);
+}
+
+void Limbwick_Phase3::restartSway() {
+    // Where the leg stands: the tools that stopped it keep it in place.
+    LegMotion::still(legLayer);
     LegMotion::sway(legLayer);
 }
 

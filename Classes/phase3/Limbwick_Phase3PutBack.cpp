@@ -1,7 +1,7 @@
-// The third treatment scene's put-back steps: Reset_Flag (Limbwick_Phase3Tools.cpp) puts every
-// tool in the finger back in the tool table's order through TreatmentScene::putBackTools (the
-// held flag cleared, the hint hidden, the tool's own steps below, the glide home and the open
-// animation 0.5 s later); the x-ray plate and the designer's knife are asked at their places.
+// The third treatment scene's put-back: Reset_Flag puts every tool in the finger back in the
+// tool table's order through TreatmentScene::putBackTools (the held flag cleared, the hint
+// hidden, the tool's own steps below, the glide home and the open animation 0.5 s later); the
+// x-ray plate and the designer's knife are asked at their places.
 
 #include "phase3/Limbwick_Phase3.hpp"
 
@@ -42,6 +42,12 @@ constexpr float kDishOut = -240;
 constexpr float kBloodyOpenDelay = 1.5f;
 
 } // namespace
+
+void Limbwick_Phase3::Reset_Flag() {
+    putBackTools(toolTable(), tools, board);
+}
+
+// --- each tool's own put-back steps -------------------------------------------------------------
 
 void Limbwick_Phase3::Shower_PutBack() {
     // The shower's loop has no kept id: every effect stops.
