@@ -7,7 +7,7 @@
 #include "phase3/Limbwick_Phase3.hpp"
 
 #include "common/BoardPiece.hpp"
-#include "kit/CanvasGeometry.hpp"
+#include "kit/CanvasUnits.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVArray.hpp"
 #include "kit/NUVImage.hpp"
@@ -34,13 +34,9 @@ using namespace stagekit;
 
 namespace {
 
-using canvas::s;
-using canvas::sx;
-using canvas::sy;
+using namespace canvas_units;
 using B = Phase3Board;
 using L = PieceLook;
-using canvas::design;
-using canvas::offset;
 
 // Z orders on the leg layer and the scene.
 constexpr int kHandZ = 14;

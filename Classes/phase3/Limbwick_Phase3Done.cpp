@@ -5,7 +5,7 @@
 
 #include "phase3/Limbwick_Phase3.hpp"
 
-#include "kit/CanvasGeometry.hpp"
+#include "kit/CanvasUnits.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
@@ -28,10 +28,7 @@ using namespace stagekit;
 
 namespace {
 
-using canvas::design;
-using canvas::s;
-using canvas::sx;
-using canvas::sy;
+using namespace canvas_units;
 using P3 = Limbwick_Phase3;
 
 constexpr int kBurstZ = 49;

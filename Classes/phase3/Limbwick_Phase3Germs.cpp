@@ -5,7 +5,7 @@
 
 #include "phase3/Limbwick_Phase3.hpp"
 
-#include "kit/CanvasGeometry.hpp"
+#include "kit/CanvasUnits.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVSound.hpp"
 #include "treatment/FinishBurst.hpp"
@@ -23,11 +23,8 @@ using namespace stagekit;
 
 namespace {
 
-using canvas::s;
-using canvas::sx;
-using canvas::sy;
+using namespace canvas_units;
 using P3 = Limbwick_Phase3;
-using canvas::design;
 
 // The stretch factor: the first row whose bound (times s) the distance is below.
 struct StretchRow {

@@ -24,17 +24,9 @@ constexpr int kThumb = 1;
 std::vector<Node*> Limbwick_Phase3::xrayPictureNodes() const {
     // Over the whole scene: the room, the girl in the mirror, the hand and the tray plate, and
     // the two page-3 buttons that stay (the hint is not in the picture: it stays above it).
-    return {background,
-            mirror,
-            patientBodyLayer(),
-            patientFaceLayer(),
-            board.dish,
-            mirrorFrame,
-            board.shelf,
-            legLayer,
-            board.toolPlate,
-            tray.at(Tube).button.menu,
-            tray.at(Belt).button.menu};
+    std::vector<Node*> nodes = xrayRoomNodes();
+    nodes.insert(nodes.end(), {tray.at(Tube).button.menu, tray.at(Belt).button.menu});
+    return nodes;
 }
 
 Vec2 Limbwick_Phase3::xrayBoneSpot() const {

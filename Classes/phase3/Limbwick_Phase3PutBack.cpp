@@ -5,7 +5,7 @@
 
 #include "phase3/Limbwick_Phase3.hpp"
 
-#include "kit/CanvasGeometry.hpp"
+#include "kit/CanvasUnits.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVTimer.hpp"
@@ -23,8 +23,7 @@ using namespace stagekit;
 
 namespace {
 
-using canvas::design;
-using canvas::sx;
+using namespace canvas_units;
 
 // Where the shower's spray and the vacuum's nozzle wait by the tray; the far points of the
 // knife's box (canvas) and the vacuum's box (design).

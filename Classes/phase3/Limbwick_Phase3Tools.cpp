@@ -5,7 +5,7 @@
 #include "phase3/Limbwick_Phase3.hpp"
 
 #include "common/BoardPiece.hpp"
-#include "kit/CanvasGeometry.hpp"
+#include "kit/CanvasUnits.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVButtonImage.hpp"
 #include "kit/NUVSound.hpp"
@@ -29,7 +29,7 @@ using namespace stagekit;
 namespace {
 
 using P3 = Limbwick_Phase3;
-using canvas::design;
+using namespace canvas_units;
 
 // The two slots read again after the pick-up: the injection's (its button's copy) and the
 // cotton's (its red overlay). The tube glides home turned on its side.

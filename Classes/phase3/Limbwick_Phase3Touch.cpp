@@ -7,17 +7,17 @@
 
 #include "phase3/Limbwick_Phase3.hpp"
 
-#include "kit/CanvasGeometry.hpp"
+#include "kit/CanvasUnits.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
+#include "treatment/CastSyringe.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/Shower.hpp"
 #include "treatment/SmallGerms.hpp"
 #include "treatment/StateCodes.hpp"
-#include "treatment/Syringe.hpp"
 #include "treatment/ToolMotion.hpp"
 #include "treatment/Vacuum.hpp"
 
@@ -32,12 +32,8 @@ using namespace stagekit;
 
 namespace {
 
-using canvas::s;
-using canvas::sx;
-using canvas::sy;
+using namespace canvas_units;
 using P3 = Limbwick_Phase3;
-using canvas::design;
-using canvas::offset;
 
 // The shower stays below canvas y 900, its water right of the head; the vacuum left of canvas
 // x 400, its nozzle and puffs at its mouth (the puffs a little further out at the edge), its
@@ -45,23 +41,6 @@ using canvas::offset;
 constexpr ShowerReach kShowerReach{.top = 900, .box = {98, 25}, .boxTop = 925, .dirtStep = 3};
 constexpr VacuumReach kVacuumReach{
     .right = 400, .nozzle = {60, 40}, .puff = {60, 40}, .puffAtEdge = {70, 40}, .box = {70, 40}};
-// Above this height the syringe is held slanted (canvas); where its parts stand once it docks;
-// the hint bobs along the push.
-constexpr float kSyringeSlantAbove = 100;
-constexpr float kSyringeSlant = -45;
-constexpr Vec2 kBarrelAtWound{-3, 3};
-constexpr Vec2 kPlungerAtWound{254, -227};
-constexpr Vec2 kPlungerHint{70, 60};
-constexpr HintBob kPlungerBob{{-40, 40}, 1, {40, -40}, 0.1f};
-constexpr float kSadAfterDock = 0.5f;
-// One push, up and to the left: the barrel shortens and moves down the slant, the plunger and
-// its box go in, the wound shrinks; below 0.2 it is treated.
-constexpr PlungerPush kPlungerPush{.direction = {-1, 1},
-                                   .barrelStretch = -0.04f,
-                                   .plungerMove = {-3, 3},
-                                   .barrelMove = {7, -7},
-                                   .woundStep = 0.05f,
-                                   .woundDone = 0.2f};
 // The germ killer's blast tints.
 constexpr Color3B kBlastTint0{138, 127, 137};
 constexpr Color3B kBlastTint2{157, 217, 52};
@@ -188,27 +167,11 @@ void Limbwick_Phase3::Vaccum_Moved(Vec2 p) {
 }
 
 void Limbwick_Phase3::Injection_Moved(Vec2 p) {
-    Phase3Board& b = board;
-    b.heldSyringe->setPosition(p);
-    b.heldSyringe->setRotation(p.y > kSyringeSlantAbove * sy ? kSyringeSlant : 0);
-    if (!hit::contains(b.injectionSpot, b.heldSyringe) || tools.syringeUsed) return;
-    tools.injectionHeld = 0;
-    tools.syringeDocked = 1;
-    b.injectionHint->setVisible(false);
-    b.heldSyringe->setVisible(false);
-    Syringe::dock(b, b.injectionWound->getPosition(), kBarrelAtWound, kPlungerAtWound);
-    if (PatientRig* rig = patientRig()) rig->HitExpression();
-    NUVTimer::NUVScheduleOnce(this, &P3::sadLater, kSadAfterDock);
-    Sprite* hint = b.hintIndicator;
-    hint->stopAllActions();
-    hint->setVisible(true);
-    hint->setRotation(kSyringeSlant);
-    hint->setPosition(offset(b.plungerBox->getPosition(), kPlungerHint));
-    ToolMotion::bob(hint, kPlungerBob);
+    aimSyringe(tools, board, p);
 }
 
 bool Limbwick_Phase3::Plunger_Moved(Vec2 p, Vec2 prev) {
-    if (!Syringe::push(board, board.injectionWound, p, prev, kPlungerPush)) return false;
+    if (!pushPlunger(board, p, prev)) return false;
     Injection_Done();
     return true;
 }
