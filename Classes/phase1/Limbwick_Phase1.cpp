@@ -79,11 +79,6 @@ Scene* Limbwick_Phase1::scene() {
     return sceneHolding<Limbwick_Phase1>();
 }
 
-bool Limbwick_Phase1::init() {
-    if (!XTLayer::init()) return false;
-    return Scene_Setup();
-}
-
 bool Limbwick_Phase1::Scene_Setup() {
     setKeypadEnabled(true);
     setTouchEnabled(true);

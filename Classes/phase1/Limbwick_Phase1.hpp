@@ -41,10 +41,8 @@ public:
     static Limbwick_Phase1* create();
     // A new scene holding a new layer.
     static stagekit::Scene* scene();
-    // The engine layer's set-up, then Scene_Setup.
-    bool init() override;
     // Builds the scene: heads-up row, the girl, the board with its tray; returns true.
-    bool Scene_Setup();
+    bool Scene_Setup() override;
 
     // --- the board (Limbwick_Phase1Board.cpp) ------------------------------------------------
     // Builds the leg's injury board, the tray and the held tools, and starts the board moving.

@@ -5,7 +5,7 @@
 #include "phase1/Limbwick_Phase1.hpp"
 
 #include "common/BoardPiece.hpp"
-#include "kit/CanvasGeometry.hpp"
+#include "kit/CanvasUnits.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
@@ -28,11 +28,7 @@ using namespace stagekit;
 
 namespace {
 
-using canvas::design;
-using canvas::offset;
-using canvas::s;
-using canvas::sx;
-using canvas::sy;
+using namespace canvas_units;
 
 // Z orders on the leg layer and the scene.
 constexpr int kBoardZ = 15;

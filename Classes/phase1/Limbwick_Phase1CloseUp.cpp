@@ -9,7 +9,7 @@
 #include "phase1/Limbwick_Phase1.hpp"
 
 #include "common/BoardPiece.hpp"
-#include "kit/CanvasGeometry.hpp"
+#include "kit/CanvasUnits.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVButtonImage.hpp"
 #include "kit/NUVSound.hpp"
@@ -29,11 +29,7 @@ using namespace stagekit;
 
 namespace {
 
-using canvas::offset;
-using canvas::s;
-using canvas::sx;
-using canvas::sy;
-using hit::meets;
+using namespace canvas_units;
 
 constexpr int kCloseUpZ = 50;
 

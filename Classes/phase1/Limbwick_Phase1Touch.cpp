@@ -11,7 +11,7 @@
 #include "phase1/Limbwick_Phase1.hpp"
 #include "phase1/Phase1Places.hpp"
 
-#include "kit/CanvasGeometry.hpp"
+#include "kit/CanvasUnits.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
@@ -36,13 +36,8 @@ using namespace stagekit;
 
 namespace {
 
-using canvas::s;
-using canvas::sx;
-using canvas::sy;
+using namespace canvas_units;
 using namespace phase1;
-using canvas::offset;
-using hit::contains;
-using hit::meets;
 
 // Each move over the injury rubs or cools it this much (opacity, scale).
 constexpr int kOpacityStep = 3;

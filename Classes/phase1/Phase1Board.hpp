@@ -18,21 +18,11 @@ namespace stagekit {
 class Sprite;
 } // namespace stagekit
 
-struct Phase1Board : TreatmentBoard,
-                     ShowerSprites,
-                     VacuumSprites,
-                     SyringeSprites,
-                     SpraySprites,
-                     GermKillerSprites,
-                     CottonSprites,
-                     PluckerSprites,
-                     WaterDrops {
+struct Phase1Board : TreatmentBoard, TreatmentToolSprites, PluckerSprites {
     // The layout drawn at the start, 1, 2 or 3.
     int layoutVariant = 0;
 
     // --- the leg and its injuries, in creation order ---------------------------------------
-    Sprite* shelf = nullptr;
-    Sprite* toolPlate = nullptr;
     Sprite* legPants = nullptr;
     Sprite* scenePants = nullptr;
     Sprite* smallLeg = nullptr;

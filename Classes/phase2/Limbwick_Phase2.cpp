@@ -88,17 +88,11 @@ constexpr std::array<DoneFlag, 4> kPage2Done = {&Phase2Tools::showerDone, &Phase
 constexpr FrameRules kRules{
     .arrowsDisabledWhileFrozen = false, .moodBeforeShowing = false, .nextShownAtStart = false};
 
-// This scene treats three cuts one after the other: the clock's ticking toggles with each
-// call, the clock's pieces take their scales again at each wait, and each treated cut is
+// This scene treats three cuts one after the other, the flow's own way (every rule at its
+// default): the clock's ticking toggles with each call, the clock's pieces take their scales
+// again at each wait, the neutral face is pending from the removal on, and each treated cut is
 // hidden and shifted a little (its burst plays there) before the girl looks sad.
-constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtRemoval,
-                                     .likeIt = BandAidRules::LikeIt::WithPrint,
-                                     .sadAtRemoval = BandAidRules::Sad::AfterTheCut,
-                                     .treatedPicture = nullptr,
-                                     .hideTreated = true,
-                                     .treatedShiftX = 10,
-                                     .clockToggles = true,
-                                     .clockRescaled = true};
+constexpr BandAidRules kBandAidRules{};
 
 } // namespace
 
@@ -111,11 +105,6 @@ Limbwick_Phase2* Limbwick_Phase2::create() {
 
 Scene* Limbwick_Phase2::scene() {
     return sceneHolding<Limbwick_Phase2>();
-}
-
-bool Limbwick_Phase2::init() {
-    if (!XTLayer::init()) return false;
-    return Scene_Setup();
 }
 
 bool Limbwick_Phase2::Scene_Setup() {

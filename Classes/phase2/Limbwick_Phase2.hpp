@@ -38,11 +38,9 @@ public:
     static Limbwick_Phase2* create();
     // A new scene holding a new layer.
     static stagekit::Scene* scene();
-    // The engine layer's set-up, then Scene_Setup.
-    bool init() override;
     // Builds the scene: heads-up row, the mirror with the girl, the board with its tray, the
     // plaster designer; returns true.
-    bool Scene_Setup();
+    bool Scene_Setup() override;
 
     // --- the board (Limbwick_Phase2Board.cpp) ----------------------------------------------
     // Builds the board, the tray and the held tools, and starts the board moving.

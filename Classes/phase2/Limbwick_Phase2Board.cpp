@@ -6,7 +6,7 @@
 #include "phase2/Limbwick_Phase2.hpp"
 
 #include "common/BoardPiece.hpp"
-#include "kit/CanvasGeometry.hpp"
+#include "kit/CanvasUnits.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
@@ -27,12 +27,8 @@ using namespace stagekit;
 
 namespace {
 
-using canvas::s;
-using canvas::sx;
-using canvas::sy;
+using namespace canvas_units;
 using B = Phase2Board;
-using canvas::design;
-using canvas::offset;
 
 // Z orders on the leg layer and the scene.
 constexpr int kLegZ = 14;

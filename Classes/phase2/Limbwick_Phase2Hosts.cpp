@@ -42,19 +42,10 @@ bool Limbwick_Phase2::xrayGateOpen() const {
 std::vector<Node*> Limbwick_Phase2::xrayPictureNodes() const {
     // The full-screen background drawn again over the whole scene leaves only these in the
     // picture, as they stand now; the page-3 tray shows without the hidden x-ray button.
-    return {background,
-            mirror,
-            patientBody(),
-            patientFace(),
-            board.dish,
-            mirrorFrame,
-            board.shelf,
-            legLayer,
-            board.toolPlate,
-            tray.at(Tube).button.menu,
-            tray.at(Knife).button.menu,
-            tray.at(Belt).button.menu,
-            board.hintIndicator};
+    std::vector<Node*> nodes = xrayRoomNodes();
+    nodes.insert(nodes.end(), {tray.at(Tube).button.menu, tray.at(Knife).button.menu,
+                               tray.at(Belt).button.menu, board.hintIndicator});
+    return nodes;
 }
 
 Vec2 Limbwick_Phase2::xrayBoneSpot() const {

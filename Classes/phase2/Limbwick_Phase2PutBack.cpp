@@ -4,6 +4,7 @@
 
 #include "phase2/Limbwick_Phase2.hpp"
 
+#include "kit/CanvasUnits.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
@@ -22,8 +23,7 @@ using namespace stagekit;
 
 namespace {
 
-using canvas::sx;
-using canvas::sy;
+using namespace canvas_units;
 
 constexpr Vec2 kShowerSprayHome{198, 105};
 constexpr Vec2 kVacuumHome{250, 80};

@@ -8,7 +8,7 @@
 
 #include "phase2/Limbwick_Phase2.hpp"
 
-#include "kit/CanvasGeometry.hpp"
+#include "kit/CanvasUnits.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVArray.hpp"
 #include "kit/NUVFrameAnimation.hpp"
@@ -16,11 +16,11 @@
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
+#include "treatment/CastSyringe.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/PlasterDesigner.hpp"
 #include "treatment/Shower.hpp"
 #include "treatment/SmallGerms.hpp"
-#include "treatment/Syringe.hpp"
 #include "treatment/ToolMotion.hpp"
 #include "treatment/Vacuum.hpp"
 
@@ -38,13 +38,7 @@ using namespace stagekit;
 
 namespace {
 
-using canvas::design;
-using canvas::offset;
-using canvas::s;
-using canvas::sx;
-using canvas::sy;
-using hit::contains;
-using hit::meets;
+using namespace canvas_units;
 
 // The ice: the red finger fades by 5 a move, the swelling shrinks by 0.02.
 constexpr float kFingerStep = 5;
@@ -92,24 +86,6 @@ constexpr float kRedFull = 250;
 constexpr ShowerReach kShowerReach{.top = 900, .box = {98, 25}, .boxTop = 925, .dirtStep = 3};
 constexpr VacuumReach kVacuumReach{
     .right = 400, .nozzle = {60, 40}, .puff = {70, 40}, .puffAtEdge = {70, 40}, .box = {70, 40}};
-
-// The syringe turns when it is over the tray's top; where its parts stand once it docks; its
-// pointer bobs along the push.
-constexpr float kSyringeTurnAbove = 100;
-constexpr float kSyringeTurn = -45;
-constexpr Vec2 kBarrelAtWound{-3, 3};
-constexpr Vec2 kPlungerAtWound{254, -227};
-constexpr Vec2 kPlungerHint{70, 60};
-constexpr HintBob kPlungerBob{{-40, 40}, 1, {40, -40}, 0.1f};
-constexpr float kSadAfterDock = 0.5f;
-// One push, up and to the left: the barrel shortens and moves down the syringe, the plunger
-// and its box go in.
-constexpr PlungerPush kPlungerPush{.direction = {-1, 1},
-                                   .barrelStretch = -0.04f,
-                                   .plungerMove = {-3, 3},
-                                   .barrelMove = {7, -7},
-                                   .woundStep = 0.05f,
-                                   .woundDone = 0.2f};
 
 // The germ killer's spray and box sit at its nozzle; germs 1 and 3 blast in their tints.
 constexpr Vec2 kGermParticleOffset{85, -35};
@@ -460,27 +436,11 @@ void Limbwick_Phase2::Bandages_Moved(Vec2 p) {
 }
 
 void Limbwick_Phase2::Injection_Moved(Vec2 p) {
-    Phase2Board& b = board;
-    b.heldSyringe->setRotation(p.y > sy * kSyringeTurnAbove ? kSyringeTurn : 0);
-    b.heldSyringe->setPosition(p);
-    if (!contains(b.injectionSpot, b.heldSyringe) || tools.syringeUsed) return;
-    tools.injectionHeld = 0;
-    tools.syringeDocked = 1;
-    b.injectionHint->setVisible(false);
-    b.heldSyringe->setVisible(false);
-    Syringe::dock(b, b.injectionWound->getPosition(), kBarrelAtWound, kPlungerAtWound);
-    face(&PatientRig::HitExpression);
-    NUVTimer::NUVScheduleOnce(this, &Limbwick_Phase2::sadLater, kSadAfterDock);
-    Sprite* hint = b.hintIndicator;
-    hint->stopAllActions();
-    hint->setVisible(true);
-    hint->setRotation(kSyringeTurn);
-    hint->setPosition(offset(b.plungerBox->getPosition(), kPlungerHint));
-    ToolMotion::bob(hint, kPlungerBob);
+    aimSyringe(tools, board, p);
 }
 
 bool Limbwick_Phase2::Plunger_Moved(Vec2 p, Vec2 prev) {
-    if (!Syringe::push(board, board.injectionWound, p, prev, kPlungerPush)) return false;
+    if (!pushPlunger(board, p, prev)) return false;
     Injection_Done();
     return true;
 }

@@ -20,18 +20,9 @@ namespace stagekit {
 class ParticleSystem;
 }
 
-struct Phase2Board : CastBoard,
-                     ShowerSprites,
-                     VacuumSprites,
-                     SyringeSprites,
-                     SpraySprites,
-                     GermKillerSprites,
-                     CottonSprites,
-                     WaterDrops {
+struct Phase2Board : CastBoard, TreatmentToolSprites {
     // --- the board, in creation order -----------------------------------------------------
-    Sprite* shelf = nullptr;
     Sprite* legPicture = nullptr;
-    Sprite* toolPlate = nullptr;
     Sprite* toolPlateCopy = nullptr;
     Sprite* showerButtonCopy = nullptr;
     Sprite* bandageButtonCopy = nullptr;

@@ -64,12 +64,10 @@ constexpr FrameRules kRules{
 
 // One band-aid on one cut: the clock's ticking is started by the first call and stopped by
 // every later one; the neutral face is pending from the choice on; the girl does not look sad
-// as it comes off; the cut is hidden where it is (its burst plays there).
+// as it comes off; the cut is hidden where it is (its burst plays there). The rest is the
+// flow's default.
 constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtChoice,
-                                     .likeIt = BandAidRules::LikeIt::WithPrint,
                                      .sadAtRemoval = BandAidRules::Sad::Never,
-                                     .treatedPicture = nullptr,
-                                     .hideTreated = true,
                                      .treatedShiftX = 0,
                                      .clockToggles = false,
                                      .clockRescaled = false};
@@ -89,11 +87,6 @@ Limbwick_Phase3* Limbwick_Phase3::create() {
 
 Scene* Limbwick_Phase3::scene() {
     return sceneHolding<Limbwick_Phase3>();
-}
-
-bool Limbwick_Phase3::init() {
-    if (!XTLayer::init()) return false;
-    return Scene_Setup();
 }
 
 bool Limbwick_Phase3::Scene_Setup() {

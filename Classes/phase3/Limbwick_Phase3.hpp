@@ -8,11 +8,14 @@
 // its board, its touch dispatcher, the dragged x-ray plate (the shared XrayViewer) and the
 // thumb plaster's designer (the shared PlasterDesigner, built at the first tap on the plaster).
 //
-// Sources: Limbwick_Phase3.cpp (the frame's set-up and hooks), Limbwick_Phase3Board.cpp (the
-// board and the leg's motions), Limbwick_Phase3Tools.cpp (the tools), Limbwick_Phase3Touch.cpp
-// (touch began, moved and ended, one block per held tool), Limbwick_Phase3Germs.cpp (the big
-// germs' grab, stretch, pop and release), Limbwick_Phase3Xray.cpp (the x-ray viewer's hooks),
-// Limbwick_Phase3Designer.cpp (the plaster designer's hooks).
+// Sources, as in every treatment scene (docs/treatment-scene.md): Limbwick_Phase3.cpp (the
+// scene: set-up, tray, hooks), Limbwick_Phase3Board.cpp (the board and the leg's motions),
+// Limbwick_Phase3Tools.cpp (the tool table, the pick-ups and the buttons' hide and show),
+// Limbwick_Phase3Touch.cpp (the touch handlers and the moved blocks), Limbwick_Phase3PutBack.cpp
+// (Reset_Flag and each tool's put-back), Limbwick_Phase3Done.cpp (the completions and the timed
+// tool effects), Limbwick_Phase3Hosts.cpp (the scene's side of the x-ray viewer, the plaster
+// designer and the band-aid's flow); and this scene's own, Limbwick_Phase3Germs.cpp (the big
+// germs' grab, stretch, pop and release).
 
 #include "phase3/Phase3Board.hpp"
 #include "phase3/Phase3Tools.hpp"
@@ -39,11 +42,9 @@ public:
     static Limbwick_Phase3* create();
     // A new scene holding a new layer.
     static stagekit::Scene* scene();
-    // The engine layer's set-up, then Scene_Setup.
-    bool init() override;
     // Builds the scene: heads-up row, the mirror with the girl, the board with its tray;
     // returns true.
-    bool Scene_Setup();
+    bool Scene_Setup() override;
 
     // --- the board (Limbwick_Phase3Board.cpp) ----------------------------------------------
     // Builds the board, the tray and the held tools, and starts the board moving.
@@ -84,9 +85,12 @@ public:
     // Only once the cream and the stitches are on, and until the belt is on.
     void BTN_BeltAction(stagekit::Object* sender);
 
-    // --- put-back and the tray buttons' hiding and return ----------------------------------
-    // The held tools back, in a fixed order (every touch end, and the flows that end a hold).
+    // --- the put-back (Limbwick_Phase3PutBack.cpp) -----------------------------------------
+    // The held tools back, in the tool table's order (every touch end, and the flows that end a
+    // hold).
     void Reset_Flag();
+
+    // --- the tray buttons' hide and show (Limbwick_Phase3Tools.cpp) --------------------------
     void Shower_Close_Animation();
     void Vaccum_Close_Animation();
     void Injection_Close_Animation();
@@ -112,23 +116,24 @@ public:
     void Tube_Open_Animation();
     void Belt_Open_Animation();
 
-    // --- what a tool's move does when its task is finished (the touch dispatcher calls these;
-    // each sets its done flag, lights the arrow by its page's rule and bursts) ---------------
-    void completeShower();
-    void completeVacuum();
-    void completeInjection();
-    // The pus flies off too.
-    void completeKnife();
-    void completeGermKiller();
-    void completeIce();
-    void completeCotton();
-    // The belt's move over nail 1 (with the stitches on): the plaster shows, the ring hides;
-    // the first time the belt is done.
-    void beltOnNail();
-    // The band-aid's move onto the visible cut: it stays there and the picker opens.
-    void bandAidOnCut();
+    // --- the completions (Limbwick_Phase3Done.cpp): the done flag, the next arrow by its page's
+    // rule, the sparkle
+    void Shower_Done();
+    void Vaccum_Done();
+    // The plunger pushed home: the syringe glides home at once.
+    void Injection_Done();
+    // The knife's task: the pus cut out (the pus and its squirts fly off).
+    void Cutter_Done();
+    void GermKiller_Done();
+    // Both thorns out, the last one dropped in the dish.
+    void Plucker_Done();
+    void Ice_Done();
+    void Spray_Done();
+    void Cotton_Done();
+    // The stitches on the thumb: the belt's button lights.
+    void Stitches_Done();
 
-    // --- timed flows of single tools ------------------------------------------------------
+    // --- the timed tool effects (Limbwick_Phase3Done.cpp) ----------------------------------
     // The spray's puff timer, which also fades the target and completes the spray.
     void Spray_Effect();
     // The hint beside the spray target while it is still seen.
@@ -142,16 +147,10 @@ public:
     void Tube_Animation();
     void Tube_Partical();
     void Tube_Close();
-    // The stitches: picked at touch-began, following the finger, dropped on the thumb.
-    void Stitches_Began(stagekit::Vec2 point);
-    void Stitches_Moved(stagekit::Vec2 point);
-    // The big germs' idle again after a spring-back; the frame free again after a pop.
-    void Germ_Effect();
-    void Big_Germ_Active();
-    // Closes the x-ray viewer.
+    // Closes the x-ray viewer (Limbwick_Phase3Hosts.cpp).
     void remove_xray_screen();
 
-    // --- touch (Limbwick_Phase3Touch.cpp) ----------------------------------------------------
+    // --- the touch handlers and the moved blocks (Limbwick_Phase3Touch.cpp) ----------------
     using XTLayer::xtTouchesBegan;
     using XTLayer::xtTouchesEnded;
     using XTLayer::xtTouchesMoved;
@@ -162,6 +161,15 @@ public:
     void xtTouchesMoved(const stagekit::TouchSet& touches, stagekit::Event* event) override;
     // Eye-follow stops, the held tools go back, the stitches are let go, the big germ released.
     void xtTouchesEnded(const stagekit::TouchSet& touches, stagekit::Event* event) override;
+    // The stitches: picked at touch-began while they are not on the thumb yet, following the
+    // finger, dropped on the thumb.
+    void Stitches_Began(stagekit::Vec2 point);
+    void Stitches_Moved(stagekit::Vec2 point);
+    // The belt's move over nail 1 (with the stitches on): the plaster shows, the ring hides;
+    // the first time the belt is done.
+    void beltOnNail();
+    // The band-aid's move onto the visible cut: it stays there and the picker opens.
+    void bandAidOnCut();
 
     // --- the big germs (Limbwick_Phase3Germs.cpp) ------------------------------------------
     // The stretch factor for a finger distance (design points) from the grab point; type 1 is
@@ -177,6 +185,9 @@ public:
     void Big_Germ_Stretch(stagekit::Vec2 p);
     // Touch ended: a popped germ flies to the dish, a held one springs home.
     void Big_Germ_Release();
+    // The big germs' idle again after a spring-back; the frame free again after a pop.
+    void Germ_Effect();
+    void Big_Germ_Active();
 
     // The first tap on the thumb plaster may open the plaster designer: the belt has been on
     // the nail, the designer is not open and the x-ray viewer is not up or closing.
@@ -217,16 +228,13 @@ protected:
     // the finger.
     bool laughAllowed() const;
 
-    // The rig's faces as one-shot timers (cancelled with every other timer of the scene).
-    void normalLater(float dt);
-    void sadLater(float dt);
-    void tiredLater(float dt);
-
-    // --- the moved blocks, in their order (Limbwick_Phase3Touch.cpp); prev is the finger's
-    // previous place. Injection_Moved is true when the injection finished: the move ends there.
+    // --- the moved blocks, in the dispatcher's order (Limbwick_Phase3Touch.cpp); prev is the
+    // finger's previous place. The plunger's block returns true when the injection completed,
+    // which ends the movement's work.
     void Shower_Moved(stagekit::Vec2 p);
     void Vaccum_Moved(stagekit::Vec2 p);
-    bool Injection_Moved(stagekit::Vec2 p, stagekit::Vec2 prev);
+    void Injection_Moved(stagekit::Vec2 p);
+    bool Plunger_Moved(stagekit::Vec2 p, stagekit::Vec2 prev);
     void Cutter_Moved(stagekit::Vec2 p);
     void GermKiller_Moved(stagekit::Vec2 p);
     void Plucker_Moved(stagekit::Vec2 p);
@@ -234,33 +242,25 @@ protected:
     void Thorn_Carry_Moved(stagekit::Vec2 p);
     void Ice_Moved(stagekit::Vec2 p);
     void Spray_Moved(stagekit::Vec2 p);
-    void Bandage_Moved(stagekit::Vec2 p);
+    void Bandages_Moved(stagekit::Vec2 p);
     void Cotton_Moved(stagekit::Vec2 p);
     void Tube_Moved(stagekit::Vec2 p);
     void Belt_Moved(stagekit::Vec2 p);
     // The germ killer's hit on small germ k (0 or 2): the blast, the cry, the hint to the other.
     void killSmallGerm(int k);
 
-    // --- the plaster designer's hooks (Limbwick_Phase3Designer.cpp) --------------------------
+    // --- the scene's side of the x-ray viewer and the plaster designer (Limbwick_Phase3Hosts.cpp)
+    std::vector<stagekit::Node*> xrayPictureNodes() const override;
+    stagekit::Vec2 xrayBoneSpot() const override;
     stagekit::Sprite* plasterPlace(int plaster) override;
     bool plasterReady(int plaster) const override;
     void returnKnife() override;
     void plasterFirstOpened(int plaster) override;
     void plasterCutAway(int plaster) override;
 
-    // --- the x-ray viewer's hooks (Limbwick_Phase3Xray.cpp) ---------------------------------
-    std::vector<stagekit::Node*> xrayPictureNodes() const override;
-    stagekit::Vec2 xrayBoneSpot() const override;
-    // The nextArrow is lit once every condition of page holds (after a completion there).
-    void lightArrowFor(int page);
-    // The completion sparkle at a design point on parent, kept as finishParticle.
-    void finishAt(stagekit::Node* parent, stagekit::Vec2 at, int z);
-    // The leg stopped, scale 1 and no turn, where it stands.
-    void stillLeg();
-    // stillLeg and the sway again (START_LEG_MOVEMENT without the return home).
+    // The leg stopped where it stands (scale 1, no turn) and swaying again: START_LEG_MOVEMENT
+    // without the return home (Limbwick_Phase3Board.cpp).
     void restartSway();
-    // The tray button of a tool.
-    const ItemMenu& button(Button which) const;
 
     Phase3Board board;
     Phase3Tools tools;
@@ -322,6 +322,7 @@ private:
     void addNailsAndCovers();
     void addWaterDrops();
     void addHeldTools();
-    // The picker's choice clears the scene's "placed, not answered yet" flag.
+    // The picker's choice clears the scene's "placed, not answered yet" flag
+    // (Limbwick_Phase3Hosts.cpp).
     void bandAidChoiceTaken(int cut) override;
 };

@@ -7,7 +7,7 @@
 #include "phase3/Limbwick_Phase3.hpp"
 
 #include "common/BoardPiece.hpp"
-#include "kit/CanvasGeometry.hpp"
+#include "kit/CanvasUnits.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVArray.hpp"
 #include "kit/NUVImage.hpp"
@@ -34,13 +34,9 @@ using namespace stagekit;
 
 namespace {
 
-using canvas::s;
-using canvas::sx;
-using canvas::sy;
+using namespace canvas_units;
 using B = Phase3Board;
 using L = PieceLook;
-using canvas::design;
-using canvas::offset;
 
 // Z orders on the leg layer and the scene.
 constexpr int kHandZ = 14;
@@ -211,7 +207,7 @@ void Limbwick_Phase3::Injury_Create() {
     addToolTray();
     addHeldTools();
     wireBandAid({board.bandageCut}, {board.thumbBandAid});
-    xray.wire({button(Xray).menu, board.hintIndicator, board.xraySpot, legLayer});
+    xray.wire({tray.at(Xray).button.menu, board.hintIndicator, board.xraySpot, legLayer});
 }
 
 void Limbwick_Phase3::addHandPieces() {
@@ -392,6 +388,12 @@ void Limbwick_Phase3::STOP_LEG_MOVEMENT() {
 void Limbwick_Phase3::START_LEG_MOVEMENT() {
     // No guard: the leg sways again even while a thorn is gripped.
     STOP_LEG_MOVEMENT();
+    LegMotion::sway(legLayer);
+}
+
+void Limbwick_Phase3::restartSway() {
+    // Where the leg stands: the tools that stopped it keep it in place.
+    LegMotion::still(legLayer);
     LegMotion::sway(legLayer);
 }
 

@@ -5,9 +5,10 @@
 
 #include "phase3/Limbwick_Phase3.hpp"
 
-#include "kit/CanvasGeometry.hpp"
+#include "kit/CanvasUnits.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVSound.hpp"
+#include "treatment/FinishBurst.hpp"
 #include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
@@ -22,11 +23,8 @@ using namespace stagekit;
 
 namespace {
 
-using canvas::s;
-using canvas::sx;
-using canvas::sy;
+using namespace canvas_units;
 using P3 = Limbwick_Phase3;
-using canvas::design;
 
 // The stretch factor: the first row whose bound (times s) the distance is below.
 struct StretchRow {
@@ -156,7 +154,8 @@ void Limbwick_Phase3::Big_Germ_Release() {
         t.bigGermRemoved[i] = 1;
         if (t.bigGermRemoved[0] && t.bigGermRemoved[1] && !t.bothGermsRemoved) {
             t.bothGermsRemoved = 1;
-            finishAt(this, board.stitchesOnThumb->getPosition(), kBothGoneZ);
+            board.finishParticle =
+                FinishBurst::play(this, board.stitchesOnThumb->getPosition(), kBothGoneZ);
         }
         // An action, not a timer: cancelling the scene's timers must not leave the frame
         // frozen and the germs blocked for good.
@@ -182,8 +181,15 @@ void Limbwick_Phase3::Big_Germ_Release() {
         ToolMotion::callAfter(this, kIdleAgain, CallFunc::create(this, &P3::Germ_Effect));
 }
 
-bool Limbwick_Phase3::plasterTapAllowed() const {
-    // The designer opens only over a free thumb: the x-ray viewer up or closing would be
-    // left under its board.
-    return tools.plasterTapAllowed && !designerOpen() && !xray.isBusy();
+// --- after a release ---------------------------------------------------------------------------
+
+void Limbwick_Phase3::Germ_Effect() {
+    for (int k : {1, 0})
+        if (!tools.bigGermRemoved[k]) bigGermIdle(k);
+    tools.germBusy = 0;
+}
+
+void Limbwick_Phase3::Big_Germ_Active() {
+    BTN_ENABLE();
+    tools.germPopped = 0;
 }

@@ -1,11 +1,11 @@
-// The third treatment scene's put-back steps: Reset_Flag (Limbwick_Phase3Tools.cpp) puts every
-// tool in the finger back in the tool table's order through TreatmentScene::putBackTools (the
-// held flag cleared, the hint hidden, the tool's own steps below, the glide home and the open
-// animation 0.5 s later); the x-ray plate and the designer's knife are asked at their places.
+// The third treatment scene's put-back: Reset_Flag puts every tool in the finger back in the
+// tool table's order through TreatmentScene::putBackTools (the held flag cleared, the hint
+// hidden, the tool's own steps below, the glide home and the open animation 0.5 s later); the
+// x-ray plate and the designer's knife are asked at their places.
 
 #include "phase3/Limbwick_Phase3.hpp"
 
-#include "kit/CanvasGeometry.hpp"
+#include "kit/CanvasUnits.hpp"
 #include "kit/NUVActions.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVTimer.hpp"
@@ -23,8 +23,7 @@ using namespace stagekit;
 
 namespace {
 
-using canvas::design;
-using canvas::sx;
+using namespace canvas_units;
 
 // Where the shower's spray and the vacuum's nozzle wait by the tray; the far points of the
 // knife's box (canvas) and the vacuum's box (design).
@@ -42,6 +41,12 @@ constexpr float kDishOut = -240;
 constexpr float kBloodyOpenDelay = 1.5f;
 
 } // namespace
+
+void Limbwick_Phase3::Reset_Flag() {
+    putBackTools(toolTable(), tools, board);
+}
+
+// --- each tool's own put-back steps -------------------------------------------------------------
 
 void Limbwick_Phase3::Shower_PutBack() {
     // The shower's loop has no kept id: every effect stops.

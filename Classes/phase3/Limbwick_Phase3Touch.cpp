@@ -7,48 +7,40 @@
 
 #include "phase3/Limbwick_Phase3.hpp"
 
-#include "kit/CanvasGeometry.hpp"
-#include "kit/NUVActionEffects.hpp"
+#include "kit/CanvasUnits.hpp"
 #include "kit/NUVActions.hpp"
-#include "kit/NUVArray.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
+#include "treatment/CastSyringe.hpp"
 #include "treatment/LegMotion.hpp"
+#include "treatment/Shower.hpp"
+#include "treatment/SmallGerms.hpp"
 #include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
+#include "treatment/Vacuum.hpp"
 
 #include "stagekit/Layer.hpp"
 #include "stagekit/Log.hpp"
 #include "stagekit/ParticleSystem.hpp"
 #include "stagekit/Sprite.hpp"
 #include "stagekit/Touch.hpp"
-#include "stagekit/actions/Animate.hpp"
 #include "stagekit/actions/CallFunc.hpp"
 
 using namespace stagekit;
 
 namespace {
 
-using canvas::s;
-using canvas::sx;
-using canvas::sy;
+using namespace canvas_units;
 using P3 = Limbwick_Phase3;
-using canvas::design;
-using canvas::offset;
 
-// The shower stays below this height, the vacuum left of this x (canvas).
-constexpr float kShowerTop = 900;
-constexpr float kShowerBoxTop = 925;
-constexpr float kVacuumRight = 400;
-// Above this height the syringe is held slanted (canvas).
-constexpr float kSyringeSlantAbove = 100;
-// The injection's pushes: the barrel shortens, the plunger and its box go down the slant, the
-// wound shrinks; below kWoundDone it is treated.
-constexpr float kBarrelStep = 0.04f;
-constexpr float kWoundStep = 0.05f;
-constexpr float kWoundDone = 0.2f;
+// The shower stays below canvas y 900, its water right of the head; the vacuum left of canvas
+// x 400, its nozzle and puffs at its mouth (the puffs a little further out at the edge), its
+// suction beside the finger.
+constexpr ShowerReach kShowerReach{.top = 900, .box = {98, 25}, .boxTop = 925, .dirtStep = 3};
+constexpr VacuumReach kVacuumReach{
+    .right = 400, .nozzle = {60, 40}, .puff = {60, 40}, .puffAtEdge = {70, 40}, .box = {70, 40}};
 // The germ killer's blast tints.
 constexpr Color3B kBlastTint0{138, 127, 137};
 constexpr Color3B kBlastTint2{157, 217, 52};
@@ -107,8 +99,9 @@ void Limbwick_Phase3::xtTouchesMoved(const TouchSet& touches, Event*) {
     if (t.stitchesHeld) Stitches_Moved(p);
     if (t.showerHeld) Shower_Moved(p);
     if (t.vacuumHeld) Vaccum_Moved(p);
+    if (t.injectionHeld) Injection_Moved(p);
     // The injection's completion puts the syringe back itself; nothing after it runs.
-    if (Injection_Moved(p, prev)) return;
+    if (t.syringeDocked && Plunger_Moved(p, prev)) return;
     if (t.knifeHeld) Cutter_Moved(p);
     if (t.germKillerHeld) GermKiller_Moved(p);
     if (t.pluckerHeld) Plucker_Moved(p);
@@ -116,7 +109,7 @@ void Limbwick_Phase3::xtTouchesMoved(const TouchSet& touches, Event*) {
     if (t.thornCarried) Thorn_Carry_Moved(p);
     if (t.iceHeld) Ice_Moved(p);
     if (t.sprayHeld) Spray_Moved(p);
-    if (t.bandAidHeld) Bandage_Moved(p);
+    if (t.bandAidHeld) Bandages_Moved(p);
     if (t.cottonHeld) Cotton_Moved(p);
     xray.touchMoved(p);
     if (t.tubeHeld) Tube_Moved(p);
@@ -138,130 +131,48 @@ void Limbwick_Phase3::xtTouchesEnded(const TouchSet& touches, Event*) {
     Big_Germ_Release();
 }
 
+// --- the stitches -------------------------------------------------------------------------------
+
+void Limbwick_Phase3::Stitches_Began(Vec2 point) {
+    if (tools.stitchesPlaced || !hit::contains(board.stitches, point)) return;
+    tools.stitchesHeld = 1;
+    NUVSound::playEffect("Button.m4a");
+}
+
+void Limbwick_Phase3::Stitches_Moved(Vec2 point) {
+    if (!tools.stitchesHeld) return;
+    board.stitches->setPosition(point);
+    if (!tools.stitchesPlaced && hit::contains(board.stitches, board.stitchesOnThumb))
+        Stitches_Done();
+}
+
 // --- page 1 -------------------------------------------------------------------------------------
 
 void Limbwick_Phase3::Shower_Moved(Vec2 p) {
-    Phase3Board& b = board;
-    if (p.y > kShowerTop * sy) {
-        b.heldShower->setPosition({p.x, kShowerTop * sy});
-        const Vec2 box{p.x + 98 * sx, kShowerBoxTop * sy};
-        b.showerBox->setPosition(box);
-        b.showerSpray->setPosition(box);
-    } else {
-        b.heldShower->setPosition(p);
-        b.showerBox->setPosition(offset(p, {98, 25}));
-        b.showerSpray->setPosition(offset(p, {98, 25}));
-    }
-    const Rect box = b.showerBox->boundingBox();
-    if (!box.intersectsRect(b.dirtMask->boundingBox())) return;
-    if (opacityOf(b.dirtMask) != 0)
-        setAlpha(b.dirtMask, opacityOf(b.dirtMask) - 3);
-    else if (!tools.showerDone)
-        completeShower();
+    Shower::follow(board, p, kShowerReach);
+    if (!Shower::overDirt(board, board.dirtMask)) return;
+    if (!Shower::rinse(board.dirtMask, kShowerReach) && !tools.showerDone) Shower_Done();
     // Drops show only while the shower is over the dirt as well.
-    for (int k = 0; k < 50; ++k) {
-        Sprite* drop = b.waterDrop[k];
-        if (drop->isVisible() || !drop->boundingBox().intersectsRect(box)) continue;
-        drop->setVisible(true);
-        b.dropState[k] = DropState::kShown;
-    }
+    Shower::showDrops(board, board);
 }
 
 void Limbwick_Phase3::Vaccum_Moved(Vec2 p) {
     Phase3Board& b = board;
-    if (p.x > kVacuumRight * sx) {
-        b.heldVacuum->setPosition({kVacuumRight * sx, p.y});
-        b.vacuumNozzle->setPosition({460 * sx, p.y + 40 * sy});
-        b.vacuumParticle->setPosition({470 * sx, p.y + 40 * sy});
-    } else {
-        b.heldVacuum->setPosition(p);
-        b.vacuumNozzle->setPosition(offset(p, {60, 40}));
-        b.vacuumParticle->setPosition(offset(p, {60, 40}));
-    }
-    b.vacuumBox->setPosition(offset(p, {70, 40}));
-    const Rect box = b.vacuumBox->boundingBox();
-    for (int k = 0; k < 3; ++k) {
-        Sprite* germ = b.smallGerm[k];
-        if (!germ->boundingBox().intersectsRect(box)) continue;
-        germ->stopAllActions();
-        germ->setPosition(b.smallGermHome[k]);
-        NUVActionEffects::NUVEntryAction(germ, 9);
-    }
-    for (int k = 0; k < 50; ++k) {
-        Sprite* drop = b.waterDrop[k];
-        if (!drop->boundingBox().intersectsRect(box) || !drop->isVisible() ||
-            b.dropState[k] != DropState::kShown)
-            continue;
-        b.dropState[k] = DropState::kSucked;
-        drop->stopAllActions();
-        drop->setVisible(true);
-        legLayer->reorderChild(drop, 50);
-        const Vec2 nozzle = b.vacuumNozzle->getPosition();
-        drop->runAction(NUVSequence::applySequence(NUVScaleTo::applyScale(0, s),
-                                                   NUVMoveTo::applyMove(0.1f, nozzle.x, nozzle.y),
-                                                   NUVHide::create(), nullptr));
-        --tools.vacuumCount;
-        SKLOG("%d", tools.vacuumCount);
-    }
-    if (tools.vacuumCount == 0 && tools.showerDone && !tools.vacuumDone) completeVacuum();
+    Vacuum::follow(b, p, kVacuumReach);
+    Vacuum::shakeGermsHome(b, {{b.smallGerm[0], b.smallGermHome[0]},
+                               {b.smallGerm[1], b.smallGermHome[1]},
+                               {b.smallGerm[2], b.smallGermHome[2]}});
+    Vacuum::suckDrops(b, b, tools.vacuumCount);
+    if (tools.vacuumCount == 0 && tools.showerDone && !tools.vacuumDone) Vaccum_Done();
 }
 
-bool Limbwick_Phase3::Injection_Moved(Vec2 p, Vec2 prev) {
-    Phase3Board& b = board;
-    Phase3Tools& t = tools;
-    PatientRig* rig = patientRig();
-    if (t.injectionHeld) {
-        b.heldSyringe->setPosition(p);
-        b.heldSyringe->setRotation(p.y > kSyringeSlantAbove * sy ? -45 : 0);
-        if (b.injectionSpot->boundingBox().containsPoint(b.heldSyringe->getPosition()) &&
-            !t.syringeUsed) {
-            t.injectionHeld = 0;
-            t.syringeDocked = 1;
-            b.injectionHint->setVisible(false);
-            b.heldSyringe->setVisible(false);
-            const Vec2 wound = b.injectionWound->getPosition();
-            b.syringeBarrel->setPosition(offset(wound, {-3, 3}));
-            b.syringeTip->setPosition(wound);
-            b.syringePlunger->setPosition(offset(wound, {254, -227}));
-            b.plungerBox->setPosition(offset(wound, {254, -227}));
-            if (rig) rig->HitExpression();
-            NUVTimer::NUVScheduleOnce(this, &P3::sadLater, 0.5f);
-            Sprite* hint = b.hintIndicator;
-            hint->stopAllActions();
-            hint->setVisible(true);
-            hint->setRotation(-45);
-            hint->setPosition(offset(b.plungerBox->getPosition(), {70, 60}));
-            ToolMotion::bob(hint, {{-40, 40}, 1, {40, -40}, 0.1f});
-        }
-    }
-    if (!t.syringeDocked) return false;
-    // A push is a move inside the plunger's box that goes up and to the left.
-    if (!b.plungerBox->boundingBox().containsPoint(p) || !(p.y > prev.y) || !(p.x < prev.x))
-        return false;
-    b.syringeBarrel->setScaleY(b.syringeBarrel->getScaleY() - kBarrelStep);
-    b.syringePlunger->setPosition(offset(b.syringePlunger->getPosition(), {-3, 3}));
-    b.plungerBox->setPosition(offset(b.syringePlunger->getPosition(), {-3, 3}));
-    b.injectionWound->setScale(b.injectionWound->getScale() - kWoundStep);
-    b.syringeBarrel->setPosition(offset(b.syringeBarrel->getPosition(), {7, -7}));
-    if (!(b.injectionWound->getScale() < kWoundDone)) return false;
+void Limbwick_Phase3::Injection_Moved(Vec2 p) {
+    aimSyringe(tools, board, p);
+}
 
-    t.syringeDocked = 0;
-    completeInjection();
-    b.injectionWound->setScale(0);
-    b.heldSyringe->setVisible(true);
-    b.heldSyringe->setPosition(b.injectionSpot->getPosition());
-    NUVImage::imageChange(b.heldSyringe, "Move_Injection.png");
-    NUVSound::playEffect("injection.m4a");
-    NUVSound::playEffect("aaaa uuuuchhhh.m4a");
-    if (rig) rig->WeiredExpression();
-    LEG_SHOCK_EFFECT();
-    t.injectionHeld = 1;
-    ToolMotion::hideHint(b.hintIndicator);
-    b.hintIndicator->setRotation(0);
-    Reset_Flag();
-    b.syringeBarrel->setScaleY(sy);
-    for (Sprite* part : {b.syringeBarrel, b.syringePlunger, b.syringeTip, b.plungerBox})
-        ToolMotion::park(part, ToolMotion::kFarCanvas);
+bool Limbwick_Phase3::Plunger_Moved(Vec2 p, Vec2 prev) {
+    if (!pushPlunger(board, p, prev)) return false;
+    Injection_Done();
     return true;
 }
 
@@ -284,7 +195,7 @@ void Limbwick_Phase3::Cutter_Moved(Vec2 p) {
         for (int k = 0; k < 2; ++k)
             setAlpha(b.pusSquirt[k], opacityOf(b.pusSquirt[k]) + kSquirtStep);
     } else if (!t.knifeDone) {
-        completeKnife();
+        Cutter_Done();
     }
 }
 
@@ -300,23 +211,14 @@ void Limbwick_Phase3::GermKiller_Moved(Vec2 p) {
         killSmallGerm(0);
     else if (b.smallGerm[2]->boundingBox().containsPoint(box) && !t.germKilled[2])
         killSmallGerm(2);
-    if (t.germKilled[0] && t.germKilled[2] && !t.germKillerDone) completeGermKiller();
+    if (t.germKilled[0] && t.germKilled[2] && !t.germKillerDone) GermKiller_Done();
 }
 
 void Limbwick_Phase3::killSmallGerm(int k) {
     Phase3Board& b = board;
     Phase3Tools& t = tools;
-    // asset-range: "gems_blast_%d.png" 1-5
-    auto* names = new NUVArray(); // auto-released
-    for (int n = 1; n <= 5; ++n)
-        names->setObject(NUVString::stringWithFormat("gems_blast_%d.png", n));
-    Animate* blast = NUVFrameAnimation::applyFrame(0.1f, names);
     t.germKilled[k] = 1;
-    b.germBlast[k]->setColor(k == 0 ? kBlastTint0 : kBlastTint2);
-    b.smallGerm[k]->runAction(
-        NUVSequence::applySequence(NUVDelayTime::applyDelayTime(0.2f), NUVHide::create(), nullptr));
-    b.germBlast[k]->runAction(
-        NUVSequence::applySequence(NUVDelayTime::applyDelayTime(0.2f), blast, nullptr));
+    SmallGerms::blast(b.smallGerm[k], b.germBlast[k], k == 0 ? kBlastTint0 : kBlastTint2);
     NUVSound::playEffect("germ cleaner.m4a");
     Sprite* hint = b.hintIndicator;
     hint->stopAllActions();
@@ -467,9 +369,7 @@ void Limbwick_Phase3::Ice_Moved(Vec2 p) {
                 t.iceLoop = NUVSound::playEffect("Ice.m4a", true);
                 t.iceLaughLoop = NUVSound::playEffect("Laugh.m4a", true);
                 STOP_LEG_MOVEMENT();
-                legLayer->runAction(NUVRepeatForever::applyRepeatForever(
-                    NUVSequence::applySequence(NUVMoveBy::applyMove(0.05f, 5 * sx, 0),
-                                               NUVMoveBy::applyMove(0.05f, -5 * sx, 0), nullptr)));
+                LegMotion::shiver(legLayer);
             }
         } else {
             if (t.iceLoopsOn) stopLoops();
@@ -479,7 +379,7 @@ void Limbwick_Phase3::Ice_Moved(Vec2 p) {
     } else if (t.iceLoopsOn) {
         stopLoops();
     }
-    if (swelling->getScale() == 0 && !t.iceDone) completeIce();
+    if (swelling->getScale() == 0 && !t.iceDone) Ice_Done();
 }
 
 void Limbwick_Phase3::Spray_Moved(Vec2 p) {
@@ -489,10 +389,25 @@ void Limbwick_Phase3::Spray_Moved(Vec2 p) {
     board.sprayParticle->setPosition(offset(p, {72, 108}));
 }
 
-void Limbwick_Phase3::Bandage_Moved(Vec2 p) {
+void Limbwick_Phase3::Bandages_Moved(Vec2 p) {
     board.heldBandAid->setPosition(p);
     if (board.bandageCut->boundingBox().containsPoint(board.heldBandAid->getPosition()))
         bandAidOnCut();
+}
+
+void Limbwick_Phase3::bandAidOnCut() {
+    if (!tools.bandAidHeld || tools.bandAidPlaced || !board.bandageCut->isVisible()) return;
+    ToolMotion::hideHint(board.hintIndicator);
+    NUVSound::playEffect("bandage.m4a");
+    if (PatientRig* rig = patientRig()) rig->HappyExpression();
+    bandAid.dropOn(0);
+    tools.bandAidPlaced = 1;
+    board.heldBandAid->setVisible(false);
+    tools.bandAidHeld = 0;
+    // The button comes back then, but the frame stays frozen until the picker has answered.
+    ToolMotion::callAfter(this, 1, CallFunc::create(this, &P3::Bandages_Open_Animation));
+    tray.at(Bandage).button.menu->setEnabled(false);
+    BandagesClassCall();
 }
 
 void Limbwick_Phase3::Cotton_Moved(Vec2 p) {
@@ -527,7 +442,7 @@ void Limbwick_Phase3::Cotton_Moved(Vec2 p) {
     } else if (t.cottonLoopOn) {
         stopLoop();
     }
-    if (!t.cottonDone && opacityOf(blood) < kBloodGone) completeCotton();
+    if (!t.cottonDone && opacityOf(blood) < kBloodGone) Cotton_Done();
 }
 
 // --- page 3 -------------------------------------------------------------------------------------
@@ -560,12 +475,22 @@ void Limbwick_Phase3::Belt_Moved(Vec2 p) {
         beltOnNail();
 }
 
-// --- one-shot faces -----------------------------------------------------------------------------
-
-void Limbwick_Phase3::sadLater(float) {
-    if (PatientRig* rig = patientRig()) rig->sadExpression();
-}
-
-void Limbwick_Phase3::tiredLater(float) {
-    if (PatientRig* rig = patientRig()) rig->tiredExpression();
+void Limbwick_Phase3::beltOnNail() {
+    if (!tools.beltHeld || !tools.stitchesPlaced) return;
+    // asset-range: "Leg3_Finger%dNail.png" 1-5
+    NUVImage::imageChange(
+        board.fingerNail[1],
+        NUVString::stringWithFormat("Leg3_Finger%dNail.png", board.layoutVariant)->fetchstring());
+    tools.plasterTapAllowed = 1;
+    board.thumbPlaster->setVisible(true);
+    board.heldBelt->setVisible(false);
+    board.stitchesOnThumb->setVisible(false);
+    if (!tools.beltDone) {
+        tools.beltDone = 1;
+        NUVSound::playEffect("bandage.m4a");
+        if (PatientRig* rig = patientRig()) rig->HappyExpression();
+        NUVTimer::NUVScheduleOnce(this, &P3::normalLater, 0.5f);
+    }
+    board.fingerRing->setVisible(false);
+    SKLOG("Finger_No : %d", board.layoutVariant);
 }

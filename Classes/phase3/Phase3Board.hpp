@@ -20,23 +20,13 @@ namespace stagekit {
 class ParticleSystem;
 }
 
-struct Phase3Board : CastBoard,
-                     ShowerSprites,
-                     VacuumSprites,
-                     SyringeSprites,
-                     SpraySprites,
-                     GermKillerSprites,
-                     CottonSprites,
-                     PluckerSprites,
-                     WaterDrops {
+struct Phase3Board : CastBoard, TreatmentToolSprites, PluckerSprites {
     // The injured finger: always the thumb, 1 (every "%d" of a finger picture takes it).
     int layoutVariant = 0;
 
     // --- the hand and its injuries, in creation order -------------------------------------
-    Sprite* shelf = nullptr;
     Sprite* legPicture = nullptr;
     Sprite* dirtMask = nullptr;
-    Sprite* toolPlate = nullptr;
     Sprite* dropZone = nullptr;
     Sprite* toolPlateCopy = nullptr;
     Sprite* showerButtonCopy = nullptr;

@@ -12,6 +12,11 @@ using namespace stagekit;
 // --- the x-ray viewer
 // -----------------------------------------------------------------------------
 
+std::vector<Node*> CastScene::xrayRoomNodes() const {
+    return {background,  mirror,       patientBody(), patientFace(),   cast_->dish,
+            mirrorFrame, cast_->shelf, legLayer,      cast_->toolPlate};
+}
+
 void CastScene::xrayFreeze() {
     BTN_DISBLE();
 }

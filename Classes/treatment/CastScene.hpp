@@ -30,6 +30,10 @@ protected:
           cast_(&board) {}
 
     // --- the x-ray viewer's questions that the frame answers ------------------------------
+    // The frozen picture's room, the same in both scenes: the background, the girl in the
+    // mirror, the dish, the mirror's frame, the shelf, the leg layer and the tray's plate, in
+    // draw order (a scene's xrayPictureNodes adds the tray buttons that stay after them).
+    std::vector<stagekit::Node*> xrayRoomNodes() const;
     void xrayFreeze() override;
     // Every timer of the scene cancelled, then the tired face.
     void xrayTired() override;
@@ -46,6 +50,16 @@ protected:
     void unfreezeFrame() override;
     void hideHint() override;
     void burstPlayed(stagekit::ParticleSystem* burst) override;
+
+    // --- the thumb's syringe, the same in both scenes (CastSyringe.hpp) ------------------
+    // The held syringe at the finger p (design points), slanted over the tray's top; at the
+    // injection spot, while it is still full, it docks into the wound: the plunger waits for
+    // the finger's pushes and the hint points along them.
+    template <class Tools, class Board>
+    void aimSyringe(Tools& tools, Board& board, stagekit::Vec2 p);
+    // A move from prev to p that pushes the docked plunger; true when the wound is done.
+    template <class Board>
+    static bool pushPlunger(Board& board, stagekit::Vec2 p, stagekit::Vec2 prev);
 
     XrayViewer xray;
     // Made by the scene's set-up; the scene owns it (it holds the scene only as its host).

@@ -74,3 +74,13 @@ struct WaterDrops {
     Numbered<stagekit::Sprite*, 50, 0> waterDrop;
     Numbered<int, 50, 0> dropState;
 };
+
+// The groups of the tools that every treatment scene has, and its water drops: a board derives
+// from this piece (and from PluckerSprites where the plucker pulls thorns).
+struct TreatmentToolSprites : ShowerSprites,
+                              VacuumSprites,
+                              SyringeSprites,
+                              SpraySprites,
+                              GermKillerSprites,
+                              CottonSprites,
+                              WaterDrops {};

@@ -1,9 +1,10 @@
 #pragma once
 // TreatmentBoard: the part of every treatment scene's board that the frame itself works with:
-// the hint pointer that bobs beside the next target, the burst of the last completion, and
-// the dish and the clock of the band-aid's flow. Each scene's board derives from it, from the
-// sprite groups of the tools it shares with the other scenes, and adds its own pieces. The
-// sprites are children of the scene or of its leg layer, so the pointers here do not own.
+// the shelf and the tray's plate, the hint pointer that bobs beside the next target, the burst of
+// the last completion, and the dish and the clock of the band-aid's flow. Each scene's board
+// derives from it, from the sprite groups of the tools it shares with the other scenes, and adds
+// its own pieces. The sprites are children of the scene or of its leg layer, so the pointers here
+// do not own.
 
 #include "stagekit/ParticleSystem.hpp"
 #include "stagekit/Ref.hpp"
@@ -16,6 +17,9 @@ struct TreatmentBoard {
     using Sprite = stagekit::Sprite;
     using Particles = stagekit::ParticleSystem;
 
+    // The shelf over the girl's room and the plate under the tool tray.
+    Sprite* shelf = nullptr;
+    Sprite* toolPlate = nullptr;
     // Waits left of the window; carries a pulled thorn, a soiled cotton, a band-aid taken off.
     Sprite* dish = nullptr;
     // The clock of the band-aid's wait: its shade, face and hand.

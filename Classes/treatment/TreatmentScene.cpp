@@ -150,6 +150,11 @@ ItemMenu TreatmentScene::addArrow(MenuItemImage* item, float x, int opacity) {
 
 // --- freezing -------------------------------------------------------------------------------
 
+bool TreatmentScene::init() {
+    if (!XTLayer::init()) return false;
+    return Scene_Setup();
+}
+
 void TreatmentScene::BTN_DISBLE() {
     NUVButton::applyPosition(menuButton.menu, kFarAway, kFarAway);
     SettingHide();

@@ -48,6 +48,12 @@ struct TreatmentBoard;
 
 class TreatmentScene : public PatientRigHost<XTLayer>, public SceneSelfCheck, private BandAidHost {
 public:
+    // The engine layer's set-up, then the scene's Scene_Setup.
+    bool init() override;
+    // Builds the scene in its own order; true when it is set up (the frame alone builds
+    // nothing).
+    virtual bool Scene_Setup() { return true; }
+
     // --- freezing: every tool use lies between a BTN_DISBLE and a BTN_ENABLE ----------------
     // The menu button out of reach, the Next button and the arrows hidden, the tray disabled.
     void BTN_DISBLE();

@@ -158,13 +158,13 @@ struct CompletionCase {
 };
 
 const CompletionCase kCompletions[] = {
-    {"shower", &P3::completeShower, &Phase3Tools::showerDone, 1},
-    {"vacuum", &P3::completeVacuum, &Phase3Tools::vacuumDone, 1},
-    {"injection", &P3::completeInjection, &Phase3Tools::injectionDone, 1},
-    {"knife", &P3::completeKnife, &Phase3Tools::knifeDone, 1},
-    {"germKiller", &P3::completeGermKiller, &Phase3Tools::germKillerDone, 1},
-    {"ice", &P3::completeIce, &Phase3Tools::iceDone, 2},
-    {"cotton", &P3::completeCotton, &Phase3Tools::cottonDone, 2},
+    {"shower", &P3::Shower_Done, &Phase3Tools::showerDone, 1},
+    {"vacuum", &P3::Vaccum_Done, &Phase3Tools::vacuumDone, 1},
+    {"injection", &P3::Injection_Done, &Phase3Tools::injectionDone, 1},
+    {"knife", &P3::Cutter_Done, &Phase3Tools::knifeDone, 1},
+    {"germKiller", &P3::GermKiller_Done, &Phase3Tools::germKillerDone, 1},
+    {"ice", &P3::Ice_Done, &Phase3Tools::iceDone, 2},
+    {"cotton", &P3::Cotton_Done, &Phase3Tools::cottonDone, 2},
 };
 
 class CompletionTest : public Phase3Fixture,
