@@ -13,6 +13,7 @@
 namespace stagekit {
 
 class GLProgram;
+class Renderer;
 
 class Sprite : public Node, public FrameDisplay, public BlendProtocol {
 public:
@@ -62,7 +63,16 @@ public:
 
     void draw() override;
 
+    // Sprites draw only the parts of their pictures that hold anything, with blending off
+    // for pictures without transparency (on by default). Off draws every rectangle whole:
+    // the same pixels, for comparing the two.
+    static void setTrimming(bool on);
+    static bool isTrimming();
+
 private:
+    // Draws only the boxes of the picture that hold anything (TexelCoverage), with blending
+    // off for a picture without transparency; false when the sprite must be drawn whole.
+    bool drawTrimmed(Renderer& renderer) const;
     Ref<Texture2D> texture_;
     Ref<GLProgram> program_;
     Rect rect_;

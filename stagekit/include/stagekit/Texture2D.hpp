@@ -6,6 +6,7 @@
 
 #include "stagekit/Geometry.hpp"
 #include "stagekit/Object.hpp"
+#include "stagekit/TexelCoverage.hpp"
 
 #include <GLES2/gl2.h>
 
@@ -60,6 +61,9 @@ public:
     // Linear filtering (the default).
     void setAntiAliasTexParameters();
     bool isAntiAliased() const { return linear_; }
+    // Where the picture has anything to draw (a picture still decoding goes up first). Not
+    // known for render targets and cleared textures: they are drawn whole.
+    const TexelCoverage& coverage() const;
 
 private:
     friend class Renderer;
@@ -89,6 +93,8 @@ private:
     bool premultiplied_ = true;
     bool flipped_ = false;
     bool linear_ = true;
+    // Measured from the texels as they go up (for a file, on the decoding thread).
+    mutable TexelCoverage coverage_;
 };
 
 } // namespace stagekit

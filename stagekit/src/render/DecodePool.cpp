@@ -17,14 +17,17 @@ struct Job {
 // Decodes bytes into picture and marks it done.
 void decodeInto(const std::vector<std::uint8_t>& bytes, PendingPicture& picture) {
     png::Pixels pixels;
+    TexelCoverage coverage;
     std::string error;
     {
         LoadStats::Scope timing(LoadStats::Kind::PictureDecode);
-        png::decode(bytes.data(), bytes.size(), pixels, error);
+        if (png::decode(bytes.data(), bytes.size(), pixels, error))
+            coverage = TexelCoverage::measure(pixels.rgba.data(), pixels.width, pixels.height);
     }
     {
         std::lock_guard<std::mutex> lock(picture.mutex);
         picture.pixels = std::move(pixels);
+        picture.coverage = std::move(coverage);
         picture.error = std::move(error);
         picture.done = true;
     }

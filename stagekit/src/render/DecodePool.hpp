@@ -5,6 +5,7 @@
 // decode side by side while it goes on.
 
 #include "render/PngDecode.hpp"
+#include "stagekit/TexelCoverage.hpp"
 
 #include <condition_variable>
 #include <cstdint>
@@ -22,6 +23,7 @@ struct PendingPicture {
     std::condition_variable decoded;
     bool done = false;
     png::Pixels pixels;
+    TexelCoverage coverage; // of pixels, measured where they were decoded
     std::string error;
     // A picture not queued yet: its bytes, queued by the first wait (main thread only).
     bool kept = false;

@@ -366,7 +366,6 @@ void Renderer::flush() {
     // other libraries between two flushes cannot leak into them.
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     // The buffers only grow: new storage every flush costs the driver an allocation and
     // page faults each time.
@@ -417,7 +416,14 @@ void Renderer::flush() {
         if (!blendSet || !(c.blend == blend)) {
             blendSet = true;
             blend = c.blend;
-            glBlendFunc(blend.src, blend.dst);
+            // (ONE, ZERO) writes the source as it is: the same pixels with blending off,
+            // which saves the rasteriser reading the target back.
+            if (blend == BlendFunc::replace()) {
+                glDisable(GL_BLEND);
+            } else {
+                glEnable(GL_BLEND);
+                glBlendFunc(blend.src, blend.dst);
+            }
         }
         if (c.chunk != chunk) {
             chunk = c.chunk;
@@ -445,6 +451,8 @@ void Renderer::flush() {
                                                   c.indexCount, c.quadsOnly, target.projWidth,
                                                   target.projHeight);
     }
+    // Raw GL of custom-draw nodes after a flush has always found blending on.
+    glEnable(GL_BLEND);
     dropQueued();
 }
 

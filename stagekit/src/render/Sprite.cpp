@@ -119,6 +119,7 @@ void Sprite::vertexColor(std::uint8_t out[4]) const {
 void Sprite::draw() {
     Renderer* renderer = Renderer::getInstance();
     if (!renderer || !texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
+    if (drawTrimmed(*renderer)) return;
     const AffineTransform& m = renderer->modelView();
     const float w = rect_.size.width;
     const float h = rect_.size.height;

@@ -67,6 +67,7 @@ Texture2D* Texture2D::createWithImage(const Image* image, const std::string& fil
     texture->height_ = height;
     texture->premultiplied_ = image->isPremultiplied();
     texture->upload(image->getData().data());
+    texture->coverage_ = TexelCoverage::measure(image->getData().data(), width, height);
     return texture;
 }
 
@@ -82,6 +83,7 @@ Texture2D* Texture2D::createWithRGBA(int width, int height, const std::uint8_t* 
     texture->height_ = height;
     texture->premultiplied_ = premultiplied;
     texture->upload(pixels);
+    texture->coverage_ = TexelCoverage::measure(pixels, width, height);
     return texture;
 }
 
@@ -105,6 +107,11 @@ GLuint Texture2D::getName() const {
     return name_;
 }
 
+const TexelCoverage& Texture2D::coverage() const {
+    if (pending_) uploadPending();
+    return coverage_;
+}
+
 bool Texture2D::uploadIfDecoded() const {
     if (!pending_) return true;
     {
@@ -125,6 +132,7 @@ void Texture2D::uploadPending() const {
     const png::Pixels& p = pending->pixels;
     if (pending->error.empty() && p.width == width_ && p.height == height_) {
         upload(p.rgba.data());
+        coverage_ = std::move(pending->coverage);
         BadFiles::loaded(file_);
         return;
     }
@@ -194,10 +202,12 @@ void Texture2D::remake() {
             if (image->getWidth() == width_ && image->getHeight() == height_) {
                 premultiplied_ = image->isPremultiplied();
                 upload(image->getData().data());
+                coverage_ = TexelCoverage::measure(image->getData().data(), width_, height_);
                 return;
             }
             SKLOG("%s changed its size; its texture comes back cleared", file_.c_str());
         }
+        coverage_ = {};
         upload(nullptr); // the file is gone or changed: a gap, not a crash
         return;
     }

@@ -1,0 +1,40 @@
+#pragma once
+// TexelCoverage: where a picture has anything to draw. A sprite draws only these boxes of its
+// picture instead of the whole rectangle (what lies outside them is fully transparent and
+// would leave the target as it was), and a picture without transparency draws with blending
+// off. Both cut the fill that a frame costs on a software rasteriser.
+
+#include <cstdint>
+#include <vector>
+
+namespace stagekit {
+
+// A box of texels, origin at the picture's top left; x1 and y1 are one past the last.
+struct TexelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    bool operator==(const TexelBox&) const = default;
+};
+
+struct TexelCoverage {
+    // The texels to draw, as boxes that never overlap, in rows (bands) from the top: every
+    // box of a band has the band's y0 and y1. Each keeps a margin of one texel of
+    // transparency around what it holds, so that linear filtering outside them adds nothing.
+    std::vector<TexelBox> boxes;
+    // One box around them all (empty when the picture is fully transparent).
+    TexelBox bounds;
+    // Every texel is opaque (alpha 255): the picture covers whatever lies under it.
+    bool opaque = false;
+    // The boxes stand for the picture (false: draw it whole, as for render targets, whose
+    // texels change after the upload).
+    bool known = false;
+
+    // The coverage of width x height RGBA pixels (rows top-down). A texel counts as empty
+    // only when all four of its bytes are zero, so that a picture with straight alpha whose
+    // clear texels still hold colour is never cut.
+    static TexelCoverage measure(const std::uint8_t* rgba, int width, int height);
+    // Bands and columns are cut in cells of this many texels a side.
+    static constexpr int kCell = 16;
+};
+
+} // namespace stagekit

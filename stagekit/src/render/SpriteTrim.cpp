@@ -1,0 +1,154 @@
+// The sprite's trimmed draw: the texture rectangle cut down to the boxes of its picture that
+// hold anything, texture coordinates following, and blending off where nothing shows through.
+// Where the sprite stands, its size, hit box and anchor are untouched: only the quads change.
+
+#include "stagekit/GLProgram.hpp"
+#include "stagekit/Renderer.hpp"
+#include "stagekit/Sprite.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace stagekit {
+
+namespace {
+bool trimming = true;
+
+// Blend functions that leave the target as it was where the source is all zero: the
+// destination factor is one when the source alpha and colour are zero.
+bool zeroKeepsTarget(BlendFunc blend) {
+    return blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ONE ||
+           blend.dst == GL_ONE_MINUS_SRC_COLOR;
+}
+
+// Blend functions that write the source as it is where it is fully opaque.
+bool opaqueReplaces(BlendFunc blend) {
+    return blend == BlendFunc::premultiplied() || blend == BlendFunc::straight() ||
+           blend == BlendFunc::replace();
+}
+
+// One box of the picture in the sprite's own space: local x and y ranges and the texture
+// coordinates at their ends.
+struct LocalQuad {
+    float x0, x1, y0, y1;
+    float u0, u1, v0, v1;
+};
+} // namespace
+
+void Sprite::setTrimming(bool on) {
+    trimming = on;
+}
+
+bool Sprite::isTrimming() {
+    return trimming;
+}
+
+bool Sprite::drawTrimmed(Renderer& renderer) const {
+    if (!trimming) return false;
+    // A program of its own may draw where the picture is clear: such sprites stay whole.
+    if (program_) return false;
+    const TexelCoverage& coverage = texture_->coverage();
+    if (!coverage.known) return false;
+    const float tw = float(texture_->getPixelsWide());
+    const float th = float(texture_->getPixelsHigh());
+    const Rect& r = rect_;
+    // A rectangle reaching out of the picture shows clamped edge texels there: whole.
+    if (r.origin.x < 0 || r.origin.y < 0 || r.origin.x + r.size.width > tw ||
+        r.origin.y + r.size.height > th)
+        return false;
+    std::uint8_t col[4];
+    vertexColor(col);
+    BlendFunc blend = blend_;
+    const bool opaque = coverage.opaque && col[3] == 255 && opaqueReplaces(blend);
+    if (opaque) {
+        blend = BlendFunc::replace();
+    } else if (!zeroKeepsTarget(blend)) {
+        return false;
+    }
+    const AffineTransform& m = renderer.modelView();
+    // Turned or skewed, a cut quad's texture coordinates come out of the rasteriser's set-up
+    // a rounding apart from the whole quad's, and some pixels a step of colour off: such a
+    // sprite is drawn whole (with blending off all the same when it is opaque).
+    const bool axisAligned = m.b == 0 && m.c == 0;
+    if (!axisAligned && !opaque) return false;
+    const TexelBox* boxes = coverage.boxes.data();
+    const std::size_t boxCount = axisAligned ? coverage.boxes.size() : 0;
+    const float w = r.size.width;
+    const float h = r.size.height;
+    const float rx1 = r.origin.x + w;
+    const float ry1 = r.origin.y + h;
+    const bool flippedStorage = texture_->isFlippedVertically();
+    auto u = [&](float texelX) { return texelX / tw; };
+    auto v = [&](float texelY) { return flippedStorage ? (th - texelY) / th : texelY / th; };
+
+    std::vector<LocalQuad> quads;
+    quads.reserve(boxCount);
+    bool whole = false;
+    for (std::size_t i = 0; i < boxCount && !coverage.bounds.empty(); ++i) {
+        const TexelBox& b = boxes[i];
+        const float px0 = std::max(float(b.x0), r.origin.x);
+        const float px1 = std::min(float(b.x1), rx1);
+        const float py0 = std::max(float(b.y0), r.origin.y);
+        const float py1 = std::min(float(b.y1), ry1);
+        if (px1 <= px0 || py1 <= py0) continue;
+        if (px0 == r.origin.x && px1 == rx1 && py0 == r.origin.y && py1 == ry1) {
+            whole = true; // one box holds the whole rectangle
+            break;
+        }
+        // Picture x runs with local x (against it when flipped); picture y runs down while
+        // local y runs up (with it when flipped).
+        LocalQuad q{};
+        if (!flipX_) {
+            q = {px0 - r.origin.x, px1 - r.origin.x, 0, 0, u(px0), u(px1), 0, 0};
+        } else {
+            q = {w - (px1 - r.origin.x), w - (px0 - r.origin.x), 0, 0, u(px1), u(px0), 0, 0};
+        }
+        if (!flipY_) {
+            q.y0 = h - (py1 - r.origin.y);
+            q.y1 = h - (py0 - r.origin.y);
+            q.v0 = v(py1);
+            q.v1 = v(py0);
+        } else {
+            q.y0 = py0 - r.origin.y;
+            q.y1 = py1 - r.origin.y;
+            q.v0 = v(py0);
+            q.v1 = v(py1);
+        }
+        quads.push_back(q);
+    }
+    if (!axisAligned) whole = true;
+    if (whole && !opaque) return false; // nothing to cut and nothing to switch off
+    if (whole) quads.assign(1, {0, w, 0, h, 0, 0, 0, 0});
+    if (quads.empty()) return true; // nothing of the picture shows in the rectangle
+
+    std::vector<Vertex> vertices;
+    vertices.reserve(quads.size() * 4);
+    const TexCoords t = texCoords();
+    for (const LocalQuad& q : quads) {
+        float u0 = q.u0, u1 = q.u1, v0 = q.v0, v1 = q.v1;
+        if (whole) {
+            u0 = t.left;
+            u1 = t.right;
+            v0 = t.bottom;
+            v1 = t.top;
+        }
+        auto corner = [&](float lx, float ly, float cu, float cv) {
+            return Vertex{m.tx + m.a * lx + m.c * ly,
+                          m.ty + m.b * lx + m.d * ly,
+                          cu,
+                          cv,
+                          col[0],
+                          col[1],
+                          col[2],
+                          col[3]};
+        };
+        vertices.push_back(corner(q.x0, q.y0, u0, v0));
+        vertices.push_back(corner(q.x1, q.y0, u1, v0));
+        vertices.push_back(corner(q.x0, q.y1, u0, v1));
+        vertices.push_back(corner(q.x1, q.y1, u1, v1));
+    }
+    renderer.drawQuads(texture_.get(), blend, vertices.data(), quads.size());
+    return true;
+}
+
+} // namespace stagekit

@@ -1,0 +1,118 @@
+// TexelCoverage: the boxes of a picture that hold anything, with a texel of clear margin for
+// linear filtering, cut in cells, never overlapping; and whether the picture is opaque.
+
+#include "stagekit/TexelCoverage.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace stagekit {
+namespace {
+
+constexpr int kCell = TexelCoverage::kCell;
+
+struct Texel {
+    int x, y;
+    std::uint8_t r, g, b, a;
+};
+
+struct CoverageCase {
+    const char* name;
+    int width, height;
+    std::uint8_t fill; // every texel's bytes before the marked ones: 0 clear, 255 opaque white
+    std::vector<Texel> texels;
+    std::vector<TexelBox> boxes;
+    TexelBox bounds;
+    bool opaque;
+};
+
+class TexelCoverageTest : public ::testing::TestWithParam<CoverageCase> {};
+
+TEST_P(TexelCoverageTest, FindsTheBoxesThatHoldAnything) {
+    const CoverageCase& c = GetParam();
+    std::vector<std::uint8_t> px(std::size_t(c.width) * std::size_t(c.height) * 4, c.fill);
+    for (const Texel& t : c.texels) {
+        std::uint8_t* p = &px[(std::size_t(t.y) * std::size_t(c.width) + std::size_t(t.x)) * 4];
+        p[0] = t.r;
+        p[1] = t.g;
+        p[2] = t.b;
+        p[3] = t.a;
+    }
+    const TexelCoverage got = TexelCoverage::measure(px.data(), c.width, c.height);
+    EXPECT_TRUE(got.known);
+    EXPECT_EQ(got.boxes, c.boxes);
+    EXPECT_EQ(got.bounds, c.bounds);
+    EXPECT_EQ(got.opaque, c.opaque);
+}
+
+const int W = 5 * kCell, H = 4 * kCell;
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, TexelCoverageTest,
+    ::testing::Values(
+        CoverageCase{"AllClear", W, H, 0, {}, {}, {}, false},
+        CoverageCase{"Opaque", W, H, 255, {}, {{0, 0, W, H}}, {0, 0, W, H}, true},
+        // One clear texel is enough to blend.
+        CoverageCase{"OpaqueButOneTexel",
+                     W,
+                     H,
+                     255,
+                     {{3, 4, 0, 0, 0, 0}},
+                     {{0, 0, W, H}},
+                     {0, 0, W, H},
+                     false},
+        // A texel in the middle of a cell: that cell only.
+        CoverageCase{"OneTexel",
+                     W,
+                     H,
+                     0,
+                     {{kCell + 5, 2 * kCell + 7, 9, 9, 9, 9}},
+                     {{kCell, 2 * kCell, 2 * kCell, 3 * kCell}},
+                     {kCell, 2 * kCell, 2 * kCell, 3 * kCell},
+                     false},
+        // On a cell's last column and row: linear filtering reaches the next cells, which
+        // are drawn too (one band of two cells, then the next band the same: merged).
+        CoverageCase{"AtACellsCorner",
+                     W,
+                     H,
+                     0,
+                     {{kCell - 1, kCell - 1, 9, 9, 9, 9}},
+                     {{0, 0, 2 * kCell, 2 * kCell}},
+                     {0, 0, 2 * kCell, 2 * kCell},
+                     false},
+        // Colour with zero alpha (straight alpha) still counts: it is not all zero.
+        CoverageCase{"StraightAlphaColour",
+                     W,
+                     H,
+                     0,
+                     {{2, 2, 200, 0, 0, 0}},
+                     {{0, 0, kCell, kCell}},
+                     {0, 0, kCell, kCell},
+                     false},
+        // Two texels far apart in one band: two boxes; a third in a band of its own.
+        CoverageCase{"TwoBoxesAndABand",
+                     W,
+                     H,
+                     0,
+                     {{5, 5, 1, 1, 1, 1},
+                      {4 * kCell + 5, 5, 1, 1, 1, 1},
+                      {2 * kCell + 5, 3 * kCell + 5, 1, 1, 1, 1}},
+                     {{0, 0, kCell, kCell},
+                      {4 * kCell, 0, 5 * kCell, kCell},
+                      {2 * kCell, 3 * kCell, 3 * kCell, 4 * kCell}},
+                     {0, 0, 5 * kCell, 4 * kCell},
+                     false},
+        // A picture whose size is not a multiple of the cell: the last cells end with it.
+        CoverageCase{"RaggedEdge",
+                     kCell + 3,
+                     kCell + 2,
+                     0,
+                     {{kCell + 2, kCell + 1, 1, 1, 1, 1}},
+                     {{kCell, kCell, kCell + 3, kCell + 2}},
+                     {kCell, kCell, kCell + 3, kCell + 2},
+                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace stagekit
