@@ -45,7 +45,14 @@ bool GameApp::applicationDidFinishLaunching() {
     // The sound system starts in the background once the first frame is drawn (a job posted
     // by a job runs a frame later), so the first sound (the title's, four seconds in) does
     // not wait for it and the launch does not share the dynamic loader with it.
-    MainThread::post([] { MainThread::post([] { AudioEngine::getInstance()->backend(); }); });
+    // The title's sounds are decoded on the back end's thread once it has started.
+    MainThread::post([] {
+        MainThread::post([] {
+            AudioEngine::getInstance()->backend();
+            const std::span<const char* const> sounds = launchSounds();
+            preloadSounds({sounds.begin(), sounds.end()});
+        });
+    });
     return true;
 }
 
