@@ -649,7 +649,7 @@ const char* const kDesign[] = {
 };
 
 // The sounds each scene plays first, in the order of their first plays in the game played
-// through from the title (the title's own: at the launch).
+// through from the title (the title's own: at the launch, as it has no scene before it).
 const char* const kTitleSounds[] = {"Title_Sound2.mp3", "Button.m4a", "Choose Your character.m4a"};
 const char* const kLvelscreenSounds[] = {"Partical.m4a"};
 const char* const kLimbwickPhase1Sounds[] = {
@@ -710,6 +710,9 @@ std::span<const NextScenePictures> nextScenePictures() {
     return kNext;
 }
 
-std::span<const char* const> launchSounds() {
-    return kTitleSounds;
+std::vector<std::string> soundsOf(std::string_view scene) {
+    if (scene == kNext[0].scene) return {std::begin(kTitleSounds), std::end(kTitleSounds)};
+    for (const NextScenePictures& row : kNext)
+        if (scene == row.next) return {row.sounds.begin(), row.sounds.end()};
+    return {};
 }

@@ -48,6 +48,11 @@ std::vector<std::string> soundsAfter(std::string_view scene) {
     return out;
 }
 
+void preloadPicturesAfter(std::string_view scene) {
+    std::vector<std::string> next = picturesAfter(scene, Character_Selection);
+    if (!next.empty()) PicturePreloader::getInstance()->preload(std::move(next));
+}
+
 void preloadSounds(const std::vector<std::string>& sounds) {
     const Renderer* renderer = Renderer::getInstance();
     if (!renderer || renderer->drawsOnDemand()) return;
@@ -74,8 +79,7 @@ void installScenePreload() {
             // A transition is not the scene yet: its incoming scene's own switch starts it.
             if (!running || dynamic_cast<TransitionScene*>(running)) return;
             const std::string name = sceneClassName(running);
-            std::vector<std::string> next = picturesAfter(name, Character_Selection);
-            if (!next.empty()) PicturePreloader::getInstance()->preload(std::move(next));
+            preloadPicturesAfter(name);
             preloadSounds(soundsAfter(name));
         });
         return true;

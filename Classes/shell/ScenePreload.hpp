@@ -34,14 +34,17 @@ std::vector<std::string> picturesAfter(std::string_view scene, int girl);
 // The sounds to decode while scene runs (next's first sounds); empty for a scene with nothing
 // after it.
 std::vector<std::string> soundsAfter(std::string_view scene);
-// The sounds the first scene plays (the title's, and the tap that leaves it), which have no
-// scene before them to be decoded in.
-std::span<const char* const> launchSounds();
+// The sounds scene plays first: its row's (where it is next), the title's own for the title,
+// which has no scene before it to be decoded in.
+std::vector<std::string> soundsOf(std::string_view scene);
+// Starts the preloading of the pictures that follow scene (the girl chosen so far).
+void preloadPicturesAfter(std::string_view scene);
 // Asks the audio engine to decode the sounds ahead of their plays, when every frame is drawn
 // (as the pictures: runs that draw on demand decode only what they play).
 void preloadSounds(const std::vector<std::string>& sounds);
 // The class name of the scene's layer (its first child), or empty.
 std::string sceneClassName(stagekit::Scene* scene);
 // Installs the scene-switch hook that starts the preloading once a scene has come in (once
-// per process; later calls do nothing).
+// per process; later calls do nothing). The first scene comes in without a switch (the
+// director's runWithScene): its launch asks for what follows it itself.
 void installScenePreload();

@@ -5,7 +5,12 @@
 #include "TitleFixture.hpp"
 #include "shell/ScenePreload.hpp"
 
+#include "shell/GameApp.hpp"
+
+#include "stagekit/Director.hpp"
+#include "stagekit/PicturePreloader.hpp"
 #include "stagekit/Renderer.hpp"
+#include "stagekit/TextureCache.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +23,8 @@ namespace {
 using Op = stagekit::RecordingAudioBackend::Op;
 
 TEST(SoundPreloadRows, EveryListedSoundIsAGameSoundListedOnce) {
-    std::vector<std::string> all(launchSounds().begin(), launchSounds().end());
+    std::vector<std::string> all = soundsOf("HelloWorld");
+    EXPECT_FALSE(all.empty()) << "the title's own sounds";
     for (const NextScenePictures& row : nextScenePictures()) {
         const std::vector<std::string> sounds = soundsAfter(row.scene);
         EXPECT_FALSE(sounds.empty()) << row.scene;
@@ -31,6 +37,7 @@ TEST(SoundPreloadRows, EveryListedSoundIsAGameSoundListedOnce) {
         EXPECT_TRUE(seen.insert(sound).second) << sound << " is listed twice";
     }
     EXPECT_TRUE(soundsAfter("Design").empty());
+    EXPECT_EQ(soundsOf("Limbwick_Phase3"), soundsAfter("Limbwick_Phase2")) << "a row's next";
 }
 
 class SoundPreloadTest : public SceneFixture {};
@@ -59,6 +66,27 @@ TEST_F(SoundPreloadTest, TheNextScenesSoundsAreAskedForOnlyWhenEveryFrameIsDrawn
             EXPECT_EQ(asked, sounds) << "in the order of the list";
         }
     }
+}
+
+// The title comes in without a scene switch: its launch still asks for the choice's pictures
+// while the title runs, and for the title's and the choice's sounds once the audio is up.
+TEST_F(SoundPreloadTest, TheLaunchAsksForWhatFollowsTheFirstScene) {
+    stagekit::FileUtils::setAssetDirectory(MENDORA_ASSET_DIR);
+    stagekit::Renderer::getInstance()->setDrawOnDemand(false);
+    GameApp app;
+    ASSERT_TRUE(app.applicationDidFinishLaunching());
+    frames(30);
+    EXPECT_NE(stagekit::TextureCache::getInstance()->textureForKey("level_bg.png"), nullptr)
+        << "the choice's background is read while the title runs";
+    EXPECT_TRUE(stagekit::PicturePreloader::getInstance()->done());
+    std::vector<std::string> asked;
+    for (const auto& call : audio->calls())
+        if (call.op == Op::Preload)
+            asked.push_back(std::filesystem::path(call.path).filename().string());
+    std::vector<std::string> want = soundsOf("HelloWorld");
+    const std::vector<std::string> after = soundsAfter("HelloWorld");
+    want.insert(want.end(), after.begin(), after.end());
+    EXPECT_EQ(asked, want);
 }
 
 } // namespace
