@@ -648,16 +648,71 @@ const char* const kDesign[] = {
     "char%d_eye_ani_R_9.png",
 };
 
+// The sounds each scene plays first, in the order of their first plays in the game played
+// through from the title (the title's own: at the launch, as it has no scene before it).
+const char* const kTitleSounds[] = {"Title_Sound2.mp3", "Button.m4a", "Choose Your character.m4a"};
+const char* const kLvelscreenSounds[] = {"Partical.m4a"};
+const char* const kLimbwickPhase1Sounds[] = {
+    "rub it.m4a",
+    "stone.m4a",
+    "palce back all tools sound.m4a",
+    "ooohhh wow.m4a",
+    "Shower.m4a",
+    "no.m4a",
+    "oohhh man.m4a",
+    "Vaccume.m4a",
+    "go gently.m4a",
+    "aaaa uuuuchhhh.m4a",
+    "injection.m4a",
+    "Laugh.m4a",
+    "Throan.m4a",
+    "Ice.m4a",
+    "Spray.m4a",
+    "sprayVocal.m4a",
+    "germ remover.m4a",
+    "think germs inside.m4a",
+    "germ cleaner.m4a",
+    "wow its feel good now.m4a",
+    "its bleeding.m4a",
+    "you ticklis.m4a",
+    "Cotton.m4a",
+    "bandageVocal.m4a",
+    "bandage.m4a",
+    "Band aid.m4a",
+    "bandage i like it.m4a",
+    "clock.m4a",
+    "Scissor.m4a",
+};
+const char* const kLimbwickPhase2Sounds[] = {
+    "ooo oooo.m4a",      "Cream-2.m4a", "i think i will be ok now.m4a", "knife.m4a",
+    "x ray machine.m4a", "x ray.m4a",   "X ray detected.m4a",
+};
+const char* const kLimbwickPhase3Sounds[] = {"i am scare.m4a"};
+const char* const kNailPolishSounds[] = {
+    "nail polish selection color.m4a", "choose your nail paint.m4a",
+    "nail polish pointer.m4a",         "NAilPolish_wow time for nail paint.m4a",
+    "NAilPolish_choose ur tattoo.m4a", "tattoo applying.m4a",
+    "great design i love it.m4a",
+};
+const char* const kDesignSounds[] = {"S_Scissor.m4a"};
+
 const NextScenePictures kNext[] = {
-    {"HelloWorld", "Lvel_screen", kLvelscreen},
-    {"Lvel_screen", "Limbwick_Phase1", kLimbwickPhase1, true},
-    {"Limbwick_Phase1", "Limbwick_Phase2", kLimbwickPhase2},
-    {"Limbwick_Phase2", "Limbwick_Phase3", kLimbwickPhase3},
-    {"Limbwick_Phase3", "NailPolish", kNailPolish},
-    {"NailPolish", "Design", kDesign},
+    {"HelloWorld", "Lvel_screen", kLvelscreen, false, kLvelscreenSounds},
+    {"Lvel_screen", "Limbwick_Phase1", kLimbwickPhase1, true, kLimbwickPhase1Sounds},
+    {"Limbwick_Phase1", "Limbwick_Phase2", kLimbwickPhase2, false, kLimbwickPhase2Sounds},
+    {"Limbwick_Phase2", "Limbwick_Phase3", kLimbwickPhase3, false, kLimbwickPhase3Sounds},
+    {"Limbwick_Phase3", "NailPolish", kNailPolish, false, kNailPolishSounds},
+    {"NailPolish", "Design", kDesign, false, kDesignSounds},
 };
 } // namespace
 
 std::span<const NextScenePictures> nextScenePictures() {
     return kNext;
+}
+
+std::vector<std::string> soundsOf(std::string_view scene) {
+    if (scene == kNext[0].scene) return {std::begin(kTitleSounds), std::end(kTitleSounds)};
+    for (const NextScenePictures& row : kNext)
+        if (scene == row.next) return {row.sounds.begin(), row.sounds.end()};
+    return {};
 }

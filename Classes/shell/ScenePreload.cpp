@@ -2,8 +2,10 @@
 
 #include "common/GameState.hpp"
 
+#include "stagekit/AudioEngine.hpp"
 #include "stagekit/Director.hpp"
 #include "stagekit/PicturePreloader.hpp"
+#include "stagekit/Renderer.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/TransitionScene.hpp"
 
@@ -39,6 +41,24 @@ std::vector<std::string> picturesAfter(std::string_view scene, int girl) {
     return out;
 }
 
+std::vector<std::string> soundsAfter(std::string_view scene) {
+    std::vector<std::string> out;
+    for (const NextScenePictures& row : nextScenePictures())
+        if (scene == row.scene) out.insert(out.end(), row.sounds.begin(), row.sounds.end());
+    return out;
+}
+
+void preloadPicturesAfter(std::string_view scene) {
+    std::vector<std::string> next = picturesAfter(scene, Character_Selection);
+    if (!next.empty()) PicturePreloader::getInstance()->preload(std::move(next));
+}
+
+void preloadSounds(const std::vector<std::string>& sounds) {
+    const Renderer* renderer = Renderer::getInstance();
+    if (!renderer || renderer->drawsOnDemand()) return;
+    for (const std::string& sound : sounds) AudioEngine::getInstance()->preloadEffect(sound);
+}
+
 std::string sceneClassName(Scene* scene) {
     if (!scene || scene->getChildren().empty()) return "";
     const char* mangled = typeid(*scene->getChildren().front()).name();
@@ -58,9 +78,9 @@ void installScenePreload() {
             Scene* running = Director::getInstance()->getRunningScene();
             // A transition is not the scene yet: its incoming scene's own switch starts it.
             if (!running || dynamic_cast<TransitionScene*>(running)) return;
-            std::vector<std::string> next =
-                picturesAfter(sceneClassName(running), Character_Selection);
-            if (!next.empty()) PicturePreloader::getInstance()->preload(std::move(next));
+            const std::string name = sceneClassName(running);
+            preloadPicturesAfter(name);
+            preloadSounds(soundsAfter(name));
         });
         return true;
     }();

@@ -20,6 +20,9 @@ struct NextScenePictures {
     std::span<const char* const> pictures; // what next shows; "%d" is the chosen girl
     // The girl is chosen in this scene: next's pictures of both girls are preloaded.
     bool girlChosenHere = false;
+    // The sounds next plays that no scene before it has played, in the order it first plays
+    // them (decoded off the main thread while scene runs, so their first plays find them).
+    std::span<const char* const> sounds = {};
 };
 
 // The table, in the order the game reaches the scenes.
@@ -28,8 +31,20 @@ std::span<const NextScenePictures> nextScenePictures();
 // each name girl 1's first, where the girl is chosen in it); empty for a scene with nothing
 // after it.
 std::vector<std::string> picturesAfter(std::string_view scene, int girl);
+// The sounds to decode while scene runs (next's first sounds); empty for a scene with nothing
+// after it.
+std::vector<std::string> soundsAfter(std::string_view scene);
+// The sounds scene plays first: its row's (where it is next), the title's own for the title,
+// which has no scene before it to be decoded in.
+std::vector<std::string> soundsOf(std::string_view scene);
+// Starts the preloading of the pictures that follow scene (the girl chosen so far).
+void preloadPicturesAfter(std::string_view scene);
+// Asks the audio engine to decode the sounds ahead of their plays, when every frame is drawn
+// (as the pictures: runs that draw on demand decode only what they play).
+void preloadSounds(const std::vector<std::string>& sounds);
 // The class name of the scene's layer (its first child), or empty.
 std::string sceneClassName(stagekit::Scene* scene);
 // Installs the scene-switch hook that starts the preloading once a scene has come in (once
-// per process; later calls do nothing).
+// per process; later calls do nothing). The first scene comes in without a switch (the
+// director's runWithScene): its launch asks for what follows it itself.
 void installScenePreload();

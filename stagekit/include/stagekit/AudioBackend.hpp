@@ -9,7 +9,9 @@ namespace stagekit {
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
-    // Loads and keeps the decoded sound; false when the file cannot be read or decoded.
+    // Loads and keeps the decoded sound, or starts its decoding beside the caller for the
+    // first play to take (the real back end); false when the file cannot be read or decoded
+    // (known at once, or only at the play when it is decoded beside the caller).
     virtual bool preload(const std::string& path) = 0;
     // Forgets the decoded sound (effects already playing finish).
     virtual void unload(const std::string& path) = 0;

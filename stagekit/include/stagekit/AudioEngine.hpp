@@ -22,7 +22,8 @@ public:
     // Stops one effect; 0, unknown and finished ids do nothing.
     void stopEffect(unsigned id);
     void stopAllEffects();
-    // Decodes the file ahead of its first play.
+    // Decodes the file ahead of its first play; the real back end decodes it on its own
+    // thread and returns at once (a play that comes first waits for that one file only).
     void preloadEffect(const std::string& file);
     // Drops the decoded file.
     void unloadEffect(const std::string& file);

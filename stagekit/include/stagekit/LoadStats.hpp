@@ -11,9 +11,20 @@ class LoadStats {
 public:
     // Picture: decoding one on the caller's thread (Image::createWithFile); PictureDecode: on
     // a decoding thread (the texture cache's pictures); PictureWait: the main thread waiting
-    // at a texture's first use for its picture to be decoded; Sound: decoding a sound;
-    // AudioStart: the audio back end's start (its own thread: decoder module and device).
-    enum class Kind { Picture, PictureDecode, PictureWait, Sound, AudioStart };
+    // at a texture's first use for its picture to be decoded; Sound: decoding a sound on the
+    // thread that plays it; AudioStart: the audio back end's start (its own thread: decoder
+    // module and device); SoundDecode: decoding a sound asked for ahead of its play, on the
+    // back end's thread; SoundWait: a play waiting for that thread to finish its sound.
+    enum class Kind {
+        Picture,
+        PictureDecode,
+        PictureWait,
+        Sound,
+        AudioStart,
+        SoundDecode,
+        SoundWait
+    };
+    static constexpr int kKinds = static_cast<int>(Kind::SoundWait) + 1;
 
     // Adds one load of the kind that took micros microseconds.
     static void add(Kind kind, std::int64_t micros);

@@ -6,7 +6,7 @@
 namespace stagekit {
 
 namespace {
-constexpr int kKinds = 5;
+constexpr int kKinds = LoadStats::kKinds;
 std::atomic<std::int64_t> totals[kKinds];
 std::atomic<int> counts[kKinds];
 

@@ -1,4 +1,5 @@
 #include "ServicesFixture.hpp"
+#include "WavFile.hpp"
 #include "services/audio/AudioDecoder.hpp"
 #include "services/audio/Mixer.hpp"
 #include "stagekit/Director.hpp"
@@ -251,33 +252,6 @@ TEST(MixerTest, StopEndsOneVoiceAndTheMixerRefusesBeyondItsLimit) {
     mixer.stop(5);
     EXPECT_FALSE(mixer.isPlaying(5));
     EXPECT_EQ(mixer.voiceCount(), audio::Mixer::kMaxVoices - 1);
-}
-
-// A mono 8 kHz 16-bit WAV file of n samples of a square wave.
-void writeWav(const std::string& path, int rate, int n) {
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) samples[static_cast<std::size_t>(i)] = (i / 20) % 2 ? 8000 : -8000;
-    auto u32 = [](std::ofstream& o, std::uint32_t v) {
-        o.write(reinterpret_cast<const char*>(&v), 4);
-    };
-    auto u16 = [](std::ofstream& o, std::uint16_t v) {
-        o.write(reinterpret_cast<const char*>(&v), 2);
-    };
-    std::ofstream o(path, std::ios::binary);
-    const auto dataBytes = static_cast<std::uint32_t>(n * 2);
-    o.write("RIFF", 4);
-    u32(o, 36 + dataBytes);
-    o.write("WAVEfmt ", 8);
-    u32(o, 16);
-    u16(o, 1);
-    u16(o, 1);
-    u32(o, static_cast<std::uint32_t>(rate));
-    u32(o, static_cast<std::uint32_t>(rate * 2));
-    u16(o, 2);
-    u16(o, 16);
-    o.write("data", 4);
-    u32(o, dataBytes);
-    o.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
 }
 
 TEST_F(AudioEngineTest, TheDecoderResamplesToStereoAtTheMixerRateAndBoundsTheLength) {

@@ -41,12 +41,16 @@ bool loadDecoder(std::string& error) {
     return module().decode != nullptr;
 }
 
-std::optional<Pcm> decodeFile(const std::string& path, std::string& error, std::size_t maxFrames) {
+std::optional<Pcm> decodeFile(const std::string& path, std::string& error, std::size_t maxFrames,
+                              bool* cutOffOut) {
     if (!loadDecoder(error)) return std::nullopt;
     Pcm pcm;
     bool cutOff = false;
     if (!module().decode(path.c_str(), maxFrames, &pcm, &error, &cutOff)) return std::nullopt;
-    if (cutOff) SKLOG("audio: %s is longer than an effect may be; cut off", path.c_str());
+    if (cutOffOut)
+        *cutOffOut = cutOff;
+    else if (cutOff)
+        SKLOG("audio: %s is longer than an effect may be; cut off", path.c_str());
     return pcm;
 }
 

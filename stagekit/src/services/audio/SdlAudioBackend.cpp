@@ -2,8 +2,10 @@
 
 #include "services/audio/AudioDecoder.hpp"
 #include "services/audio/ClockedOutput.hpp"
+#include "services/audio/DecodeQueue.hpp"
 #include "services/audio/Mixer.hpp"
 #include "stagekit/Clock.hpp"
+#include "stagekit/FileUtils.hpp"
 #include "stagekit/LoadStats.hpp"
 #include "stagekit/Log.hpp"
 
@@ -68,6 +70,24 @@ std::condition_variable& startsEnded() {
     return ended;
 }
 
+// One file decoded for the mixer; it logs nothing (it may run on the back end's thread).
+DecodeQueue::Result decodeForMixer(const std::string& path) {
+    DecodeQueue::Result out;
+    auto pcm = decodeFile(path, out.error, kMaxDecodedFrames, &out.cutOff);
+    if (pcm) out.pcm = std::make_shared<const Pcm>(std::move(*pcm));
+    return out;
+}
+
+// The tests' hold on the decoding ahead (see setDecodeHook); read as each file begins.
+std::mutex& decodeHookLock() {
+    static std::mutex lock;
+    return lock;
+}
+SdlAudioBackend::DecodeHook& decodeHook() {
+    static SdlAudioBackend::DecodeHook hook;
+    return hook;
+}
+
 // Each back end takes a copy as it is made: a test may change it while starts run.
 SdlAudioBackend::StartHook& startHook() {
     static SdlAudioBackend::StartHook hook;
@@ -76,9 +96,19 @@ SdlAudioBackend::StartHook& startHook() {
 } // namespace
 
 struct SdlAudioBackend::Device {
-    explicit Device(std::int64_t startMicros) : clockStart(startMicros) {}
+    explicit Device(std::int64_t startMicros)
+        : clockStart(startMicros), decodes([this](const std::string& path) {
+              SdlAudioBackend::DecodeHook hook;
+              {
+                  std::lock_guard<std::mutex> l(decodeHookLock());
+                  hook = decodeHook();
+              }
+              if (hook) hook(path, [this] { return decodes.claimWaiting(); });
+              return decodeForMixer(path);
+          }) {}
 
-    std::mutex lock;        // guards over and abandoned
+    std::mutex lock; // guards over and abandoned
+    std::condition_variable overSet;
     bool over = false;      // the start is done
     bool abandoned = false; // the back end went before the start was over
     std::string errors;     // written by the starter before it is over, read after
@@ -89,6 +119,9 @@ struct SdlAudioBackend::Device {
     const std::int64_t clockStart;
     // Made by the starter, before the device runs, when the device keeps no time of its own.
     std::unique_ptr<ClockedOutput> clocked;
+    // The files asked for ahead of their play; the starting thread decodes them once the
+    // start is over (the decoder module is loaded by then).
+    DecodeQueue decodes;
 
     // Closes the device and SDL's audio, once no one plays into it any more.
     void close() {
@@ -118,6 +151,11 @@ void SdlAudioBackend::waitForStarts() {
 
 void SdlAudioBackend::setStartHook(StartHook hook) {
     startHook() = std::move(hook);
+}
+
+void SdlAudioBackend::setDecodeHook(DecodeHook hook) {
+    std::lock_guard<std::mutex> l(decodeHookLock());
+    decodeHook() = std::move(hook);
 }
 
 SdlAudioBackend::SdlAudioBackend() : device_(std::make_shared<Device>(Clock::nowMicros())) {
@@ -153,6 +191,9 @@ SdlAudioBackend::SdlAudioBackend() : device_(std::make_shared<Device>(Clock::now
             startsEnded().notify_all();
         }
         if (hook) hook("end");
+        // The thread stays for the decoding of the sounds asked for ahead, until its back end
+        // goes (one that went during the start has nothing to decode for).
+        if (!device->gone()) device->decodes.serve();
     });
 }
 
@@ -209,6 +250,7 @@ void SdlAudioBackend::start(const std::shared_ptr<Device>& device) {
         device->errors = std::move(errors);
         device->over = true;
         abandoned = device->abandoned;
+        device->overSet.notify_all();
     }
     // Nobody will play into it: the device goes with the start.
     if (abandoned) device->close();
@@ -216,7 +258,10 @@ void SdlAudioBackend::start(const std::shared_ptr<Device>& device) {
 
 void SdlAudioBackend::waitStarted() {
     if (started_) return;
-    starter_.join();
+    {
+        std::unique_lock<std::mutex> l(device_->lock);
+        device_->overSet.wait(l, [&] { return device_->over; });
+    }
     started_ = true;
     if (pendingVolume_) {
         DeviceLock lock(mixerDevice());
@@ -245,9 +290,11 @@ SdlAudioBackend::~SdlAudioBackend() {
         }
         l.unlock();
         // Done but never waited for: nothing played, so its failures are not worth a line.
-        starter_.join();
         started_ = true;
     }
+    // The thread decodes at most the file it has begun.
+    device_->decodes.stop();
+    starter_.join();
     // Everything up to now reaches a clocked device before it closes.
     catchUp();
     device_->close();
@@ -272,18 +319,21 @@ std::uint32_t SdlAudioBackend::mixerDevice() const {
 
 std::shared_ptr<const Pcm> SdlAudioBackend::load(const std::string& path) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second;
-    std::string error;
-    LoadStats::Scope timing(LoadStats::Kind::Sound);
-    auto pcm = decodeFile(path, error);
-    if (!pcm) {
+    // Asked for ahead: its result, waiting only while the thread decodes this very file.
+    std::optional<DecodeQueue::Result> result = device_->decodes.claim(path);
+    if (!result) {
+        LoadStats::Scope timing(LoadStats::Kind::Sound);
+        result = decodeForMixer(path);
+    }
+    if (result->cutOff) SKLOG("audio: %s is longer than an effect may be; cut off", path.c_str());
+    if (!result->pcm) {
         // Not logged here: the engine says it once per file, with this reason.
-        failures_[path] = "cannot decode " + path + ": " + error;
+        failures_[path] = "cannot decode " + path + ": " + result->error;
         return nullptr;
     }
     failures_.erase(path);
-    auto shared = std::make_shared<const Pcm>(std::move(*pcm));
-    cache_.emplace(path, shared);
-    return shared;
+    cache_.emplace(path, result->pcm);
+    return result->pcm;
 }
 
 std::string SdlAudioBackend::failureOf(const std::string& path) const {
@@ -292,12 +342,21 @@ std::string SdlAudioBackend::failureOf(const std::string& path) const {
 }
 
 bool SdlAudioBackend::preload(const std::string& path) {
-    waitStarted();
-    return load(path) != nullptr;
+    // Waits for nothing: the back end's thread decodes it once its start is over, and the
+    // first play takes the result. A file that is not there fails as a play of it would:
+    // after the start, whose lines come before the failure's.
+    if (cache_.count(path)) return true;
+    if (!FileUtils::isFileExist(path)) {
+        waitStarted();
+        return load(path) != nullptr;
+    }
+    device_->decodes.request(path);
+    return true;
 }
 
 void SdlAudioBackend::unload(const std::string& path) {
     cache_.erase(path); // the cache is the main thread's alone
+    device_->decodes.forget(path);
 }
 
 bool SdlAudioBackend::play(unsigned id, const std::string& path, bool loop) {

@@ -47,6 +47,11 @@ public:
     // back end had already gone).
     using StartHook = std::function<void(const char* moment)>;
     static void setStartHook(StartHook hook);
+    // For tests: called on the back end's thread before it decodes a file asked for ahead,
+    // with a question that is true while a play waits for that file.
+    using DecodeHook =
+        std::function<void(const std::string& path, const std::function<bool()>& playWaits)>;
+    static void setDecodeHook(DecodeHook hook);
 
 private:
     // What the starting thread opens and the audio thread mixes into; shared by the back end
