@@ -7,6 +7,7 @@
 #include "kit/NUVActions.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
+#include "treatment/CastSyringe.hpp"
 #include "treatment/FinishBurst.hpp"
 #include "treatment/SprayPuff.hpp"
 #include "treatment/Syringe.hpp"
@@ -71,27 +72,7 @@ void Limbwick_Phase2::Vaccum_Done() {
 }
 
 void Limbwick_Phase2::Injection_Done() {
-    Phase2Board& b = board;
-    tools.syringeDocked = 0;
-    b.injectionWound->setScale(0);
-    tools.syringeUsed = 1;
-    b.heldSyringe->setVisible(true);
-    b.heldSyringe->setPosition(b.injectionSpot->getPosition());
-    NUVImage::imageChange(b.heldSyringe, "Move_Injection.png");
-    NUVSound::playEffect("injection.m4a");
-    // The sparkle comes before the flag here (the page may light with it).
-    b.finishParticle = FinishBurst::play(this, b.injectionWound->getPosition(), kHighBurstZ);
-    tools.injectionDone = 1;
-    lightNextArrowIf(2);
-    NUVSound::playEffect("aaaa uuuuchhhh.m4a");
-    face(&PatientRig::WeiredExpression);
-    LEG_SHOCK_EFFECT();
-    // The syringe goes home through the put-back as if it were in the finger.
-    tools.injectionHeld = 1;
-    ToolMotion::hideHint(b.hintIndicator);
-    b.hintIndicator->setRotation(0);
-    Reset_Flag();
-    Syringe::park(b);
+    finishInjection(*this, tools, board, 2);
 }
 
 void Limbwick_Phase2::GermKiller_Done() {

@@ -10,6 +10,7 @@
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVTimer.hpp"
+#include "treatment/CastSyringe.hpp"
 #include "treatment/FinishBurst.hpp"
 #include "treatment/SprayPuff.hpp"
 #include "treatment/StateCodes.hpp"
@@ -74,26 +75,7 @@ void Limbwick_Phase3::Vaccum_Done() {
 }
 
 void Limbwick_Phase3::Injection_Done() {
-    Phase3Board& b = board;
-    tools.syringeDocked = 0;
-    // A syringe picked up from now on no longer docks.
-    tools.syringeUsed = 1;
-    completeTask(tools.injectionDone, 1, b.injectionWound->getPosition(), kHighBurstZ);
-    b.hintIndicator->setRotation(0);
-    b.injectionWound->setScale(0);
-    b.heldSyringe->setVisible(true);
-    b.heldSyringe->setPosition(b.injectionSpot->getPosition());
-    NUVImage::imageChange(b.heldSyringe, "Move_Injection.png");
-    NUVSound::playEffect("injection.m4a");
-    NUVSound::playEffect("aaaa uuuuchhhh.m4a");
-    if (PatientRig* rig = patientRig()) rig->WeiredExpression();
-    LEG_SHOCK_EFFECT();
-    // The syringe goes home through the put-back as if it were in the finger.
-    tools.injectionHeld = 1;
-    ToolMotion::hideHint(b.hintIndicator);
-    b.hintIndicator->setRotation(0);
-    Reset_Flag();
-    Syringe::park(b);
+    finishInjection(*this, tools, board, 1);
 }
 
 void Limbwick_Phase3::Cutter_Done() {

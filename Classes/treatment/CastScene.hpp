@@ -60,6 +60,11 @@ protected:
     // A move from prev to p that pushes the docked plunger; true when the wound is done.
     template <class Board>
     static bool pushPlunger(Board& board, stagekit::Vec2 p, stagekit::Vec2 prev);
+    // The pushed wound is treated: the done flag and the page's arrow, the syringe shown where
+    // it docked, "injection.m4a", the sparkle, the cry and the leg's shock, then the syringe
+    // home through the scene's put-back as if it were in the finger, and its parts parked.
+    template <class Scene, class Tools, class Board>
+    void finishInjection(Scene& scene, Tools& tools, Board& board, int page);
 
     XrayViewer xray;
     // Made by the scene's set-up; the scene owns it (it holds the scene only as its host).
