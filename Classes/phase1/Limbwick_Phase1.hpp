@@ -53,12 +53,8 @@ public:
     void forkCreate();
     // Every second: one thorn still in the skin and not gripped may wiggle.
     void forkRotate(float dt);
-    // The leg at rest.
-    void STOP_LEG_MOVEMENT();
     // The leg's sway again, unless a pulled thorn is still being dealt with.
-    void START_LEG_MOVEMENT();
-    // The pain squash, and the sway 0.6 s later.
-    void LEG_SHOCK_EFFECT();
+    void START_LEG_MOVEMENT() override;
 
     // --- the tray's pick-ups, each one row of the tool table (Limbwick_Phase1Tools.cpp) -------
     void BTN_PluckerAction(stagekit::Object* sender);

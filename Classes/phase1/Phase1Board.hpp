@@ -65,5 +65,4 @@ struct Phase1Board : TreatmentBoard, TreatmentToolSprites, PluckerSprites {
     // 0 idle, 1 gripping, 2 the gripped thorn came out (the leg then keeps still).
     int pullState = 0;
     Numbered<stagekit::Vec2, 3, 1> smallGermHome;
-    stagekit::Vec2 legHome;
 };

@@ -49,11 +49,6 @@ public:
     void Create_Plaster_View_Init();
     // Puts every water drop at its place on the leg (nothing else changes).
     void Set_Water_Drop();
-    // The leg layer at rest at its home; the sway restarted from rest; the pain squash, with
-    // the sway back 0.6 s later.
-    void STOP_LEG_MOVEMENT();
-    void START_LEG_MOVEMENT();
-    void LEG_SHOCK_EFFECT();
 
     // --- the tray's pick-ups, each one row of the tool table (Limbwick_Phase2Tools.cpp) -----
     void BTN_IceAction(stagekit::Object* sender);

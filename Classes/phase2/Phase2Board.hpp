@@ -71,8 +71,6 @@ struct Phase2Board : CastBoard, TreatmentToolSprites {
 
     // --- the board's state ---------------------------------------------------------------
     Numbered<stagekit::Vec2, 3, 1> smallGermHome;
-    // Where the leg layer rests (design points), read once the board is built.
-    stagekit::Vec2 legHome;
     // Set while the knife's pain reaction is pending (Plucker_Sound_off ends it).
     unsigned char knifeSoundGate = 0;
 

@@ -55,12 +55,6 @@ public:
     void forkCreate();
     // The thorn wiggle timer: one draw picks a thorn by its lowest bit.
     void forkRotate(float dt);
-    // The leg at rest: no action, scale 1, no turn, at its home.
-    void STOP_LEG_MOVEMENT();
-    // The leg's sway again, from rest.
-    void START_LEG_MOVEMENT();
-    // The pain squash, then the sway again 0.6 s later.
-    void LEG_SHOCK_EFFECT();
     // The pending reaction: 1 the neutral face and a still leg, 2 "go gently"; always cleared.
     void Play_Sound_Effect();
     // A big germ's endless idle (its turns, its pulse and its own two frames).

@@ -70,8 +70,6 @@ struct Phase3Board : CastBoard, TreatmentToolSprites, PluckerSprites {
     Numbered<int, 2, 0> thornState;
     Numbered<stagekit::Vec2, 3, 0> smallGermHome;
     Numbered<stagekit::Vec2, 2, 0> bigGermHome;
-    // Where the leg layer rests (design points), read once the board is built.
-    stagekit::Vec2 legHome;
 
     // The cut has been treated and hidden (a cut not built yet is not).
     bool cutHidden() const { return bandageCut && !bandageCut->isVisible(); }

@@ -6,6 +6,7 @@
 // its own pieces. The sprites are children of the scene or of its leg layer, so the pointers here
 // do not own.
 
+#include "stagekit/Geometry.hpp"
 #include "stagekit/ParticleSystem.hpp"
 #include "stagekit/Ref.hpp"
 
@@ -32,4 +33,6 @@ struct TreatmentBoard {
     // Owning: the burst leaves the scene by itself once it has finished, and may be read
     // after that.
     stagekit::Ref<Particles> finishParticle;
+    // Where the leg layer rests (design points), read once the board is built.
+    stagekit::Vec2 legHome;
 };
