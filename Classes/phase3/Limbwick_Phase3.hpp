@@ -17,6 +17,7 @@
 // designer and the band-aid's flow); and this scene's own, Limbwick_Phase3Germs.cpp (the big
 // germs' grab, stretch, pop and release).
 
+#include "kit/SceneHolding.hpp"
 #include "phase3/Phase3Board.hpp"
 #include "phase3/Phase3Tools.hpp"
 #include "treatment/CastScene.hpp"
@@ -34,14 +35,12 @@ class TouchSet;
 
 class BandAidGlobalView;
 
-class Limbwick_Phase3 : public CastScene {
+class Limbwick_Phase3 : public CastScene, public SceneMaker<Limbwick_Phase3> {
 public:
     Limbwick_Phase3();
 
-    // A new auto-released scene layer, set up; null when its set-up fails.
-    static Limbwick_Phase3* create();
-    // A new scene holding a new layer.
-    static stagekit::Scene* scene();
+    using SceneMaker<Limbwick_Phase3>::create;
+    using SceneMaker<Limbwick_Phase3>::scene;
     // Builds the scene: heads-up row, the mirror with the girl, the board with its tray;
     // returns true.
     bool Scene_Setup() override;
@@ -220,7 +219,7 @@ protected:
 
     // The happy face laughs out loud once the injection is done, unless the germ killer is in
     // the finger.
-    bool laughAllowed() const;
+    bool laughAllowed() const override;
 
     // --- the moved blocks, in the dispatcher's order (Limbwick_Phase3Touch.cpp); prev is the
     // finger's previous place. The plunger's block returns true when the injection completed,

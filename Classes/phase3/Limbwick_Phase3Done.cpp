@@ -32,10 +32,6 @@ namespace {
 using namespace canvas_units;
 using P3 = Limbwick_Phase3;
 
-constexpr int kBurstZ = 49;
-constexpr int kHighBurstZ = 100;
-constexpr int kLegBurstZ = 50;
-
 // The spray shows its puff for 0.2 s, then rests 0.5 s; the can's pop runs on through the ticks.
 constexpr SprayRhythm kSprayRhythm{.puffTime = 0.2f, .restTime = 0.5f, .stopsCan = false};
 
@@ -67,11 +63,11 @@ constexpr float kNormalAfterCream = 1;
 // --- the completions --------------------------------------------------------------------------
 
 void Limbwick_Phase3::Shower_Done() {
-    completeTask(tools.showerDone, 1, board.dirtMask->getPosition(), kHighBurstZ);
+    completeTask(tools.showerDone, 1, board.dirtMask->getPosition(), FinishBurst::kAboveTrayZ);
 }
 
 void Limbwick_Phase3::Vaccum_Done() {
-    completeTask(tools.vacuumDone, 1, board.dirtMask->getPosition(), kHighBurstZ);
+    completeTask(tools.vacuumDone, 1, board.dirtMask->getPosition(), FinishBurst::kAboveTrayZ);
 }
 
 void Limbwick_Phase3::Injection_Done() {
@@ -80,8 +76,8 @@ void Limbwick_Phase3::Injection_Done() {
 
 void Limbwick_Phase3::Cutter_Done() {
     // The sparkle is on the leg layer and the hint stays where it is.
-    completeTask(tools.knifeDone, 1, board.smallGerm[2]->getPosition(), kLegBurstZ, false,
-                 legLayer);
+    completeTask(tools.knifeDone, 1, board.smallGerm[2]->getPosition(), FinishBurst::kLegLayerZ,
+                 false, legLayer);
     Phase3Board& b = board;
     for (auto [sprite, side] : {std::pair{b.pusSquirt[0], -1.0f}, std::pair{b.pusSquirt[1], 1.0f},
                                 std::pair{b.pus, 0.0f}}) {
@@ -97,12 +93,14 @@ void Limbwick_Phase3::Cutter_Done() {
 }
 
 void Limbwick_Phase3::GermKiller_Done() {
-    completeTask(tools.germKillerDone, 1, board.germBlast[2]->getPosition(), kBurstZ);
+    completeTask(tools.germKillerDone, 1, board.germBlast[2]->getPosition(),
+                 FinishBurst::kAboveBoardZ);
 }
 
 void Limbwick_Phase3::Plucker_Done() {
     // The drop of the last thorn already hid the hint.
-    completeTask(tools.pluckerDone, 2, board.legPicture->getPosition(), kHighBurstZ, false);
+    completeTask(tools.pluckerDone, 2, board.legPicture->getPosition(), FinishBurst::kAboveTrayZ,
+                 false);
 }
 
 void Limbwick_Phase3::Ice_Done() {
@@ -112,16 +110,16 @@ void Limbwick_Phase3::Ice_Done() {
         NUVSound::stopEffect(tools.iceLaughLoop);
     }
     // The hint went when the swelling was set to 0.
-    completeTask(tools.iceDone, 2, board.swelling->getPosition(), kBurstZ, false);
+    completeTask(tools.iceDone, 2, board.swelling->getPosition(), FinishBurst::kAboveBoardZ, false);
 }
 
 void Limbwick_Phase3::Spray_Done() {
-    completeTask(tools.sprayDone, 2, board.sprayTarget->getPosition(), kBurstZ);
+    completeTask(tools.sprayDone, 2, board.sprayTarget->getPosition(), FinishBurst::kAboveBoardZ);
     if (PatientRig* rig = patientRig()) rig->NormalExpression();
 }
 
 void Limbwick_Phase3::Cotton_Done() {
-    completeTask(tools.cottonDone, 2, board.cottonBlood->getPosition(), kBurstZ);
+    completeTask(tools.cottonDone, 2, board.cottonBlood->getPosition(), FinishBurst::kAboveBoardZ);
     if (PatientRig* rig = patientRig()) rig->NormalExpression();
 }
 
@@ -132,7 +130,8 @@ void Limbwick_Phase3::Stitches_Done() {
     b.stitchesOnThumb->setVisible(true);
     tools.stitchesHeld = 0;
     // Page 3 has no page after it: nothing lights but the belt's button.
-    completeTask(tools.stitchesPlaced, 3, b.stitchesOnThumb->getPosition(), kBurstZ, false);
+    completeTask(tools.stitchesPlaced, 3, b.stitchesOnThumb->getPosition(),
+                 FinishBurst::kAboveBoardZ, false);
     tray.light(Belt);
 }
 
@@ -203,7 +202,8 @@ void Limbwick_Phase3::Tube_Close() {
 void Limbwick_Phase3::Tube_Partical() {
     if (!tools.tubeApplied) return;
     // The tube's put-back already hid the hint; page 3 lights nothing.
-    completeTask(tools.tubeDone, 3, board.smallGerm[2]->getPosition(), kBurstZ, false);
+    completeTask(tools.tubeDone, 3, board.smallGerm[2]->getPosition(), FinishBurst::kAboveBoardZ,
+                 false);
     const Vec2 in = design(kStitchesIn);
     board.stitches->runAction(
         NUVEaseBackOut::applyAction(NUVMoveTo::applyMove(kStitchesSlide, in.x, in.y)));

@@ -6,6 +6,7 @@
 // scene's own (the viewer's gate and picture, the plasters' places and readiness, the knife's
 // return, the scene's follow-ups) stays the scene's.
 
+#include "patient/PatientRigSettings.hpp"
 #include "treatment/CastBoard.hpp"
 #include "treatment/PlasterDesigner.hpp"
 #include "treatment/PlasterDesignerHost.hpp"
@@ -28,6 +29,13 @@ protected:
               XrayRules xrayRules)
         : TreatmentScene(rules, board, bandAidRules, bandAidButton), xray(*this, xrayRules),
           cast_(&board) {}
+
+    // The room of both scenes, in their order: the background, the menu button, the mirror,
+    // the girl's two layers, the leg layer, the Next button, then the girl herself with the
+    // scene's rig settings (she laughs only while laughAllowed holds).
+    void addCastRoom(PatientScene scene);
+    // The girl may laugh out loud now (asked by her rig before a laugh).
+    virtual bool laughAllowed() const = 0;
 
     // --- the x-ray viewer's questions that the frame answers ------------------------------
     // The frozen picture's room, the same in both scenes: the background, the girl in the

@@ -35,8 +35,6 @@ inline constexpr PlungerPush kPush{.direction = {-1, 1},
                                    .barrelMove = {7, -7},
                                    .woundStep = 0.05f,
                                    .woundDone = 0.2f};
-// The treated wound's sparkle stands above the tray.
-inline constexpr int kInjectionBurstZ = 100;
 
 } // namespace cast_syringe
 
@@ -79,8 +77,8 @@ void CastScene::finishInjection(Scene& scene, Tools& tools, Board& board, int pa
     board.heldSyringe->setPosition(board.injectionSpot->getPosition());
     NUVImage::imageChange(board.heldSyringe, "Move_Injection.png");
     NUVSound::playEffect("injection.m4a");
-    board.finishParticle = FinishBurst::play(this, board.injectionWound->getPosition(),
-                                             cast_syringe::kInjectionBurstZ);
+    board.finishParticle =
+        FinishBurst::play(this, board.injectionWound->getPosition(), FinishBurst::kAboveTrayZ);
     NUVSound::playEffect("aaaa uuuuchhhh.m4a");
     if (PatientRig* rig = patientRig()) rig->WeiredExpression();
     scene.LEG_SHOCK_EFFECT();
