@@ -27,6 +27,12 @@ struct TreatmentBoard {
     Sprite* clockOverlay = nullptr;
     Sprite* clockFace = nullptr;
     Sprite* clockHand = nullptr;
+    // The copies of the tray's plate and of the shower's button that stay on the leg layer.
+    Sprite* toolPlateCopy = nullptr;
+    Sprite* showerButtonCopy = nullptr;
+    // The injuries every scene has: the dirt the shower rinses and the swelling the ice shrinks.
+    Sprite* dirtMask = nullptr;
+    Sprite* swelling = nullptr;
     // The hint pointer beside the held tool's next target.
     Sprite* hintIndicator = nullptr;
     // The burst of the last completion (each completion replaces it).
