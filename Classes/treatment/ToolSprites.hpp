@@ -90,6 +90,9 @@ struct TubeSprites {
 struct KnifeSprites {
     stagekit::Sprite* heldKnife = nullptr;
     stagekit::Sprite* knifeBox = nullptr;
+
+    // Where the blade's box waits while the knife is not held (canvas, out of every reach).
+    static constexpr stagekit::Vec2 kBoxRest{3333, 3333};
 };
 
 // The stitches in the finger and on the thumb, and the belt over them (the later two scenes).
