@@ -31,7 +31,6 @@ struct Phase1Board : TreatmentBoard,
     Sprite* legPants = nullptr;
     Sprite* scenePants = nullptr;
     Sprite* smallLeg = nullptr;
-    Sprite* dropZone = nullptr;
     Sprite* pluckerButtonCopy = nullptr;
     Sprite* injectionButtonCopy = nullptr;
     Sprite* fingerInjury = nullptr;

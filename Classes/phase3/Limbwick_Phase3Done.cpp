@@ -11,6 +11,7 @@
 #include "kit/NUVSound.hpp"
 #include "kit/NUVTimer.hpp"
 #include "treatment/CastSyringe.hpp"
+#include "treatment/Dish.hpp"
 #include "treatment/FinishBurst.hpp"
 #include "treatment/SprayPuff.hpp"
 #include "treatment/StateCodes.hpp"
@@ -43,15 +44,6 @@ constexpr float kFlyFirstTime = 0.3f;
 constexpr float kFlySecondTime = 1;
 constexpr float kFlyFirstScale = 0.8f;
 constexpr float kFlySecondScale = 1.8f;
-
-// The dish's trips for a pulled thorn (canvas): it comes in with the drop zone beside it, and
-// goes out by 240 to the left with the dropped thorn while the zone goes far away (design).
-constexpr Vec2 kDishIn{110, 300};
-constexpr Vec2 kDropZoneIn{155, 250};
-constexpr Vec2 kDropZoneOut{1000, 10000};
-constexpr float kDishOut = -240;
-constexpr float kDishInTime = 0.5f;
-constexpr float kDishOutTime = 1;
 
 // The stitches slide in from the right edge once the cream is on the nail.
 constexpr Vec2 kStitchesIn{600, 849};
@@ -168,17 +160,11 @@ void Limbwick_Phase3::Plucker_Sound_off() {
 // --- the dish -----------------------------------------------------------------------------------
 
 void Limbwick_Phase3::Dust_Plate_Show() {
-    const Vec2 dish = design(kDishIn);
-    const Vec2 zone = design(kDropZoneIn);
-    board.dish->runAction(NUVMoveTo::applyMove(kDishInTime, dish.x, dish.y));
-    board.dropZone->runAction(NUVMoveTo::applyMove(kDishInTime, zone.x, zone.y));
+    Dish::comeIn(board.dish, board.dropZone);
 }
 
 void Limbwick_Phase3::Dust_Plate_hide() {
-    board.dish->runAction(NUVMoveBy::applyMove(kDishOutTime, sx * kDishOut, 0));
-    board.thorn[tools.grabbedThorn]->runAction(
-        NUVMoveBy::applyMove(kDishOutTime, sx * kDishOut, 0));
-    board.dropZone->runAction(NUVMoveTo::applyMove(kDishInTime, kDropZoneOut.x, kDropZoneOut.y));
+    Dish::leaveWith(board.dish, board.thorn[tools.grabbedThorn], board.dropZone);
     if (board.thornState[0] == ThornState::kOut && board.thornState[1] == ThornState::kOut)
         Plucker_Done();
 }

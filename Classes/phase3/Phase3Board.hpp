@@ -30,7 +30,6 @@ struct Phase3Board : CastBoard,
     int layoutVariant = 0;
 
     // --- the hand and its injuries, in creation order -------------------------------------
-    Sprite* dropZone = nullptr;
     Sprite* injectionButtonCopy = nullptr;
     Sprite* cottonBlood = nullptr;
     Sprite* sprayTarget = nullptr;

@@ -119,9 +119,11 @@ struct PusSprites {
 };
 
 // The thorns the plucker pulls, each in its skin bump, and their states (ThornState: in the
-// skin, gripped, out), numbered from 0.
+// skin, gripped, out), numbered from 0; and the zone beside the dish a pulled thorn is dropped
+// in (Dish brings it in and sends it away).
 template <std::size_t N>
 struct ThornSprites {
+    stagekit::Sprite* dropZone = nullptr;
     Numbered<stagekit::Sprite*, N, 0> thornSkin;
     Numbered<stagekit::Sprite*, N, 0> thorn;
     Numbered<int, N, 0> thornState;
