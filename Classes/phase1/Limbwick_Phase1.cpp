@@ -15,12 +15,7 @@ namespace {
 
 using Row = TrayRow<Limbwick_Phase1>;
 using P1 = Limbwick_Phase1;
-constexpr TrayScale axes(float f) {
-    return TrayScale::axes(f);
-}
-constexpr TrayScale mean(float f) {
-    return TrayScale::mean(f);
-}
+using namespace tray_scale;
 
 // The tray, in creation (and draw) order; the enum Limbwick_Phase1::Button follows it.
 // Needle, cotton and scissors start dim: BTN_ENABLE lights them once their tasks may begin.
@@ -70,14 +65,6 @@ constexpr BandAidRules kBandAidRules{.neutralMood = BandAidRules::Moment::AtRemo
 } // namespace
 
 Limbwick_Phase1::Limbwick_Phase1() : TreatmentScene(kRules, board, kBandAidRules, Bandage) {}
-
-Limbwick_Phase1* Limbwick_Phase1::create() {
-    return createAutoreleased<Limbwick_Phase1>();
-}
-
-Scene* Limbwick_Phase1::scene() {
-    return sceneHolding<Limbwick_Phase1>();
-}
 
 bool Limbwick_Phase1::Scene_Setup() {
     setKeypadEnabled(true);

@@ -14,6 +14,7 @@
 // tool effects), Limbwick_Phase1Hosts.cpp (the scene's side of the shared pieces), and this
 // scene's own Limbwick_Phase1CloseUp.cpp (the stitching close-up).
 
+#include "kit/SceneHolding.hpp"
 #include "phase1/Phase1Board.hpp"
 #include "phase1/Phase1CloseUp.hpp"
 #include "phase1/Phase1Tools.hpp"
@@ -33,14 +34,12 @@ class TouchSet;
 
 class PatientRig;
 
-class Limbwick_Phase1 : public TreatmentScene {
+class Limbwick_Phase1 : public TreatmentScene, public SceneMaker<Limbwick_Phase1> {
 public:
     Limbwick_Phase1();
 
-    // A new auto-released scene layer, set up; null when its set-up fails.
-    static Limbwick_Phase1* create();
-    // A new scene holding a new layer.
-    static stagekit::Scene* scene();
+    using SceneMaker<Limbwick_Phase1>::create;
+    using SceneMaker<Limbwick_Phase1>::scene;
     // Builds the scene: heads-up row, the girl, the board with its tray; returns true.
     bool Scene_Setup() override;
 
@@ -53,12 +52,8 @@ public:
     void forkCreate();
     // Every second: one thorn still in the skin and not gripped may wiggle.
     void forkRotate(float dt);
-    // The leg at rest.
-    void STOP_LEG_MOVEMENT();
     // The leg's sway again, unless a pulled thorn is still being dealt with.
-    void START_LEG_MOVEMENT();
-    // The pain squash, and the sway 0.6 s later.
-    void LEG_SHOCK_EFFECT();
+    void START_LEG_MOVEMENT() override;
 
     // --- the tray's pick-ups, each one row of the tool table (Limbwick_Phase1Tools.cpp) -------
     void BTN_PluckerAction(stagekit::Object* sender);

@@ -409,22 +409,10 @@ void Limbwick_Phase1::addHeldTools() {
 
 // --- the leg layer ------------------------------------------------------------------------------
 
-void Limbwick_Phase1::STOP_LEG_MOVEMENT() {
-    LegMotion::stop(legLayer, board.legHome);
-}
-
 void Limbwick_Phase1::START_LEG_MOVEMENT() {
     STOP_LEG_MOVEMENT();
     // A pulled thorn is still in the plucker: the leg keeps still until it is dropped.
     if (board.pullState == PullState::kThornOut) return;
     board.pullState = PullState::kIdle;
     LegMotion::sway(legLayer);
-}
-
-void Limbwick_Phase1::LEG_SHOCK_EFFECT() {
-    STOP_LEG_MOVEMENT();
-    LegMotion::shock(legLayer);
-    runAction(NUVSequence::applySequence(
-        NUVDelayTime::applyDelayTime(LegMotion::kShockTime),
-        CallFunc::create(this, &Limbwick_Phase1::START_LEG_MOVEMENT), nullptr));
 }

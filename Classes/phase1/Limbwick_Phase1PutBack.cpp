@@ -12,6 +12,7 @@
 #include "treatment/StateCodes.hpp"
 #include "treatment/ToolCycle.hpp"
 #include "treatment/ToolMotion.hpp"
+#include "treatment/Vacuum.hpp"
 
 #include "stagekit/Log.hpp"
 #include "stagekit/ParticleSystem.hpp"
@@ -59,7 +60,7 @@ void Limbwick_Phase1::Vaccum_PutBack() {
                              {{b.smallGerm[2], b.smallGermHome[2]}, 2},
                              {{b.smallGerm[3], b.smallGermHome[3]}, 3}});
     ToolMotion::park(board.vacuumParticle, ToolMotion::kFarCanvas);
-    ToolMotion::parkDesign(board.vacuumBox, {10000, 1000});
+    ToolMotion::parkDesign(board.vacuumBox, Vacuum::kBoxRest);
     ToolMotion::glideHome(board.vacuumNozzle, kNozzleHome);
 }
 

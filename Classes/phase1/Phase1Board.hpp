@@ -18,7 +18,12 @@ namespace stagekit {
 class Sprite;
 } // namespace stagekit
 
-struct Phase1Board : TreatmentBoard, TreatmentToolSprites, PluckerSprites {
+struct Phase1Board : TreatmentBoard,
+                     TreatmentToolSprites,
+                     PluckerSprites,
+                     ScissorsSprites,
+                     SmallGermSprites<1>,
+                     ThornSprites<3> {
     // The layout drawn at the start, 1, 2 or 3.
     int layoutVariant = 0;
 
@@ -26,44 +31,28 @@ struct Phase1Board : TreatmentBoard, TreatmentToolSprites, PluckerSprites {
     Sprite* legPants = nullptr;
     Sprite* scenePants = nullptr;
     Sprite* smallLeg = nullptr;
-    Sprite* dropZone = nullptr;
-    Sprite* toolPlateCopy = nullptr;
     Sprite* pluckerButtonCopy = nullptr;
-    Sprite* showerButtonCopy = nullptr;
     Sprite* injectionButtonCopy = nullptr;
     Sprite* fingerInjury = nullptr;
     Sprite* bottomInjury = nullptr;
     Numbered<Sprite*, 6, 1> sprayScratch;
     Numbered<Sprite*, 3, 1> injectionWound;
     Numbered<Sprite*, 3, 1> injectionSpot;
-    Sprite* swelling = nullptr;
     Sprite* smallCut = nullptr;
-    Numbered<Sprite*, 3, 1> smallGerm;
-    Numbered<Sprite*, 3, 1> germBlast;
-    Sprite* dirtMask = nullptr;
     Numbered<Sprite*, 2, 1> cutBlood;
     Numbered<Sprite*, 9, 1> smallThread;
     Numbered<Sprite*, 9, 1> threadBox;
     Sprite* cutBandAid = nullptr;
-    Numbered<Sprite*, 3, 0> thornSkin;
-    Numbered<Sprite*, 3, 0> thorn;
     Numbered<Sprite*, 3, 1> injectionHint;
 
     // --- held tools, hit boxes, particles and the clock, in creation order ------------------
     Particles* stoneFoam = nullptr;
     Sprite* heldStone = nullptr;
-    Sprite* heldIce = nullptr;
     Sprite* heldNeedle = nullptr;
-    Sprite* heldScissors = nullptr;
-    Sprite* scissorsBox = nullptr;
-    Sprite* heldBandAid = nullptr;
 
     // --- the board's state ---------------------------------------------------------------
-    // Per thorn: 0 in the skin, 1 gripped, 2 pulled out; thornHeld: the plucker grips it.
-    Numbered<int, 3, 0> thornState;
+    // Per thorn: the plucker grips it.
     Numbered<unsigned char, 3, 0> thornHeld;
     // 0 idle, 1 gripping, 2 the gripped thorn came out (the leg then keeps still).
     int pullState = 0;
-    Numbered<stagekit::Vec2, 3, 1> smallGermHome;
-    stagekit::Vec2 legHome;
 };

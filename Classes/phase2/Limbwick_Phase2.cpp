@@ -18,8 +18,7 @@ namespace {
 
 using Row = TrayRow<Limbwick_Phase2>;
 using P2 = Limbwick_Phase2;
-constexpr auto axes = &TrayScale::axes;
-constexpr auto mean = &TrayScale::mean;
+using namespace tray_scale;
 constexpr TraySlot kTubeOnPage3{3, 225, 80};
 
 // The tray, in creation (and draw) order; the enum Limbwick_Phase2::Button follows it. Three
@@ -99,28 +98,13 @@ constexpr BandAidRules kBandAidRules{};
 Limbwick_Phase2::Limbwick_Phase2()
     : CastScene(kRules, board, kBandAidRules, Bandage, XrayRules::legViewer()) {}
 
-Limbwick_Phase2* Limbwick_Phase2::create() {
-    return createAutoreleased<Limbwick_Phase2>();
-}
-
-Scene* Limbwick_Phase2::scene() {
-    return sceneHolding<Limbwick_Phase2>();
-}
-
 bool Limbwick_Phase2::Scene_Setup() {
     setKeypadEnabled(true);
     setTouchEnabled(true);
     storeWindowSize();
     toolPage = 1;
     popupOpen = 0;
-    addBackground();
-    addMenuButton();
-    addMirror();
-    addPatientLayers(2);
-    addLegLayer();
-    addNextButton();
-    setUpPatient(
-        PatientRigSettings::forScene(PatientScene::Phase2, [this] { return laughAllowed(); }));
+    addCastRoom(PatientScene::Phase2);
     Injury_Create();
     Create_Plaster_View_Init();
     registerBridgeExit();

@@ -15,6 +15,7 @@
 // tool effects), Limbwick_Phase2Hosts.cpp (the scene's side of the x-ray viewer and the
 // plaster designer).
 
+#include "kit/SceneHolding.hpp"
 #include "phase2/Phase2Board.hpp"
 #include "phase2/Phase2Tools.hpp"
 #include "treatment/CastScene.hpp"
@@ -30,14 +31,12 @@ class Scene;
 
 class BandAidGlobalView;
 
-class Limbwick_Phase2 : public CastScene {
+class Limbwick_Phase2 : public CastScene, public SceneMaker<Limbwick_Phase2> {
 public:
     Limbwick_Phase2();
 
-    // A new auto-released scene layer, set up; null when its set-up fails.
-    static Limbwick_Phase2* create();
-    // A new scene holding a new layer.
-    static stagekit::Scene* scene();
+    using SceneMaker<Limbwick_Phase2>::create;
+    using SceneMaker<Limbwick_Phase2>::scene;
     // Builds the scene: heads-up row, the mirror with the girl, the board with its tray, the
     // plaster designer; returns true.
     bool Scene_Setup() override;
@@ -49,11 +48,6 @@ public:
     void Create_Plaster_View_Init();
     // Puts every water drop at its place on the leg (nothing else changes).
     void Set_Water_Drop();
-    // The leg layer at rest at its home; the sway restarted from rest; the pain squash, with
-    // the sway back 0.6 s later.
-    void STOP_LEG_MOVEMENT();
-    void START_LEG_MOVEMENT();
-    void LEG_SHOCK_EFFECT();
 
     // --- the tray's pick-ups, each one row of the tool table (Limbwick_Phase2Tools.cpp) -----
     void BTN_IceAction(stagekit::Object* sender);
@@ -182,7 +176,7 @@ protected:
 
     // The happy face laughs out loud once the injection is done, unless the germ killer or the
     // cotton is in the finger.
-    bool laughAllowed() const;
+    bool laughAllowed() const override;
 
     Phase2Board board;
     Phase2Tools tools;

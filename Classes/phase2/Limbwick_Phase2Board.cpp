@@ -413,20 +413,3 @@ void Limbwick_Phase2::Create_Plaster_View_Init() {
 }
 
 // --- the leg layer ------------------------------------------------------------------------------
-
-void Limbwick_Phase2::STOP_LEG_MOVEMENT() {
-    LegMotion::stop(legLayer, board.legHome);
-}
-
-void Limbwick_Phase2::START_LEG_MOVEMENT() {
-    STOP_LEG_MOVEMENT();
-    LegMotion::sway(legLayer);
-}
-
-void Limbwick_Phase2::LEG_SHOCK_EFFECT() {
-    STOP_LEG_MOVEMENT();
-    LegMotion::shock(legLayer);
-    runAction(NUVSequence::applySequence(
-        NUVDelayTime::applyDelayTime(LegMotion::kShockTime),
-        CallFunc::create(this, &Limbwick_Phase2::START_LEG_MOVEMENT), nullptr));
-}

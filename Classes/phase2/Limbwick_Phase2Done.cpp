@@ -7,6 +7,7 @@
 #include "kit/NUVActions.hpp"
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
+#include "treatment/CastSyringe.hpp"
 #include "treatment/FinishBurst.hpp"
 #include "treatment/SprayPuff.hpp"
 #include "treatment/Syringe.hpp"
@@ -24,10 +25,6 @@ using namespace stagekit;
 
 namespace {
 
-constexpr int kBurstZ = 49;
-constexpr int kHighBurstZ = 100;
-constexpr int kLegBurstZ = 50;
-
 // The spray shows its puff for 0.2 s, then rests 0.5 s; each tick stops the can's own actions.
 constexpr SprayRhythm kSprayRhythm{.puffTime = 0.2f, .restTime = 0.5f, .stopsCan = true};
 
@@ -42,15 +39,16 @@ constexpr float kNormalAfterCream = 1;
 
 void Limbwick_Phase2::Ice_Done() {
     // The hint stays: the ice's moves already took it away.
-    completeTask(tools.iceDone, 1, board.swelling->getPosition(), kBurstZ, false);
+    completeTask(tools.iceDone, 1, board.swelling->getPosition(), FinishBurst::kAboveBoardZ, false);
 }
 
 void Limbwick_Phase2::Sisscer_Done() {
-    completeTask(tools.scissorsDone, 1, board.nailHair[3]->getPosition(), kBurstZ);
+    completeTask(tools.scissorsDone, 1, board.nailHair[3]->getPosition(),
+                 FinishBurst::kAboveBoardZ);
 }
 
 void Limbwick_Phase2::Spray_Done() {
-    completeTask(tools.sprayDone, 1, board.legPicture->getPosition(), kBurstZ);
+    completeTask(tools.sprayDone, 1, board.legPicture->getPosition(), FinishBurst::kAboveBoardZ);
 }
 
 void Limbwick_Phase2::Cotton_Done() {
@@ -58,57 +56,39 @@ void Limbwick_Phase2::Cotton_Done() {
         tools.cottonLoopOn = 0;
         NUVSound::stopEffect(tools.cottonLoopId);
     }
-    completeTask(tools.cottonDone, 1, board.cottonStain->getPosition(), kBurstZ);
+    completeTask(tools.cottonDone, 1, board.cottonStain->getPosition(), FinishBurst::kAboveBoardZ);
     face(&PatientRig::NormalExpression);
 }
 
 void Limbwick_Phase2::Shower_Done() {
-    completeTask(tools.showerDone, 2, board.dirtMask->getPosition(), kHighBurstZ);
+    completeTask(tools.showerDone, 2, board.dirtMask->getPosition(), FinishBurst::kAboveTrayZ);
 }
 
 void Limbwick_Phase2::Vaccum_Done() {
-    completeTask(tools.vacuumDone, 2, board.dirtMask->getPosition(), kHighBurstZ);
+    completeTask(tools.vacuumDone, 2, board.dirtMask->getPosition(), FinishBurst::kAboveTrayZ);
 }
 
 void Limbwick_Phase2::Injection_Done() {
-    Phase2Board& b = board;
-    tools.syringeDocked = 0;
-    b.injectionWound->setScale(0);
-    tools.syringeUsed = 1;
-    b.heldSyringe->setVisible(true);
-    b.heldSyringe->setPosition(b.injectionSpot->getPosition());
-    NUVImage::imageChange(b.heldSyringe, "Move_Injection.png");
-    NUVSound::playEffect("injection.m4a");
-    // The sparkle comes before the flag here (the page may light with it).
-    b.finishParticle = FinishBurst::play(this, b.injectionWound->getPosition(), kHighBurstZ);
-    tools.injectionDone = 1;
-    lightNextArrowIf(2);
-    NUVSound::playEffect("aaaa uuuuchhhh.m4a");
-    face(&PatientRig::WeiredExpression);
-    LEG_SHOCK_EFFECT();
-    // The syringe goes home through the put-back as if it were in the finger.
-    tools.injectionHeld = 1;
-    ToolMotion::hideHint(b.hintIndicator);
-    b.hintIndicator->setRotation(0);
-    Reset_Flag();
-    Syringe::park(b);
+    finishInjection(*this, tools, board, 2);
 }
 
 void Limbwick_Phase2::GermKiller_Done() {
     NUVSound::playEffect("wow its feel good now.m4a");
-    completeTask(tools.germKillerDone, 2, board.germBlast[3]->getPosition(), kBurstZ);
+    completeTask(tools.germKillerDone, 2, board.germBlast[3]->getPosition(),
+                 FinishBurst::kAboveBoardZ);
 }
 
 void Limbwick_Phase2::Plucker_Done() {
     // Page 3 has no page after it: nothing lights.
-    completeTask(tools.knifeDone, 3, board.smallGerm[3]->getPosition(), kLegBurstZ, false,
-                 legLayer);
+    completeTask(tools.knifeDone, 3, board.smallGerm[3]->getPosition(), FinishBurst::kLegLayerZ,
+                 false, legLayer);
 }
 
 void Limbwick_Phase2::Stitches_Done() {
     tools.stitchesPlaced = 1;
     tray.light(Belt);
-    board.finishParticle = FinishBurst::play(this, board.stitchesOnThumb->getPosition(), kBurstZ);
+    board.finishParticle =
+        FinishBurst::play(this, board.stitchesOnThumb->getPosition(), FinishBurst::kAboveBoardZ);
 }
 
 // --- the spray's puffs ------------------------------------------------------------------------
@@ -151,7 +131,8 @@ void Limbwick_Phase2::Tube_Partical() {
     tools.legMarksDone = 1;
     if (toolPage == 1) lightNextArrowIf(1);
     NUVSound::playEffect("i think i will be ok now.m4a");
-    board.finishParticle = FinishBurst::play(this, board.legPicture->getPosition(), kBurstZ);
+    board.finishParticle =
+        FinishBurst::play(this, board.legPicture->getPosition(), FinishBurst::kAboveBoardZ);
     if (tools.thumbCreamed) {
         const Vec2 in = canvas::toDesign(kStitchesIn.x, kStitchesIn.y);
         board.stitches->runAction(

@@ -9,11 +9,14 @@
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVTimer.hpp"
+#include "treatment/Dish.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/PlasterDesigner.hpp"
+#include "treatment/Shower.hpp"
 #include "treatment/SmallGerms.hpp"
 #include "treatment/ToolCycle.hpp"
 #include "treatment/ToolMotion.hpp"
+#include "treatment/Vacuum.hpp"
 
 #include "stagekit/Layer.hpp"
 #include "stagekit/ParticleSystem.hpp"
@@ -25,21 +28,8 @@ namespace {
 
 using namespace canvas_units;
 
-constexpr Vec2 kShowerSprayHome{198, 105};
+// The vacuum glides back beside the tray (its button's slot is elsewhere).
 constexpr Vec2 kVacuumHome{250, 80};
-constexpr Vec2 kNozzleHome{310, 120};
-// The knife's box and the vacuum's box wait at their own far points (the vacuum's in design
-// points).
-constexpr Vec2 kKnifeBoxParked{3333, 3333};
-constexpr Vec2 kVacuumBoxAway{10000, 1000};
-
-// The used cotton is soiled above this opacity of its red overlay, and goes to the dish: to
-// the left edge in 0.5 s, then off the window in 1 s; its button comes back 1.5 s later.
-constexpr float kSoiledOpacity = 30;
-constexpr Vec2 kCottonEdge{152, 302};
-constexpr Vec2 kDishEdge{110, 300};
-constexpr float kOffBy = -240;
-constexpr float kSoiledOpenDelay = 1.5f;
 
 // The roll's rest on the board and its size there.
 constexpr Vec2 kRollRest{150, 300};
@@ -107,26 +97,8 @@ void Limbwick_Phase2::Cotton_PutBack() {
     }
     face(&PatientRig::NormalExpression);
     ToolMotion::park(b.cottonBox, ToolMotion::kFarCanvas);
-    const Vec2 home = tool_cycle::rowOf(toolTable(), Cotton).slot;
-    if (NUVImage::fetchAlpha(b.cottonRed) <= kSoiledOpacity) {
-        ToolMotion::glideHome(b.cottonRed, home);
-        ToolMotion::glideHomeThen(b.heldCotton, home, ToolMotion::kGlideTime, this,
-                                  &Limbwick_Phase2::Cotton_Open_Animation);
-        return;
-    }
-    // The soiled cotton rides off on the dish (and stays where it went, in view of nobody).
-    auto offLeft = [](Vec2 edge) {
-        const Vec2 p = canvas::toDesign(edge.x, edge.y);
-        return NUVSequence::applySequence(NUVMoveTo::applyMove(0.5f, p.x, p.y),
-                                          NUVMoveBy::applyMove(1, sx * kOffBy, 0), nullptr);
-    };
-    b.dish->runAction(offLeft(kDishEdge));
-    for (Sprite* cotton : {b.heldCotton, b.cottonRed}) {
-        cotton->stopAllActions();
-        cotton->runAction(offLeft(kCottonEdge));
-    }
-    ToolMotion::callAfter(b.heldCotton, kSoiledOpenDelay,
-                          CallFunc::create(this, &Limbwick_Phase2::Cotton_Open_Animation));
+    Dish::cottonBack(b, b.dish, tool_cycle::rowOf(toolTable(), Cotton).slot, this,
+                     &Limbwick_Phase2::Cotton_Open_Animation);
 }
 
 void Limbwick_Phase2::Shower_PutBack() {
@@ -134,7 +106,7 @@ void Limbwick_Phase2::Shower_PutBack() {
     NUVSound::stopAllEffects();
     face(&PatientRig::sadExpression);
     ToolMotion::parkDesign(board.showerBox);
-    ToolMotion::glideHome(board.showerSpray, kShowerSprayHome);
+    ToolMotion::glideHome(board.showerSpray, Shower::kSprayRest);
 }
 
 void Limbwick_Phase2::Vaccum_PutBack() {
@@ -146,8 +118,8 @@ void Limbwick_Phase2::Vaccum_PutBack() {
         {{{b.smallGerm[1], b.smallGermHome[1]}, 1}, {{b.smallGerm[3], b.smallGermHome[3]}, 3}});
     ToolMotion::park(b.vacuumParticle, ToolMotion::kFarCanvas);
     ToolMotion::glideHome(b.heldVacuum, kVacuumHome);
-    ToolMotion::parkDesign(b.vacuumBox, kVacuumBoxAway);
-    ToolMotion::glideHomeThen(b.vacuumNozzle, kNozzleHome, ToolMotion::kGlideTime, this,
+    ToolMotion::parkDesign(b.vacuumBox, Vacuum::kBoxRest);
+    ToolMotion::glideHomeThen(b.vacuumNozzle, Vacuum::kNozzleRest, ToolMotion::kGlideTime, this,
                               &Limbwick_Phase2::Vaccum_Open_Animation);
 }
 
@@ -166,7 +138,7 @@ void Limbwick_Phase2::GermKiller_PutBack() {
 
 void Limbwick_Phase2::Plucker_PutBack() {
     face(&PatientRig::NormalExpression);
-    ToolMotion::park(board.knifeBox, kKnifeBoxParked);
+    ToolMotion::park(board.knifeBox, KnifeSprites::kBoxRest);
 }
 
 void Limbwick_Phase2::Roll_PutBack() {

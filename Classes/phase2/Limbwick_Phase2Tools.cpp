@@ -27,10 +27,8 @@ namespace {
 
 // The tube's slot height (its x follows its button from page to page: tubeHomeX).
 constexpr float kTubeHomeY = 50;
-// Where the spray's mist waits while the spray pops up, and the shower's water beside its head.
+// Where the spray's mist waits while the spray pops up.
 constexpr Vec2 kSprayParticleAt{597, 188};
-constexpr Vec2 kShowerSprayHome{198, 105};
-constexpr Vec2 kNozzleHome{310, 120};
 
 // The hint's offsets from its targets (canvas).
 constexpr Vec2 kFingerHint{75, 0};
@@ -358,7 +356,7 @@ void Limbwick_Phase2::Shower_DryDrops() {
 
 void Limbwick_Phase2::Shower_Lifted() {
     board.showerSpray->setVisible(true);
-    ToolMotion::park(board.showerSpray, kShowerSprayHome);
+    ToolMotion::park(board.showerSpray, Shower::kSprayRest);
 }
 
 void Limbwick_Phase2::Vaccum_PickUp() {
@@ -371,7 +369,7 @@ void Limbwick_Phase2::Vaccum_PickUp() {
 
 void Limbwick_Phase2::Vaccum_Lifted() {
     board.vacuumNozzle->setVisible(false);
-    ToolMotion::park(board.vacuumNozzle, kNozzleHome);
+    ToolMotion::park(board.vacuumNozzle, Vacuum::kNozzleRest);
 }
 
 void Limbwick_Phase2::Bandages_PickUp() {

@@ -20,59 +20,33 @@ namespace stagekit {
 class ParticleSystem;
 }
 
-struct Phase2Board : CastBoard, TreatmentToolSprites {
+struct Phase2Board : CastBoard,
+                     TreatmentToolSprites,
+                     ScissorsSprites,
+                     SmallGermSprites<1>,
+                     PusSprites<1> {
     // --- the board, in creation order -----------------------------------------------------
-    Sprite* legPicture = nullptr;
-    Sprite* toolPlateCopy = nullptr;
-    Sprite* showerButtonCopy = nullptr;
     Sprite* bandageButtonCopy = nullptr;
     Sprite* redFinger = nullptr;
     Sprite* fourNails = nullptr;
-    Sprite* thumbBlood = nullptr;
-    Sprite* pus = nullptr;
-    Numbered<Sprite*, 2, 1> pusSquirt;
-    // Germs 1 and 3 (entry 2 stays null).
-    Numbered<Sprite*, 3, 1> smallGerm;
-    Numbered<Sprite*, 3, 1> germBlast;
     Sprite* thumbNail = nullptr;
     Sprite* sideDish = nullptr;
     Numbered<Sprite*, 6, 1> sprayScratch;
-    Sprite* swelling = nullptr;
     Sprite* cottonStain = nullptr;
     Numbered<Sprite*, 3, 1> creamMark;
     // The three cuts the band-aid treats, one after the other (cut k shows picture k + 1).
     Numbered<Sprite*, 3, 0> bandageCut;
     Numbered<Sprite*, 3, 0> cutBandAid;
-    Sprite* injectionWound = nullptr;
-    Sprite* injectionSpot = nullptr;
-    Sprite* dirtMask = nullptr;
     Numbered<Sprite*, 4, 1> nailHair;
     Numbered<Sprite*, 4, 1> hairClipping;
     Numbered<Sprite*, 4, 1> hairBox;
-    Sprite* injectionHint = nullptr;
-    Sprite* thumbPlaster = nullptr;
     Sprite* legPlaster = nullptr;
 
     // --- held tools, hit boxes, particles, the clock, the roll, in creation order ----------
-    Sprite* heldIce = nullptr;
-    Sprite* heldScissors = nullptr;
-    Sprite* scissorsBox = nullptr;
-    Sprite* heldTube = nullptr;
-    Sprite* tubeBox = nullptr;
-    Sprite* tubeAnimation = nullptr;
-    Sprite* heldBandAid = nullptr;
-    Sprite* stitches = nullptr;
-    Sprite* stitchesOnThumb = nullptr;
-    Sprite* heldKnife = nullptr;
-    Sprite* knifeBox = nullptr;
-    Sprite* heldBelt = nullptr;
     Sprite* plasterRoll = nullptr;
     Sprite* rollTarget = nullptr;
 
     // --- the board's state ---------------------------------------------------------------
-    Numbered<stagekit::Vec2, 3, 1> smallGermHome;
-    // Where the leg layer rests (design points), read once the board is built.
-    stagekit::Vec2 legHome;
     // Set while the knife's pain reaction is pending (Plucker_Sound_off ends it).
     unsigned char knifeSoundGate = 0;
 

@@ -6,24 +6,17 @@
 // (BandAidExchange: cutIndex, bandageStage, cutPending).
 
 #include "treatment/Numbered.hpp"
+#include "treatment/TreatmentTools.hpp"
 
 #include <cstdint>
 
-struct Phase2Tools {
-    using Flag = std::uint8_t;
-
-    // Page 1. The tube serves pages 1 and 3: the leg's three marks, then the thumb.
-    Flag iceHeld = 0, iceDone = 0;
+struct Phase2Tools : TreatmentTools {
+    // Page 1 (with the ice, the spray and the cotton of TreatmentTools). The tube serves pages 1
+    // and 3: the leg's three marks, then the thumb.
     Flag scissorsHeld = 0, scissorsDone = 0;
     Flag tubeHeld = 0, legMarksDone = 0, thumbCreamed = 0;
-    Flag sprayHeld = 0, sprayDone = 0;
-    Flag cottonHeld = 0, cottonDone = 0;
-    // Page 2: the band-aid has no done flag; a cut is done when it is hidden (Phase2Board).
-    Flag showerHeld = 0, showerDone = 0;
-    Flag vacuumHeld = 0, vacuumDone = 0;
-    Flag bandAidHeld = 0;
-    Flag injectionHeld = 0, injectionDone = 0;
-    Flag germKillerHeld = 0, germKillerDone = 0;
+    // Page 2 (the shower, the vacuum, the band-aid, the syringe and the germ killer): the
+    // band-aid has no done flag; a cut is done when it is hidden (Phase2Board).
     // Page 3: the knife (the tray's plucker button), the belt and the x-ray.
     Flag knifeHeld = 0, knifeDone = 0;
     Flag beltHeld = 0, beltDone = 0;
@@ -33,20 +26,16 @@ struct Phase2Tools {
 
     // The ice: a pair of loops ("Ice.m4a" and "Laugh.m4a") plays for the red finger, another
     // for the swelling; their effect ids.
-    Flag fingerLoopsOn = 0, iceLoopsOn = 0;
+    Flag fingerLoopsOn = 0;
     unsigned fingerLoopIds[2] = {0, 0};
     unsigned iceLoopIds[2] = {0, 0};
     // The tube: each cream mark creamed.
     Numbered<Flag, 3, 1> creamMarkDone;
-    // The spray: the next Spray_Effect call puffs.
-    Flag sprayPuffDue = 0;
-    // The cotton: its loop plays (with its id); the girl giggled once this use.
-    Flag cottonLoopOn = 0, cottonGiggled = 0;
+    // The cotton: its loop plays (with its id).
+    Flag cottonLoopOn = 0;
     unsigned cottonLoopId = 0;
-    // The vacuum: drops left to suck.
-    int vacuumCount = 0;
-    // The syringe sits at the wound waiting for the plunger to be pushed; the plunger went home.
-    Flag syringeDocked = 0, syringeUsed = 0;
+    // The syringe's plunger went home: it no longer docks.
+    Flag syringeUsed = 0;
     // The germ killer: germs 1 and 3 killed (entry 2 unused); the looping spray's id.
     Numbered<Flag, 3, 1> germKilled;
     unsigned germRemoverId = 0;

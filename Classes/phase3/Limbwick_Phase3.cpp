@@ -14,8 +14,7 @@ namespace {
 
 using Row = TrayRow<Limbwick_Phase3>;
 using P3 = Limbwick_Phase3;
-constexpr auto axes = &TrayScale::axes;
-constexpr auto mean = &TrayScale::mean;
+using namespace tray_scale;
 constexpr TraySlot kNone{};
 constexpr TrayStart kInPlace = TrayStart::AtSlot;
 
@@ -81,14 +80,6 @@ Limbwick_Phase3::Limbwick_Phase3()
     : CastScene(kRules, board, kBandAidRules, Bandage,
                 XrayRules::draggedPlate("Phase3_Finger1_Xray.png", "Phase3_Full_Xray.png")) {}
 
-Limbwick_Phase3* Limbwick_Phase3::create() {
-    return createAutoreleased<Limbwick_Phase3>();
-}
-
-Scene* Limbwick_Phase3::scene() {
-    return sceneHolding<Limbwick_Phase3>();
-}
-
 bool Limbwick_Phase3::Scene_Setup() {
     setTouchEnabled(true);
     moodState = MoodState::kNone;
@@ -96,14 +87,7 @@ bool Limbwick_Phase3::Scene_Setup() {
     storeWindowSize();
     toolPage = 1;
     setKeypadEnabled(true);
-    addBackground();
-    addMenuButton();
-    addMirror();
-    addPatientLayers(2);
-    addLegLayer();
-    addNextButton();
-    setUpPatient(
-        PatientRigSettings::forScene(PatientScene::Phase3, [this] { return laughAllowed(); }));
+    addCastRoom(PatientScene::Phase3);
     Injury_Create();
     registerBridgeExit();
     demoClass::NUVPromotion_ShowHomeScreenPopup(false);

@@ -17,6 +17,7 @@
 // designer and the band-aid's flow); and this scene's own, Limbwick_Phase3Germs.cpp (the big
 // germs' grab, stretch, pop and release).
 
+#include "kit/SceneHolding.hpp"
 #include "phase3/Phase3Board.hpp"
 #include "phase3/Phase3Tools.hpp"
 #include "treatment/CastScene.hpp"
@@ -34,14 +35,12 @@ class TouchSet;
 
 class BandAidGlobalView;
 
-class Limbwick_Phase3 : public CastScene {
+class Limbwick_Phase3 : public CastScene, public SceneMaker<Limbwick_Phase3> {
 public:
     Limbwick_Phase3();
 
-    // A new auto-released scene layer, set up; null when its set-up fails.
-    static Limbwick_Phase3* create();
-    // A new scene holding a new layer.
-    static stagekit::Scene* scene();
+    using SceneMaker<Limbwick_Phase3>::create;
+    using SceneMaker<Limbwick_Phase3>::scene;
     // Builds the scene: heads-up row, the mirror with the girl, the board with its tray;
     // returns true.
     bool Scene_Setup() override;
@@ -55,12 +54,6 @@ public:
     void forkCreate();
     // The thorn wiggle timer: one draw picks a thorn by its lowest bit.
     void forkRotate(float dt);
-    // The leg at rest: no action, scale 1, no turn, at its home.
-    void STOP_LEG_MOVEMENT();
-    // The leg's sway again, from rest.
-    void START_LEG_MOVEMENT();
-    // The pain squash, then the sway again 0.6 s later.
-    void LEG_SHOCK_EFFECT();
     // The pending reaction: 1 the neutral face and a still leg, 2 "go gently"; always cleared.
     void Play_Sound_Effect();
     // A big germ's endless idle (its turns, its pulse and its own two frames).
@@ -226,7 +219,7 @@ protected:
 
     // The happy face laughs out loud once the injection is done, unless the germ killer is in
     // the finger.
-    bool laughAllowed() const;
+    bool laughAllowed() const override;
 
     // --- the moved blocks, in the dispatcher's order (Limbwick_Phase3Touch.cpp); prev is the
     // finger's previous place. The plunger's block returns true when the injection completed,

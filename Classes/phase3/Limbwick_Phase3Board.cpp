@@ -381,28 +381,10 @@ void Limbwick_Phase3::addHeldTools() {
 
 // --- the leg layer and the pending reaction ---------------------------------------------------
 
-void Limbwick_Phase3::STOP_LEG_MOVEMENT() {
-    LegMotion::stop(legLayer, board.legHome);
-}
-
-void Limbwick_Phase3::START_LEG_MOVEMENT() {
-    // No guard: the leg sways again even while a thorn is gripped.
-    STOP_LEG_MOVEMENT();
-    LegMotion::sway(legLayer);
-}
-
 void Limbwick_Phase3::restartSway() {
     // Where the leg stands: the tools that stopped it keep it in place.
     LegMotion::still(legLayer);
     LegMotion::sway(legLayer);
-}
-
-void Limbwick_Phase3::LEG_SHOCK_EFFECT() {
-    STOP_LEG_MOVEMENT();
-    LegMotion::shock(legLayer);
-    runAction(NUVSequence::applySequence(
-        NUVDelayTime::applyDelayTime(LegMotion::kShockTime),
-        CallFunc::create(this, &Limbwick_Phase3::START_LEG_MOVEMENT), nullptr));
 }
 
 void Limbwick_Phase3::Play_Sound_Effect() {

@@ -10,6 +10,8 @@
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVTimer.hpp"
+#include "treatment/CastSyringe.hpp"
+#include "treatment/Dish.hpp"
 #include "treatment/FinishBurst.hpp"
 #include "treatment/SprayPuff.hpp"
 #include "treatment/StateCodes.hpp"
@@ -31,10 +33,6 @@ namespace {
 using namespace canvas_units;
 using P3 = Limbwick_Phase3;
 
-constexpr int kBurstZ = 49;
-constexpr int kHighBurstZ = 100;
-constexpr int kLegBurstZ = 50;
-
 // The spray shows its puff for 0.2 s, then rests 0.5 s; the can's pop runs on through the ticks.
 constexpr SprayRhythm kSprayRhythm{.puffTime = 0.2f, .restTime = 0.5f, .stopsCan = false};
 
@@ -47,15 +45,6 @@ constexpr float kFlySecondTime = 1;
 constexpr float kFlyFirstScale = 0.8f;
 constexpr float kFlySecondScale = 1.8f;
 
-// The dish's trips for a pulled thorn (canvas): it comes in with the drop zone beside it, and
-// goes out by 240 to the left with the dropped thorn while the zone goes far away (design).
-constexpr Vec2 kDishIn{110, 300};
-constexpr Vec2 kDropZoneIn{155, 250};
-constexpr Vec2 kDropZoneOut{1000, 10000};
-constexpr float kDishOut = -240;
-constexpr float kDishInTime = 0.5f;
-constexpr float kDishOutTime = 1;
-
 // The stitches slide in from the right edge once the cream is on the nail.
 constexpr Vec2 kStitchesIn{600, 849};
 constexpr float kStitchesSlide = 1;
@@ -66,40 +55,21 @@ constexpr float kNormalAfterCream = 1;
 // --- the completions --------------------------------------------------------------------------
 
 void Limbwick_Phase3::Shower_Done() {
-    completeTask(tools.showerDone, 1, board.dirtMask->getPosition(), kHighBurstZ);
+    completeTask(tools.showerDone, 1, board.dirtMask->getPosition(), FinishBurst::kAboveTrayZ);
 }
 
 void Limbwick_Phase3::Vaccum_Done() {
-    completeTask(tools.vacuumDone, 1, board.dirtMask->getPosition(), kHighBurstZ);
+    completeTask(tools.vacuumDone, 1, board.dirtMask->getPosition(), FinishBurst::kAboveTrayZ);
 }
 
 void Limbwick_Phase3::Injection_Done() {
-    Phase3Board& b = board;
-    tools.syringeDocked = 0;
-    // A syringe picked up from now on no longer docks.
-    tools.syringeUsed = 1;
-    completeTask(tools.injectionDone, 1, b.injectionWound->getPosition(), kHighBurstZ);
-    b.hintIndicator->setRotation(0);
-    b.injectionWound->setScale(0);
-    b.heldSyringe->setVisible(true);
-    b.heldSyringe->setPosition(b.injectionSpot->getPosition());
-    NUVImage::imageChange(b.heldSyringe, "Move_Injection.png");
-    NUVSound::playEffect("injection.m4a");
-    NUVSound::playEffect("aaaa uuuuchhhh.m4a");
-    if (PatientRig* rig = patientRig()) rig->WeiredExpression();
-    LEG_SHOCK_EFFECT();
-    // The syringe goes home through the put-back as if it were in the finger.
-    tools.injectionHeld = 1;
-    ToolMotion::hideHint(b.hintIndicator);
-    b.hintIndicator->setRotation(0);
-    Reset_Flag();
-    Syringe::park(b);
+    finishInjection(*this, tools, board, 1);
 }
 
 void Limbwick_Phase3::Cutter_Done() {
     // The sparkle is on the leg layer and the hint stays where it is.
-    completeTask(tools.knifeDone, 1, board.smallGerm[2]->getPosition(), kLegBurstZ, false,
-                 legLayer);
+    completeTask(tools.knifeDone, 1, board.smallGerm[2]->getPosition(), FinishBurst::kLegLayerZ,
+                 false, legLayer);
     Phase3Board& b = board;
     for (auto [sprite, side] : {std::pair{b.pusSquirt[0], -1.0f}, std::pair{b.pusSquirt[1], 1.0f},
                                 std::pair{b.pus, 0.0f}}) {
@@ -115,12 +85,14 @@ void Limbwick_Phase3::Cutter_Done() {
 }
 
 void Limbwick_Phase3::GermKiller_Done() {
-    completeTask(tools.germKillerDone, 1, board.germBlast[2]->getPosition(), kBurstZ);
+    completeTask(tools.germKillerDone, 1, board.germBlast[2]->getPosition(),
+                 FinishBurst::kAboveBoardZ);
 }
 
 void Limbwick_Phase3::Plucker_Done() {
     // The drop of the last thorn already hid the hint.
-    completeTask(tools.pluckerDone, 2, board.legPicture->getPosition(), kHighBurstZ, false);
+    completeTask(tools.pluckerDone, 2, board.legPicture->getPosition(), FinishBurst::kAboveTrayZ,
+                 false);
 }
 
 void Limbwick_Phase3::Ice_Done() {
@@ -130,16 +102,16 @@ void Limbwick_Phase3::Ice_Done() {
         NUVSound::stopEffect(tools.iceLaughLoop);
     }
     // The hint went when the swelling was set to 0.
-    completeTask(tools.iceDone, 2, board.swelling->getPosition(), kBurstZ, false);
+    completeTask(tools.iceDone, 2, board.swelling->getPosition(), FinishBurst::kAboveBoardZ, false);
 }
 
 void Limbwick_Phase3::Spray_Done() {
-    completeTask(tools.sprayDone, 2, board.sprayTarget->getPosition(), kBurstZ);
+    completeTask(tools.sprayDone, 2, board.sprayTarget->getPosition(), FinishBurst::kAboveBoardZ);
     if (PatientRig* rig = patientRig()) rig->NormalExpression();
 }
 
 void Limbwick_Phase3::Cotton_Done() {
-    completeTask(tools.cottonDone, 2, board.cottonBlood->getPosition(), kBurstZ);
+    completeTask(tools.cottonDone, 2, board.cottonBlood->getPosition(), FinishBurst::kAboveBoardZ);
     if (PatientRig* rig = patientRig()) rig->NormalExpression();
 }
 
@@ -150,7 +122,8 @@ void Limbwick_Phase3::Stitches_Done() {
     b.stitchesOnThumb->setVisible(true);
     tools.stitchesHeld = 0;
     // Page 3 has no page after it: nothing lights but the belt's button.
-    completeTask(tools.stitchesPlaced, 3, b.stitchesOnThumb->getPosition(), kBurstZ, false);
+    completeTask(tools.stitchesPlaced, 3, b.stitchesOnThumb->getPosition(),
+                 FinishBurst::kAboveBoardZ, false);
     tray.light(Belt);
 }
 
@@ -187,17 +160,11 @@ void Limbwick_Phase3::Plucker_Sound_off() {
 // --- the dish -----------------------------------------------------------------------------------
 
 void Limbwick_Phase3::Dust_Plate_Show() {
-    const Vec2 dish = design(kDishIn);
-    const Vec2 zone = design(kDropZoneIn);
-    board.dish->runAction(NUVMoveTo::applyMove(kDishInTime, dish.x, dish.y));
-    board.dropZone->runAction(NUVMoveTo::applyMove(kDishInTime, zone.x, zone.y));
+    Dish::comeIn(board.dish, board.dropZone);
 }
 
 void Limbwick_Phase3::Dust_Plate_hide() {
-    board.dish->runAction(NUVMoveBy::applyMove(kDishOutTime, sx * kDishOut, 0));
-    board.thorn[tools.grabbedThorn]->runAction(
-        NUVMoveBy::applyMove(kDishOutTime, sx * kDishOut, 0));
-    board.dropZone->runAction(NUVMoveTo::applyMove(kDishInTime, kDropZoneOut.x, kDropZoneOut.y));
+    Dish::leaveWith(board.dish, board.thorn[tools.grabbedThorn], board.dropZone);
     if (board.thornState[0] == ThornState::kOut && board.thornState[1] == ThornState::kOut)
         Plucker_Done();
 }
@@ -221,7 +188,8 @@ void Limbwick_Phase3::Tube_Close() {
 void Limbwick_Phase3::Tube_Partical() {
     if (!tools.tubeApplied) return;
     // The tube's put-back already hid the hint; page 3 lights nothing.
-    completeTask(tools.tubeDone, 3, board.smallGerm[2]->getPosition(), kBurstZ, false);
+    completeTask(tools.tubeDone, 3, board.smallGerm[2]->getPosition(), FinishBurst::kAboveBoardZ,
+                 false);
     const Vec2 in = design(kStitchesIn);
     board.stitches->runAction(
         NUVEaseBackOut::applyAction(NUVMoveTo::applyMove(kStitchesSlide, in.x, in.y)));

@@ -9,11 +9,14 @@
 #include "kit/NUVActions.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVTimer.hpp"
+#include "treatment/Dish.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/PlasterDesigner.hpp"
+#include "treatment/Shower.hpp"
 #include "treatment/SmallGerms.hpp"
 #include "treatment/ToolCycle.hpp"
 #include "treatment/ToolMotion.hpp"
+#include "treatment/Vacuum.hpp"
 
 #include "stagekit/Layer.hpp"
 #include "stagekit/ParticleSystem.hpp"
@@ -24,21 +27,6 @@ using namespace stagekit;
 namespace {
 
 using namespace canvas_units;
-
-// Where the shower's spray and the vacuum's nozzle wait by the tray; the far points of the
-// knife's box (canvas) and the vacuum's box (design).
-constexpr Vec2 kShowerSprayRest{198, 105};
-constexpr Vec2 kNozzleRest{310, 120};
-constexpr Vec2 kKnifeBoxRest{3333, 3333};
-constexpr Vec2 kVacuumBoxRest{10000, 1000};
-
-// A bloody cotton (its red overlay above 30) goes into the dish, which takes it out of the
-// window: to the edge in 0.5 s, then 240 to the left in 1 s; the button is back 1.5 s later.
-constexpr float kBloodyAbove = 30;
-constexpr Vec2 kDishIn{110, 300};
-constexpr Vec2 kCottonToDish{152, 302};
-constexpr float kDishOut = -240;
-constexpr float kBloodyOpenDelay = 1.5f;
 
 } // namespace
 
@@ -53,7 +41,7 @@ void Limbwick_Phase3::Shower_PutBack() {
     NUVSound::stopAllEffects();
     if (PatientRig* rig = patientRig()) rig->sadExpression();
     ToolMotion::parkDesign(board.showerBox);
-    ToolMotion::glideHome(board.showerSpray, kShowerSprayRest);
+    ToolMotion::glideHome(board.showerSpray, Shower::kSprayRest);
 }
 
 void Limbwick_Phase3::Vaccum_PutBack() {
@@ -65,8 +53,8 @@ void Limbwick_Phase3::Vaccum_PutBack() {
                              {{b.smallGerm[1], b.smallGermHome[1]}, 2},
                              {{b.smallGerm[2], b.smallGermHome[2]}, 3}});
     ToolMotion::park(b.vacuumParticle, ToolMotion::kFarCanvas);
-    ToolMotion::parkDesign(b.vacuumBox, kVacuumBoxRest);
-    ToolMotion::glideHome(b.vacuumNozzle, kNozzleRest);
+    ToolMotion::parkDesign(b.vacuumBox, Vacuum::kBoxRest);
+    ToolMotion::glideHome(b.vacuumNozzle, Vacuum::kNozzleRest);
 }
 
 void Limbwick_Phase3::Injection_PutBack() {
@@ -74,7 +62,7 @@ void Limbwick_Phase3::Injection_PutBack() {
 }
 
 void Limbwick_Phase3::Cutter_PutBack() {
-    ToolMotion::park(board.knifeBox, kKnifeBoxRest);
+    ToolMotion::park(board.knifeBox, KnifeSprites::kBoxRest);
 }
 
 void Limbwick_Phase3::GermKiller_PutBack() {
@@ -118,28 +106,8 @@ void Limbwick_Phase3::Cotton_PutBack() {
     }
     if (PatientRig* rig = patientRig()) rig->NormalExpression();
     ToolMotion::park(b.cottonBox, ToolMotion::kFarCanvas);
-    const Vec2 home = tool_cycle::rowOf(toolTable(), Cotton).slot;
-    if (b.cottonRed->getOpacity() <= kBloodyAbove) {
-        ToolMotion::glideHome(b.cottonRed, home);
-        ToolMotion::glideHomeThen(b.heldCotton, home, ToolMotion::kGlideTime, this,
-                                  &Limbwick_Phase3::Cotton_Open_Animation);
-        return;
-    }
-    auto toDish = [] {
-        const Vec2 p = design(kCottonToDish);
-        return NUVSequence::applySequence(NUVMoveTo::applyMove(0.5f, p.x, p.y),
-                                          NUVMoveBy::applyMove(1, sx * kDishOut, 0), nullptr);
-    };
-    const Vec2 in = design(kDishIn);
-    b.dish->runAction(NUVSequence::applySequence(NUVMoveTo::applyMove(0.5f, in.x, in.y),
-                                                 NUVMoveBy::applyMove(1, sx * kDishOut, 0),
-                                                 nullptr));
-    b.heldCotton->stopAllActions();
-    b.cottonRed->stopAllActions();
-    b.heldCotton->runAction(toDish());
-    b.cottonRed->runAction(toDish());
-    ToolMotion::callAfter(b.heldCotton, kBloodyOpenDelay,
-                          CallFunc::create(this, &Limbwick_Phase3::Cotton_Open_Animation));
+    Dish::cottonBack(b, b.dish, tool_cycle::rowOf(toolTable(), Cotton).slot, this,
+                     &Limbwick_Phase3::Cotton_Open_Animation);
 }
 
 void Limbwick_Phase3::Xray_PutBack() {

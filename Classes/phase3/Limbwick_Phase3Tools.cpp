@@ -36,9 +36,6 @@ using namespace canvas_units;
 constexpr Vec2 kInjectionSlot{400, 90};
 constexpr Vec2 kCottonSlot{650, 50};
 constexpr float kTubeHomeTurn = -100;
-// Where the shower's spray and the vacuum's nozzle wait by the tray.
-constexpr Vec2 kShowerSprayRest{198, 105};
-constexpr Vec2 kNozzleRest{310, 120};
 constexpr Vec2 kSprayParticleStart{422, 188};
 
 // The hint's places beside its targets (canvas offsets) and its sweeps.
@@ -285,7 +282,7 @@ void Limbwick_Phase3::Shower_DryDrops() {
 
 void Limbwick_Phase3::Shower_Lifted() {
     board.showerSpray->setVisible(true);
-    board.showerSpray->setPosition(design(kShowerSprayRest));
+    board.showerSpray->setPosition(design(Shower::kSprayRest));
 }
 
 void Limbwick_Phase3::Vaccum_PickUp() {
@@ -298,7 +295,7 @@ void Limbwick_Phase3::Vaccum_PickUp() {
 
 void Limbwick_Phase3::Vaccum_Lifted() {
     board.vacuumNozzle->setVisible(false);
-    ToolMotion::park(board.vacuumNozzle, kNozzleRest);
+    ToolMotion::park(board.vacuumNozzle, Vacuum::kNozzleRest);
 }
 
 void Limbwick_Phase3::Injection_PickUp() {

@@ -20,58 +20,28 @@ namespace stagekit {
 class ParticleSystem;
 }
 
-struct Phase3Board : CastBoard, TreatmentToolSprites, PluckerSprites {
+struct Phase3Board : CastBoard,
+                     TreatmentToolSprites,
+                     PluckerSprites,
+                     SmallGermSprites<0>,
+                     PusSprites<0>,
+                     ThornSprites<2> {
     // The injured finger: always the thumb, 1 (every "%d" of a finger picture takes it).
     int layoutVariant = 0;
 
     // --- the hand and its injuries, in creation order -------------------------------------
-    Sprite* legPicture = nullptr;
-    Sprite* dirtMask = nullptr;
-    Sprite* dropZone = nullptr;
-    Sprite* toolPlateCopy = nullptr;
-    Sprite* showerButtonCopy = nullptr;
     Sprite* injectionButtonCopy = nullptr;
-    Sprite* thumbBlood = nullptr;
     Sprite* cottonBlood = nullptr;
-    Sprite* pus = nullptr;
-    Numbered<Sprite*, 2, 0> pusSquirt;
-    Numbered<Sprite*, 3, 0> smallGerm;
-    Numbered<Sprite*, 3, 0> germBlast;
     Sprite* sprayTarget = nullptr;
-    Sprite* swelling = nullptr;
     Numbered<Sprite*, 2, 0> bigGerm;
     Numbered<Sprite*, 5, 1> fingerNail;
     // The cut on the thumb that the band-aid treats; page 2's gate waits until it is hidden.
     Sprite* bandageCut = nullptr;
     Sprite* thumbBandAid = nullptr;
-    // Never shown: its scale counts the injection's pushes.
-    Sprite* injectionWound = nullptr;
-    Sprite* thumbPlaster = nullptr;
     Sprite* fingerRing = nullptr;
-    Sprite* injectionSpot = nullptr;
-    Sprite* injectionHint = nullptr;
-    Numbered<Sprite*, 2, 0> thornSkin;
-    Numbered<Sprite*, 2, 0> thorn;
-
-    // --- held tools, hit boxes, particles and the clock, in creation order ------------------
-    Sprite* heldKnife = nullptr;
-    Sprite* knifeBox = nullptr;
-    Sprite* heldIce = nullptr;
-    Sprite* heldBandAid = nullptr;
-    Sprite* heldTube = nullptr;
-    Sprite* tubeBox = nullptr;
-    Sprite* tubeAnimation = nullptr;
-    Sprite* stitches = nullptr;
-    Sprite* stitchesOnThumb = nullptr;
-    Sprite* heldBelt = nullptr;
 
     // --- the board's state ---------------------------------------------------------------
-    // Per thorn: 0 in the skin, 1 gripped, 2 pulled out.
-    Numbered<int, 2, 0> thornState;
-    Numbered<stagekit::Vec2, 3, 0> smallGermHome;
     Numbered<stagekit::Vec2, 2, 0> bigGermHome;
-    // Where the leg layer rests (design points), read once the board is built.
-    stagekit::Vec2 legHome;
 
     // The cut has been treated and hidden (a cut not built yet is not).
     bool cutHidden() const { return bandageCut && !bandageCut->isVisible(); }

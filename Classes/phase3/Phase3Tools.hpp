@@ -4,48 +4,40 @@
 // the few counters and sound ids they keep. A held flag is set while the tool is in the finger;
 // a done flag is set when its task is complete and is never cleared.
 
+#include "treatment/TreatmentTools.hpp"
+
 #include "stagekit/Geometry.hpp"
 
 #include <cstdint>
 
-struct Phase3Tools {
-    using Flag = std::uint8_t;
-
-    // Page 1.
-    Flag showerHeld = 0, showerDone = 0;
-    Flag vacuumHeld = 0, vacuumDone = 0;
-    // Drops still to suck: those revealed (state 1) when the vacuum was picked up.
-    int vacuumCount = 0;
-    Flag injectionHeld = 0, injectionDone = 0;
+struct Phase3Tools : TreatmentTools {
+    // Page 1 (with the shower, the vacuum, the syringe and the germ killer of TreatmentTools).
     // Set with injectionDone: a syringe picked up later no longer docks.
     Flag syringeUsed = 0;
-    Flag germKillerHeld = 0, germKillerDone = 0;
     // Small germs 0 and 2 (germ 1 never takes part; its slot stays 0).
     Flag germKilled[3] = {0, 0, 0};
     Flag knifeHeld = 0, knifeDone = 0;
     // The knife's cry is on its way (cleared by Plucker_Sound_off).
     Flag knifeSoundGate = 0;
-    // Page 2: the band-aid has no done flag; its cut is done when it is hidden (Phase3Board).
+    // Page 2 (with the ice, the spray, the band-aid and the cotton of TreatmentTools): the
+    // band-aid has no done flag; its cut is done when it is hidden (Phase3Board).
     Flag pluckerHeld = 0, pluckerDone = 0;
     // 0 idle, 1 gripping, 2 the gripped thorn came out (the plucker's button return clears it).
     int pullState = 0;
     int grabbedThorn = 0;
-    Flag iceHeld = 0, iceDone = 0, iceLoopsOn = 0;
-    // The next spray tick is a puff.
-    Flag sprayHeld = 0, sprayDone = 0, sprayPuffDue = 0;
     // bandAidPlaced: on the cut, the picker not answered yet.
-    Flag bandAidHeld = 0, bandAidPlaced = 0;
-    Flag cottonHeld = 0, cottonDone = 0, cottonLoopOn = 0, cottonGiggled = 0;
+    Flag bandAidPlaced = 0;
+    Flag cottonLoopOn = 0;
     // Page 3: the x-ray's state is the viewer's (held, locked, done); the tube waits for it.
     // tubeApplied: the tube reached the nail; tubeDone: the cream has gone on.
     Flag tubeHeld = 0, tubeApplied = 0, tubeDone = 0;
     Flag stitchesHeld = 0, stitchesPlaced = 0;
     Flag beltHeld = 0, beltDone = 0;
 
-    // Waiting on the board for the next touch: a gripped or carried thorn, a docked syringe.
+    // Waiting on the board for the next touch: a gripped or carried thorn (and a docked
+    // syringe, TreatmentTools').
     Flag thornHeld[2] = {0, 0};
     Flag thornCarried = 0;
-    Flag syringeDocked = 0;
     // The big germs: one follows the finger; a grab blocks the next one until the idle
     // restarts; a popped germ waits for its release; removed for good.
     Flag germHeld = 0;

@@ -12,6 +12,16 @@ using namespace stagekit;
 // --- the x-ray viewer
 // -----------------------------------------------------------------------------
 
+void CastScene::addCastRoom(PatientScene scene) {
+    addBackground();
+    addMenuButton();
+    addMirror();
+    addPatientLayers(2);
+    addLegLayer();
+    addNextButton();
+    setUpPatient(PatientRigSettings::forScene(scene, [this] { return laughAllowed(); }));
+}
+
 std::vector<Node*> CastScene::xrayRoomNodes() const {
     return {background,  mirror,       patientBody(), patientFace(),   cast_->dish,
             mirrorFrame, cast_->shelf, legLayer,      cast_->toolPlate};

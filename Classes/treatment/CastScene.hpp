@@ -6,6 +6,7 @@
 // scene's own (the viewer's gate and picture, the plasters' places and readiness, the knife's
 // return, the scene's follow-ups) stays the scene's.
 
+#include "patient/PatientRigSettings.hpp"
 #include "treatment/CastBoard.hpp"
 #include "treatment/PlasterDesigner.hpp"
 #include "treatment/PlasterDesignerHost.hpp"
@@ -28,6 +29,13 @@ protected:
               XrayRules xrayRules)
         : TreatmentScene(rules, board, bandAidRules, bandAidButton), xray(*this, xrayRules),
           cast_(&board) {}
+
+    // The room of both scenes, in their order: the background, the menu button, the mirror,
+    // the girl's two layers, the leg layer, the Next button, then the girl herself with the
+    // scene's rig settings (she laughs only while laughAllowed holds).
+    void addCastRoom(PatientScene scene);
+    // The girl may laugh out loud now (asked by her rig before a laugh).
+    virtual bool laughAllowed() const = 0;
 
     // --- the x-ray viewer's questions that the frame answers ------------------------------
     // The frozen picture's room, the same in both scenes: the background, the girl in the
@@ -60,6 +68,11 @@ protected:
     // A move from prev to p that pushes the docked plunger; true when the wound is done.
     template <class Board>
     static bool pushPlunger(Board& board, stagekit::Vec2 p, stagekit::Vec2 prev);
+    // The pushed wound is treated: the done flag and the page's arrow, the syringe shown where
+    // it docked, "injection.m4a", the sparkle, the cry and the leg's shock, then the syringe
+    // home through the scene's put-back as if it were in the finger, and its parts parked.
+    template <class Scene, class Tools, class Board>
+    void finishInjection(Scene& scene, Tools& tools, Board& board, int page);
 
     XrayViewer xray;
     // Made by the scene's set-up; the scene owns it (it holds the scene only as its host).

@@ -1,15 +1,17 @@
 #pragma once
 // The thumb's syringe of the two scenes with the x-ray viewer, written once: the same docking
 // spot test, the same slant over the tray's top, the same parts at the wound, the same pointer
-// along the push and the same push (up and to the left). A scene's Injection_Moved and
-// Plunger_Moved are calls of these; what a finished wound sets off stays the scene's
-// Injection_Done.
+// along the push and the same push (up and to the left), and the same end of the push. A
+// scene's Injection_Moved, Plunger_Moved and Injection_Done are calls of these.
 
 #include "treatment/CastScene.hpp"
+#include "treatment/FinishBurst.hpp"
 #include "treatment/Syringe.hpp"
 #include "treatment/ToolMotion.hpp"
 
 #include "kit/CanvasGeometry.hpp"
+#include "kit/NUVImage.hpp"
+#include "kit/NUVSound.hpp"
 #include "kit/NUVTimer.hpp"
 
 #include "stagekit/Sprite.hpp"
@@ -60,4 +62,30 @@ void CastScene::aimSyringe(Tools& tools, Board& board, stagekit::Vec2 p) {
 template <class Board>
 bool CastScene::pushPlunger(Board& board, stagekit::Vec2 p, stagekit::Vec2 prev) {
     return Syringe::push(board, board.injectionWound, p, prev, cast_syringe::kPush);
+}
+
+template <class Scene, class Tools, class Board>
+void CastScene::finishInjection(Scene& scene, Tools& tools, Board& board, int page) {
+    tools.syringeDocked = 0;
+    // The flag comes before the sounds so that the page's arrow lights with the sparkle.
+    tools.injectionDone = 1;
+    lightNextArrowIf(page);
+    board.injectionWound->setScale(0);
+    // A syringe picked up from now on no longer docks.
+    tools.syringeUsed = 1;
+    board.heldSyringe->setVisible(true);
+    board.heldSyringe->setPosition(board.injectionSpot->getPosition());
+    NUVImage::imageChange(board.heldSyringe, "Move_Injection.png");
+    NUVSound::playEffect("injection.m4a");
+    board.finishParticle =
+        FinishBurst::play(this, board.injectionWound->getPosition(), FinishBurst::kAboveTrayZ);
+    NUVSound::playEffect("aaaa uuuuchhhh.m4a");
+    if (PatientRig* rig = patientRig()) rig->WeiredExpression();
+    scene.LEG_SHOCK_EFFECT();
+    // The syringe goes home through the put-back as if it were in the finger.
+    tools.injectionHeld = 1;
+    ToolMotion::hideHint(board.hintIndicator);
+    board.hintIndicator->setRotation(0);
+    scene.Reset_Flag();
+    Syringe::park(board);
 }

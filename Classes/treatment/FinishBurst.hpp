@@ -15,4 +15,10 @@ class FinishBurst {
 public:
     // Plays the sound and returns the new burst (a child of scene).
     static stagekit::ParticleSystem* play(stagekit::Node* scene, stagekit::Vec2 at, int z);
+
+    // Where the second and third scenes add their sparkles: above the board, above the tray
+    // (the wounds and the dirt, which the tray may cover) and on the leg layer.
+    static constexpr int kAboveBoardZ = 49;
+    static constexpr int kAboveTrayZ = 100;
+    static constexpr int kLegLayerZ = 50;
 };

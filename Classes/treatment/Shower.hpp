@@ -36,4 +36,8 @@ public:
     static bool rinse(stagekit::Sprite* dirt, const ShowerReach& reach);
     // Every hidden drop that the water's box meets shows, as shown.
     static void showDrops(const ShowerSprites& shower, WaterDrops& drops);
+
+    // Where the water waits by the tray while the shower is not held (canvas; the later two
+    // scenes park it there at the pick-up and glide it back at the put-back).
+    static constexpr stagekit::Vec2 kSprayRest{198, 105};
 };

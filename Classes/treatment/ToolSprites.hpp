@@ -7,6 +7,10 @@
 
 #include "treatment/Numbered.hpp"
 
+#include "stagekit/Geometry.hpp"
+
+#include <cstddef>
+
 namespace stagekit {
 class ParticleSystem;
 class Sprite;
@@ -69,6 +73,62 @@ struct PluckerSprites {
     stagekit::Sprite* pluckerTip = nullptr;
 };
 
+// The scissors and their blades' hit box (the first two scenes).
+struct ScissorsSprites {
+    stagekit::Sprite* heldScissors = nullptr;
+    stagekit::Sprite* scissorsBox = nullptr;
+};
+
+// The cream's tube, its nozzle's hit box and the squeeze's frames (the later two scenes).
+struct TubeSprites {
+    stagekit::Sprite* heldTube = nullptr;
+    stagekit::Sprite* tubeBox = nullptr;
+    stagekit::Sprite* tubeAnimation = nullptr;
+};
+
+// The knife and its blade's hit box (the later two scenes).
+struct KnifeSprites {
+    stagekit::Sprite* heldKnife = nullptr;
+    stagekit::Sprite* knifeBox = nullptr;
+
+    // Where the blade's box waits while the knife is not held (canvas, out of every reach).
+    static constexpr stagekit::Vec2 kBoxRest{3333, 3333};
+};
+
+// The stitches in the finger and on the thumb, and the belt over them (the later two scenes).
+struct StitchesSprites {
+    stagekit::Sprite* stitches = nullptr;
+    stagekit::Sprite* stitchesOnThumb = nullptr;
+    stagekit::Sprite* heldBelt = nullptr;
+};
+
+// The three small germs, their blasts and their homes (SmallGerms rocks and blasts them), in
+// the scene's numbering: from First (the second scene has no germ 2; its entry stays null).
+template <int First>
+struct SmallGermSprites {
+    Numbered<stagekit::Sprite*, 3, First> smallGerm;
+    Numbered<stagekit::Sprite*, 3, First> germBlast;
+    Numbered<stagekit::Vec2, 3, First> smallGermHome;
+};
+
+// The pus the knife cuts out and its two squirts, in the scene's numbering (from First).
+template <int First>
+struct PusSprites {
+    stagekit::Sprite* pus = nullptr;
+    Numbered<stagekit::Sprite*, 2, First> pusSquirt;
+};
+
+// The thorns the plucker pulls, each in its skin bump, and their states (ThornState: in the
+// skin, gripped, out), numbered from 0; and the zone beside the dish a pulled thorn is dropped
+// in (Dish brings it in and sends it away).
+template <std::size_t N>
+struct ThornSprites {
+    stagekit::Sprite* dropZone = nullptr;
+    Numbered<stagekit::Sprite*, N, 0> thornSkin;
+    Numbered<stagekit::Sprite*, N, 0> thorn;
+    Numbered<int, N, 0> thornState;
+};
+
 // The 50 water drops and their states (DropState: dry, shown, sucked).
 struct WaterDrops {
     Numbered<stagekit::Sprite*, 50, 0> waterDrop;
@@ -83,4 +143,8 @@ struct TreatmentToolSprites : ShowerSprites,
                               SpraySprites,
                               GermKillerSprites,
                               CottonSprites,
-                              WaterDrops {};
+                              WaterDrops {
+    // The ice and the band-aid in the finger (the finger itself is their point).
+    stagekit::Sprite* heldIce = nullptr;
+    stagekit::Sprite* heldBandAid = nullptr;
+};

@@ -32,6 +32,16 @@ struct TrayScale {
     constexpr float y() const { return factor * (uniform ? canvas::s : canvas::sy); }
 };
 
+// The tray tables' shorthands for the two kinds of item scale: axes(0.9f), mean(0.9f).
+namespace tray_scale {
+constexpr TrayScale axes(float f) {
+    return TrayScale::axes(f);
+}
+constexpr TrayScale mean(float f) {
+    return TrayScale::mean(f);
+}
+} // namespace tray_scale
+
 // Where a button is created: below its first slot (most buttons), on it (a tray that is in
 // place from the first frame), or at a point of its own (canvas).
 enum class TrayStart { BelowSlot, AtSlot, At };

@@ -6,6 +6,7 @@
 // its own pieces. The sprites are children of the scene or of its leg layer, so the pointers here
 // do not own.
 
+#include "stagekit/Geometry.hpp"
 #include "stagekit/ParticleSystem.hpp"
 #include "stagekit/Ref.hpp"
 
@@ -26,10 +27,18 @@ struct TreatmentBoard {
     Sprite* clockOverlay = nullptr;
     Sprite* clockFace = nullptr;
     Sprite* clockHand = nullptr;
+    // The copies of the tray's plate and of the shower's button that stay on the leg layer.
+    Sprite* toolPlateCopy = nullptr;
+    Sprite* showerButtonCopy = nullptr;
+    // The injuries every scene has: the dirt the shower rinses and the swelling the ice shrinks.
+    Sprite* dirtMask = nullptr;
+    Sprite* swelling = nullptr;
     // The hint pointer beside the held tool's next target.
     Sprite* hintIndicator = nullptr;
     // The burst of the last completion (each completion replaces it).
     // Owning: the burst leaves the scene by itself once it has finished, and may be read
     // after that.
     stagekit::Ref<Particles> finishParticle;
+    // Where the leg layer rests (design points), read once the board is built.
+    stagekit::Vec2 legHome;
 };

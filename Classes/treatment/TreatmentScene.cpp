@@ -10,6 +10,7 @@
 #include "kit/NUVTimer.hpp"
 #include "treatment/BandAidGlobalView.hpp"
 #include "treatment/FinishBurst.hpp"
+#include "treatment/LegMotion.hpp"
 #include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 #include "treatment/TreatmentBoard.hpp"
@@ -146,6 +147,25 @@ ItemMenu TreatmentScene::addArrow(MenuItemImage* item, float x, int opacity) {
     NUVBeganMenu* menu = NUVBeganMenu::btnAdd(this, p.x, p.y, item, nullptr);
     reorderChild(menu, kTrayZ);
     return {item, menu};
+}
+
+// --- the leg's motions ----------------------------------------------------------------------
+
+void TreatmentScene::STOP_LEG_MOVEMENT() {
+    LegMotion::stop(legLayer, board_->legHome);
+}
+
+void TreatmentScene::START_LEG_MOVEMENT() {
+    STOP_LEG_MOVEMENT();
+    LegMotion::sway(legLayer);
+}
+
+void TreatmentScene::LEG_SHOCK_EFFECT() {
+    STOP_LEG_MOVEMENT();
+    LegMotion::shock(legLayer);
+    runAction(NUVSequence::applySequence(
+        NUVDelayTime::applyDelayTime(LegMotion::kShockTime),
+        CallFunc::create(this, &TreatmentScene::START_LEG_MOVEMENT), nullptr));
 }
 
 // --- freezing -------------------------------------------------------------------------------

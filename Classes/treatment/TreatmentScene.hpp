@@ -54,6 +54,14 @@ public:
     // nothing).
     virtual bool Scene_Setup() { return true; }
 
+    // --- the leg's motions -------------------------------------------------------------------
+    // The leg at rest: no action, scale 1, no turn, at its home.
+    void STOP_LEG_MOVEMENT();
+    // The leg's sway again, from rest (a scene may hold it back while a tool needs it still).
+    virtual void START_LEG_MOVEMENT();
+    // The pain squash, then the sway again 0.6 s later.
+    void LEG_SHOCK_EFFECT();
+
     // --- freezing: every tool use lies between a BTN_DISBLE and a BTN_ENABLE ----------------
     // The menu button out of reach, the Next button and the arrows hidden, the tray disabled.
     void BTN_DISBLE();

@@ -45,4 +45,9 @@ public:
     // Every shown drop the suction's box meets flies into the nozzle and hides, as sucked; the
     // count goes down (and is logged) for each.
     static void suckDrops(const VacuumSprites& vacuum, WaterDrops& drops, int& count);
+
+    // Where the nozzle waits by the tray while the vacuum is not held (canvas), and where the
+    // suction's box waits (design points, out of every reach).
+    static constexpr stagekit::Vec2 kNozzleRest{310, 120};
+    static constexpr stagekit::Vec2 kBoxRest{10000, 1000};
 };

@@ -12,6 +12,8 @@
 #include "stagekit/Sprite.hpp"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace stagekit;
 
@@ -183,6 +185,33 @@ TEST_F(TouchTest, SyringeDocksAndOnlyUpAndLeftMovesPushItFiveTimesWhichEndsTheMo
     touchMove(b().injectionSpot->getPosition());
     EXPECT_EQ(t().syringeDocked, 0);
     EXPECT_EQ(b().heldSyringe->getPosition(), b().injectionSpot->getPosition());
+}
+
+// The push that treats the wound sounds the injection first, then the sparkle, then the cry.
+TEST_F(TouchTest, TreatedWoundPlaysTheInjectionThenTheSparkleThenTheCry) {
+    start();
+    phase->BTN_InjectionAction(nullptr);
+    touchDown(at(250, 350));
+    touchMove(b().injectionSpot->getPosition());
+    touchUp(b().injectionSpot->getPosition());
+    ASSERT_EQ(t().syringeDocked, 1);
+    const Rect box = b().plungerBox->boundingBox();
+    Vec2 p{box.midX(), box.midY()};
+    touchDown(p);
+    const std::size_t before = audio->calls().size();
+    while (!t().injectionDone && audio->calls().size() < before + 100) {
+        p = {p.x - 1, p.y + 1};
+        touchMove(p);
+    }
+    ASSERT_EQ(t().injectionDone, 1);
+    std::vector<std::string> order;
+    const auto& calls = audio->calls();
+    for (std::size_t i = before; i < calls.size(); ++i)
+        if (calls[i].op == RecordingAudioBackend::Op::Play)
+            for (const char* name : {"injection.m4a", "Partical.m4a", "aaaa uuuuchhhh.m4a"})
+                if (calls[i].path.ends_with(name)) order.emplace_back(name);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"injection.m4a", "Partical.m4a", "aaaa uuuuchhhh.m4a"}));
 }
 
 TEST_F(TouchTest, KnifeCutsThePusUntilTheSquirtsAreFull) {
