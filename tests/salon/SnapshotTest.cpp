@@ -7,6 +7,7 @@
 
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Image.hpp"
+#include "stagekit/PictureWriter.hpp"
 #include "stagekit/TextureCache.hpp"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,8 @@ protected:
         step();
         touchUp(button);
         step();
+        // The file is written on the picture writer's thread.
+        PictureWriter::wait();
     }
     // The room picture's pixel under a canvas point (the room fills the window).
     static Color4B room(Vec2 p) {
