@@ -22,11 +22,13 @@
 #include "salon/NailTatooSelection.hpp"
 #include "salon/SalonState.hpp"
 
+#include "stagekit/AtomicFile.hpp"
 #include "stagekit/Director.hpp"
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/Log.hpp"
 #include "stagekit/Menu.hpp"
 #include "stagekit/MenuItem.hpp"
+#include "stagekit/PictureWriter.hpp"
 #include "stagekit/RenderTexture.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/Sprite.hpp"
@@ -255,11 +257,25 @@ void NailPolish::paintAction(Object*) {
     Director::getInstance()->replaceScene(SceneNavigation::scene(scene_names::kStudio));
 }
 
+namespace {
+
+// A snapshot that cannot be saved: logged, and any older picture removed, since an earlier
+// snapshot or the title's share must not pass for this one. Runs on the main thread or, for a
+// write that fails late, on the picture writer's thread.
+void snapshotFailed(const std::string& path, const std::string& error) {
+    SKLOG("Image capture failed: %s", error.c_str());
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+}
+
+} // namespace
+
 bool NailPolish::saveSnapshot() {
     const std::string path = FileUtils::getWritablePath() + kSnapshotFile;
     RenderTexture* capture =
         RenderTexture::create(static_cast<int>(winSize_.width), static_cast<int>(winSize_.height));
     std::string error = capture ? std::string() : "no render texture";
+    Image* image = nullptr;
     if (capture) {
         capture->begin();
         for (MenuItem* button : {paintItem_, clearItem_}) {
@@ -271,13 +287,30 @@ bool NailPolish::saveSnapshot() {
             hidden->setVisible(false);
         getParent()->visit();
         capture->end();
-        // Written beside its place and renamed over it, so the studio never reads half a file.
-        error = capture->saveToFile(path, Image::Format::RGB);
+        image = capture->newImage();
+        if (!image) error = "no picture to save";
     }
-    if (error.empty()) return true;
-    SKLOG("Image capture failed: %s", error.c_str());
-    // An older picture (an earlier snapshot, the title's share) must not pass for this one.
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-    return false;
+    // A write that cannot go ahead (no room for the temporary, a directory in the way) is
+    // known now, so the studio shows its board as it finds no file.
+    if (error.empty()) {
+        PictureWriter::wait(path); // a snapshot still being written goes first
+        error = AtomicFile::checkWritable(path);
+        if (!error.empty()) {
+            error = "cannot write " + path + ": " + error;
+            SKLOG("%s", error.c_str()); // as the writer logs a failed write
+        }
+    }
+    if (!error.empty()) {
+        snapshotFailed(path, error);
+        return false;
+    }
+    // Encoded and written (beside its place and renamed over it, so the studio never reads
+    // half a file) on the picture writer's thread; the studio takes the same pixels from the
+    // writer meanwhile.
+    PictureWriter::save(image, path, Image::Format::RGB, [path](const std::string& late) {
+        if (late.empty()) return;
+        SKLOG("%s", late.c_str());
+        snapshotFailed(path, late);
+    });
+    return true;
 }

@@ -124,8 +124,9 @@ private:
     // normal again a second later), the apply's own sound (when given), the voice of its kind
     // replaced, touch on, the report taken.
     void takePick(unsigned& voiceId, const char* voice, const char* sound = nullptr);
-    // Draws the salon without the girl, the mirror and the buttons into "Image_Save.png";
-    // true when the file was written.
+    // Draws the salon without the girl, the mirror and the buttons into "Image_Save.png"
+    // (written on the picture writer's thread) and offers the picture to the studio; true
+    // when the write went ahead.
     bool saveSnapshot();
 
     stagekit::Size winSize_;

@@ -18,6 +18,7 @@
 #include "stagekit/Director.hpp"
 #include "stagekit/FileUtils.hpp"
 #include "stagekit/MenuItem.hpp"
+#include "stagekit/PictureWriter.hpp"
 #include "stagekit/RenderTexture.hpp"
 #include "stagekit/Scene.hpp"
 #include "stagekit/Sprite.hpp"
@@ -169,8 +170,13 @@ void Design::addBackground() {
     if (!FileUtils::isFileExist(path) && FileUtils::isAnythingAt(path))
         BadFiles::report(path, "saved picture " + path +
                                    " is not a regular file; the studio shows its drawing board");
-    Texture2D* saved =
-        FileUtils::isFileExist(path) ? TextureCache::getInstance()->reloadImage(path) : nullptr;
+    // The salon's picture just taken comes from memory while its file is written: the same
+    // pixels the file reads back as, without reading it back in this frame.
+    Texture2D* saved = nullptr;
+    if (Image* written = PictureWriter::takeWritten(path))
+        saved = Texture2D::createWithImage(written);
+    else if (FileUtils::isFileExist(path))
+        saved = TextureCache::getInstance()->reloadImage(path);
     background_ = saved ? Sprite::createWithTexture(saved) : NUVImage::imageAdd(kDefaultBackground);
     background_->setPosition(winSize_.width / 2, winSize_.height / 2);
     addChild(background_, 0);

@@ -6,8 +6,11 @@
 #include "studio/Design.hpp"
 
 #include "stagekit/FileUtils.hpp"
+#include "stagekit/HeadlessContext.hpp"
 #include "stagekit/Image.hpp"
+#include "stagekit/PictureWriter.hpp"
 #include "stagekit/TextureCache.hpp"
+#include "stagekit/testing/WriteGate.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,13 +50,15 @@ protected:
     }
     // The paint button fires at touch-began; the studio replaces the salon at the next frame
     // (the salon is gone then).
-    void pressPaint() {
+    void pressPaint(bool waitForTheFile = true) {
         const Vec2 button = onScreen(salon->getPaintButton());
         salon = nullptr;
         touchDown(button);
         step();
         touchUp(button);
         step();
+        // The file is written on the picture writer's thread.
+        if (waitForTheFile) PictureWriter::wait();
     }
     // The room picture's pixel under a canvas point (the room fills the window).
     static Color4B room(Vec2 p) {
@@ -134,6 +139,56 @@ TEST_F(Snapshot, AFailedWriteLeavesNoOlderPictureAndTheStudioShowsItsBoard) {
     ASSERT_NE(studio, nullptr) << "the studio opens anyway";
     EXPECT_EQ(studio->background()->getTexture(),
               TextureCache::getInstance()->textureForKey("Background_Drawing.png"));
+}
+
+TEST_F(Snapshot, TheStudioShowsFromMemoryWhatALaterStudioReadsFromTheFile) {
+    decorate();
+    harness::WriteGate gate;
+    pressPaint(false);
+    gate.waitUntilHeld();
+    ASSERT_FALSE(std::filesystem::exists(snapshotPath())) << "the file is still being written";
+    Design* fromMemory = runningLayer<Design>();
+    ASSERT_NE(fromMemory, nullptr);
+    step();
+    shown({0, 0}); // draws the due frame
+    const std::vector<std::uint8_t> memoryFrame = context()->readFrame();
+    const Texture2D* memoryPicture = fromMemory->background()->getTexture();
+    gate.open();
+    PictureWriter::wait();
+
+    // A studio made later (a new launch) reads the file.
+    runScene(Design::scene());
+    step();
+    Design* fromFile = runningLayer<Design>();
+    ASSERT_NE(fromFile, nullptr);
+    ASSERT_NE(fromFile, fromMemory);
+    EXPECT_EQ(fromFile->background()->getTexture(),
+              TextureCache::getInstance()->textureForKey(snapshotPath()))
+        << "read from the file";
+    EXPECT_NE(memoryPicture, TextureCache::getInstance()->textureForKey(snapshotPath()))
+        << "the first studio did not read it";
+    shown({0, 0});
+    const std::vector<std::uint8_t> fileFrame = context()->readFrame();
+    ASSERT_EQ(memoryFrame.size(), fileFrame.size());
+    EXPECT_TRUE(memoryFrame == fileFrame) << "the two studios show the same pixels";
+    EXPECT_TRUE(near(shown(at(kNail.x, kNail.y)), kRed, 40)) << "the painted nail";
+}
+
+TEST_F(Snapshot, AWriteThatFailsLateSaysSoAndLeavesNoPicture) {
+    // The temporary can be made when the button is pressed; then a directory (not empty)
+    // takes the picture's place, so the rename over it fails.
+    harness::WriteGate gate([this] {
+        std::filesystem::create_directories(snapshotPath());
+        std::ofstream(std::filesystem::path(snapshotPath()) / "in the way");
+    });
+    gate.open();
+    decorate();
+    pressPaint();
+    EXPECT_TRUE(logged("Image capture failed: "));
+    EXPECT_FALSE(std::filesystem::is_regular_file(snapshotPath()));
+    EXPECT_FALSE(std::filesystem::exists(snapshotPath() + ".tmp"));
+    EXPECT_NE(runningLayer<Design>(), nullptr) << "the studio opened";
+    std::filesystem::remove_all(snapshotPath());
 }
 
 } // namespace

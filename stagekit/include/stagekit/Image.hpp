@@ -46,11 +46,20 @@ public:
 
     // Writes the picture as PNG. RGBA stores straight (un-premultiplied) alpha; RGB stores the
     // picture as seen over black. Written through AtomicFile: a reader or a power cut never
-    // sees half a picture. Returns an empty string or the error.
+    // sees half a picture. A write to path still queued on the PictureWriter ends first.
+    // Returns an empty string or the error.
     std::string saveToFile(const std::string& path, Format format,
                            Encoding encoding = Encoding::Small) const;
+    // A new auto-released image of exactly the pixels that a file saved in format reads back
+    // as (premultiplied): a picture can be shown from memory while its file is written.
+    Image* asSaved(Format format) const;
 
 private:
+    friend class PictureWriter;
+    // The pixels as stored in a file of format: 3 or 4 channels, straight alpha.
+    std::vector<std::uint8_t> fileChannels(Format format) const;
+    // Encodes and writes without looking at the picture writer's queue.
+    std::string write(const std::string& path, Format format, Encoding encoding) const;
     bool decodePng(const std::uint8_t* data, std::size_t size, std::string& error);
     int width_ = 0;
     int height_ = 0;

@@ -1,4 +1,5 @@
 #include "stagekit/Image.hpp"
+#include "stagekit/PictureWriter.hpp"
 
 #include "render/PngDecode.hpp"
 
@@ -135,8 +136,7 @@ void Image::unpremultiply() {
     premultiplied_ = false;
 }
 
-std::string Image::saveToFile(const std::string& path, Format format, Encoding encoding) const {
-    if (width_ <= 0 || height_ <= 0) return "empty picture";
+std::vector<std::uint8_t> Image::fileChannels(Format format) const {
     const int channels = format == Format::RGBA ? 4 : 3;
     std::vector<std::uint8_t> out(static_cast<std::size_t>(width_) * height_ * channels);
     for (std::size_t i = 0, o = 0; i < pixels_.size(); i += 4, o += channels) {
@@ -151,7 +151,33 @@ std::string Image::saveToFile(const std::string& path, Format format, Encoding e
         }
         if (channels == 4) out[o + 3] = static_cast<std::uint8_t>(a);
     }
+    return out;
+}
 
+Image* Image::asSaved(Format format) const {
+    if (width_ <= 0 || height_ <= 0) return nullptr;
+    const std::vector<std::uint8_t> stored = fileChannels(format);
+    std::vector<std::uint8_t> rgba(pixels_.size());
+    const std::size_t channels = format == Format::RGBA ? 4 : 3;
+    for (std::size_t i = 0, o = 0; o < rgba.size(); i += channels, o += 4) {
+        for (std::size_t c = 0; c < 3; ++c) rgba[o + c] = stored[i + c];
+        rgba[o + 3] = channels == 4 ? stored[i + 3] : 255; // RGB reads back opaque
+    }
+    // Premultiplied as the decoder does it, so the pixels match a read of the file.
+    png::premultiply(rgba);
+    return createWithRGBA(width_, height_, std::move(rgba), true);
+}
+
+std::string Image::saveToFile(const std::string& path, Format format, Encoding encoding) const {
+    // Two writes to one path would share its temporary: a queued one ends first.
+    PictureWriter::wait(path);
+    return write(path, format, encoding);
+}
+
+std::string Image::write(const std::string& path, Format format, Encoding encoding) const {
+    if (width_ <= 0 || height_ <= 0) return "empty picture";
+    const int channels = format == Format::RGBA ? 4 : 3;
+    const std::vector<std::uint8_t> out = fileChannels(format);
     std::string png;
     std::string error;
     if (!encodePng(png, width_, height_, channels, out.data(), encoding, error))
