@@ -1,7 +1,7 @@
 #pragma once
 // The application that the launcher starts: the game's when it is linked in, else the demo's.
 
-#include "stagekit/Application.hpp"
+#include "stagekit/core/Application.hpp"
 
 #include <memory>
 #include <string>

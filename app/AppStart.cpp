@@ -1,8 +1,8 @@
 #include "Loops.hpp"
 
-#include "stagekit/Application.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/Renderer.hpp"
+#include "stagekit/core/Application.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 #include <cstdio>
 

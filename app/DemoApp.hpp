@@ -4,7 +4,7 @@
 // paints itself and takes finger strokes) that change into each other through every kind of
 // transition in turn.
 
-#include "stagekit/Application.hpp"
+#include "stagekit/core/Application.hpp"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "FrameSaver.hpp"
 
-#include "stagekit/GLContext.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/Renderer.hpp"
+#include "stagekit/render/GLContext.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 namespace mendora::launcher {
 

@@ -2,10 +2,10 @@
 
 #include "WindowFit.hpp"
 
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Ref.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Ref.hpp"
+#include "stagekit/render/Image.hpp"
 
 #include <SDL2/SDL.h>
 

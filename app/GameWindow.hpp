@@ -4,7 +4,7 @@
 
 #include "Options.hpp"
 
-#include "stagekit/WindowContext.hpp"
+#include "stagekit/render/WindowContext.hpp"
 
 #include <memory>
 #include <string>

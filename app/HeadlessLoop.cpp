@@ -3,12 +3,12 @@
 #include "Loops.hpp"
 #include "StopSignals.hpp"
 
-#include "stagekit/Application.hpp"
-#include "stagekit/Clock.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Renderer.hpp"
+#include "stagekit/core/Application.hpp"
+#include "stagekit/core/Clock.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 #include <cmath>
 #include <cstdio>

@@ -1,10 +1,10 @@
 #include "InputScript.hpp"
 
-#include "stagekit/Application.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/KeypadDispatcher.hpp"
-#include "stagekit/MessageBridge.hpp"
-#include "stagekit/TouchDispatcher.hpp"
+#include "stagekit/core/Application.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/KeypadDispatcher.hpp"
+#include "stagekit/core/TouchDispatcher.hpp"
+#include "stagekit/services/MessageBridge.hpp"
 
 #include <algorithm>
 #include <cerrno>

@@ -8,7 +8,7 @@
 //   seconds banner "TEXT"               the banner native with TEXT (\" \\ and \xHH escapes;
 //                                       '#' and bytes outside printable ASCII as \xHH)
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "ProcessEnd.hpp"
 
-#include "stagekit/AudioEngine.hpp"
+#include "stagekit/services/AudioEngine.hpp"
 
 #include <cstdio>
 #include <cstdlib>

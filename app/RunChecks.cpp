@@ -1,7 +1,7 @@
 #include "RunChecks.hpp"
 
-#include "stagekit/AtomicFile.hpp"
-#include "stagekit/FileUtils.hpp"
+#include "stagekit/core/AtomicFile.hpp"
+#include "stagekit/core/FileUtils.hpp"
 
 #include <filesystem>
 

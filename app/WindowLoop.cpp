@@ -2,13 +2,13 @@
 #include "Loops.hpp"
 #include "StopSignals.hpp"
 
-#include "stagekit/Application.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/KeypadDispatcher.hpp"
-#include "stagekit/Platform.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/TouchDispatcher.hpp"
-#include "stagekit/WindowContext.hpp"
+#include "stagekit/core/Application.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/KeypadDispatcher.hpp"
+#include "stagekit/core/TouchDispatcher.hpp"
+#include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/WindowContext.hpp"
+#include "stagekit/services/Platform.hpp"
 
 #include <SDL2/SDL.h>
 

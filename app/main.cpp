@@ -14,7 +14,7 @@
 #include "RunChecks.hpp"
 #include "StopSignals.hpp"
 
-#include "stagekit/FileUtils.hpp"
+#include "stagekit/core/FileUtils.hpp"
 
 #include <cstdio>
 #include <malloc.h>

@@ -1,10 +1,10 @@
 // The message bridge's entry: any text is queued, read on the next frame and either delivered
 // to the registered handler or dropped with a log line.
-#include "stagekit/Director.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/MessageBridge.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/services/MessageBridge.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 // Particle files: any bytes must give a config or a reason, within the size limits.
-#include "stagekit/Log.hpp"
-#include "stagekit/ParticleConfig.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/services/ParticleConfig.hpp"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // PNG bytes (the render area's loader): any input must give an image within the size limit
 // or nothing.
-#include "stagekit/Image.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Object.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Object.hpp"
+#include "stagekit/render/Image.hpp"
 
 #include <cstdint>
 #include <cstdlib>

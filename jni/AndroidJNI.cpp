@@ -5,7 +5,7 @@
 
 #include "common/demoClass.hpp"
 
-#include "stagekit/JavaCaller.hpp"
+#include "stagekit/services/JavaCaller.hpp"
 
 #include <jni.h>
 

@@ -3,8 +3,8 @@
 // text; the engine's bridge queues it and, at the next frame on the main thread, hands it to
 // the handler registered under its "calling_method_name".
 
-#include "stagekit/MessageBridge.hpp"
-#include "stagekit/JavaCaller.hpp"
+#include "stagekit/services/MessageBridge.hpp"
+#include "stagekit/services/JavaCaller.hpp"
 
 #include <jni.h>
 

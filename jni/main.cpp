@@ -4,7 +4,7 @@
 #include "app/SceneCatalog.hpp"
 #include "shell/RendererStart.hpp"
 
-#include "stagekit/JavaCaller.hpp"
+#include "stagekit/services/JavaCaller.hpp"
 
 #include <jni.h>
 

@@ -2,7 +2,7 @@
 
 #include "kit/NUVImage.hpp"
 
-#include "stagekit/Sprite.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 using namespace stagekit;
 

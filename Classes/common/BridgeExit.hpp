@@ -4,8 +4,8 @@
 // holds the layer while it is registered and hands it back as the target; the registration
 // ends when the layer leaves the stage.
 
-#include "stagekit/MessageBridge.hpp"
-#include "stagekit/Node.hpp"
+#include "stagekit/core/Node.hpp"
+#include "stagekit/services/MessageBridge.hpp"
 
 #include <type_traits>
 

@@ -3,7 +3,7 @@
 // picker has one, the nail salon's two choosers one each; every popup built on PickerPopup
 // fills one as a static table beside its class. The rules default to the band-aid picker's.
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <span>
 

@@ -9,13 +9,13 @@
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Menu.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/TextureCache.hpp"
-#include "stagekit/Touch.hpp"
 #include "stagekit/actions/RotateActions.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/core/Touch.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 using namespace stagekit;
 

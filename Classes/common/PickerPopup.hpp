@@ -14,8 +14,8 @@
 
 #include "common/PickerLook.hpp"
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/Layer.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/core/Layer.hpp"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "common/SceneNavigation.hpp"
 
-#include "stagekit/Log.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Scene.hpp"
 
 #include <string>
 

@@ -2,13 +2,13 @@
 
 #include "kit/NUVScaleTo.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/JavaCaller.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/MainThread.hpp"
-#include "stagekit/Platform.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/UserDefault.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/MainThread.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/services/JavaCaller.hpp"
+#include "stagekit/services/Platform.hpp"
+#include "stagekit/services/UserDefault.hpp"
 
 #include <cerrno>
 #include <climits>

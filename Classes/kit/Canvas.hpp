@@ -4,7 +4,7 @@
 // the engine reports as the window. Because the window is always 320 x 480, the factors are
 // constants: full-canvas pictures take sx and sy as their x and y scales, uniform scales use s.
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 namespace canvas {
 

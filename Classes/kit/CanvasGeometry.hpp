@@ -7,8 +7,8 @@
 
 #include "kit/Canvas.hpp"
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/Node.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/core/Node.hpp"
 
 namespace canvas {
 

@@ -2,7 +2,7 @@
 // The helper kit's assertion line: a wrong state is logged with the source file and line, and
 // the caller carries on (a touch in an unexpected order must never end the game).
 
-#include "stagekit/Log.hpp"
+#include "stagekit/core/Log.hpp"
 
 // Logs "Assert failed: <message>" with the file and line when cond is false.
 #define KIT_ASSERT(cond, message)                                                                  \

@@ -2,10 +2,10 @@
 
 #include "kit/KitAssert.hpp"
 
-#include "stagekit/BlendFunc.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/render/BlendFunc.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <GLES2/gl2.h>
 

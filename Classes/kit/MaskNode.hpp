@@ -6,8 +6,8 @@
 // maskWithClear(): the owner calls one again whenever the object or the mask has changed.
 // A derived node may draw several objects and cut several masks (initWithObjects).
 
-#include "stagekit/Node.hpp"
-#include "stagekit/Ref.hpp"
+#include "stagekit/core/Node.hpp"
+#include "stagekit/core/Ref.hpp"
 
 #include <vector>
 

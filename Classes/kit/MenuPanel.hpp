@@ -4,7 +4,7 @@
 
 #include "kit/KitArgs.hpp"
 
-#include "stagekit/Menu.hpp"
+#include "stagekit/core/Menu.hpp"
 
 #include <vector>
 

@@ -2,13 +2,13 @@
 
 #include "kit/Canvas.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/Node.hpp"
 #include "stagekit/actions/DelayTime.hpp"
 #include "stagekit/actions/EaseActions.hpp"
 #include "stagekit/actions/MoveActions.hpp"
 #include "stagekit/actions/ScaleActions.hpp"
 #include "stagekit/actions/Sequence.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Node.hpp"
 
 #include <iterator>
 

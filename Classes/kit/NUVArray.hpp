@@ -4,8 +4,8 @@
 
 #include "kit/KitArgs.hpp"
 
-#include "stagekit/Object.hpp"
-#include "stagekit/Ref.hpp"
+#include "stagekit/core/Object.hpp"
+#include "stagekit/core/Ref.hpp"
 
 #include <cstddef>
 #include <vector>

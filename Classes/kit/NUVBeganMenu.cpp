@@ -3,9 +3,9 @@
 #include "kit/KitAssert.hpp"
 #include "kit/NUVArray.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/TouchDispatcher.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/core/TouchDispatcher.hpp"
 
 using namespace stagekit;
 

@@ -2,8 +2,8 @@
 
 #include "kit/KitOpacity.hpp"
 
-#include "stagekit/Action.hpp"
-#include "stagekit/MenuItem.hpp"
+#include "stagekit/core/Action.hpp"
+#include "stagekit/core/MenuItem.hpp"
 
 using namespace stagekit;
 

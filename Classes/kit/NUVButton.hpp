@@ -3,7 +3,7 @@
 // which keeps the engine's touch handling (it claims and swallows the touches on its item and
 // fires the item on release). NUVButton is also the base of NUVBeganMenu.
 
-#include "stagekit/Menu.hpp"
+#include "stagekit/core/Menu.hpp"
 
 namespace stagekit {
 class Action;

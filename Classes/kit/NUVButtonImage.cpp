@@ -2,7 +2,7 @@
 
 #include "kit/KitOpacity.hpp"
 
-#include "stagekit/Action.hpp"
+#include "stagekit/core/Action.hpp"
 
 using namespace stagekit;
 

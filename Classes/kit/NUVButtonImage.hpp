@@ -2,7 +2,7 @@
 // NUVButtonImage: image buttons, menu items with a normal and a pressed picture whose
 // activation calls a member function of the target with the item as sender.
 
-#include "stagekit/MenuItem.hpp"
+#include "stagekit/core/MenuItem.hpp"
 
 #include <string>
 #include <type_traits>

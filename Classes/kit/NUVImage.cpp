@@ -2,10 +2,10 @@
 
 #include "kit/KitOpacity.hpp"
 
-#include "stagekit/Action.hpp"
-#include "stagekit/BadFiles.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/core/Action.hpp"
+#include "stagekit/core/BadFiles.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 #include <cstdint>
 

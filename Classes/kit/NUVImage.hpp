@@ -4,8 +4,8 @@
 // (a sprite from the engine as well as one made here). Positions are design-space points,
 // opacity is on the 0..255 scale.
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <string>
 

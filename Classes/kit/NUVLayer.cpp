@@ -1,6 +1,6 @@
 #include "kit/NUVLayer.hpp"
 
-#include "stagekit/Action.hpp"
+#include "stagekit/core/Action.hpp"
 
 using namespace stagekit;
 

@@ -1,7 +1,7 @@
 #pragma once
 // NUVLayer: plain full-window layers for scenes (the girl's body and face layers, panels).
 
-#include "stagekit/Layer.hpp"
+#include "stagekit/core/Layer.hpp"
 
 namespace stagekit {
 class Action;

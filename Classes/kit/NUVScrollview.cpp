@@ -4,12 +4,12 @@
 #include "kit/KitAssert.hpp"
 #include "kit/NUVArray.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/Touch.hpp"
-#include "stagekit/TouchDispatcher.hpp"
 #include "stagekit/actions/EaseActions.hpp"
 #include "stagekit/actions/MoveActions.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/core/Touch.hpp"
+#include "stagekit/core/TouchDispatcher.hpp"
 
 using namespace stagekit;
 

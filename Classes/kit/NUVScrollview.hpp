@@ -4,7 +4,7 @@
 // which fires an item on release only when the finger did not travel far, so a drag over the
 // buttons does not press them. See docs/kit.md for the band, snap, fling and fire rules.
 
-#include "stagekit/Menu.hpp"
+#include "stagekit/core/Menu.hpp"
 
 class NUVArray;
 namespace stagekit {

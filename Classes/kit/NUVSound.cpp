@@ -1,6 +1,6 @@
 #include "kit/NUVSound.hpp"
 
-#include "stagekit/AudioEngine.hpp"
+#include "stagekit/services/AudioEngine.hpp"
 
 using stagekit::AudioEngine;
 

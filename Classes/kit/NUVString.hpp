@@ -2,7 +2,7 @@
 // NUVString: an engine string object, mostly made with stringWithFormat to build picture
 // names from patterns ("char%d_face.png" with the chosen girl's number).
 
-#include "stagekit/Object.hpp"
+#include "stagekit/core/Object.hpp"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // NUVTimer: schedules member functions of a node through the node's own scheduler. fn may be a
 // member of the node's class or of any of its bases (a scene scheduling its base's timer).
 
-#include "stagekit/Node.hpp"
+#include "stagekit/core/Node.hpp"
 
 #include <type_traits>
 

@@ -4,8 +4,8 @@
 // set-up fails). A layer's static scene() is this one line; SceneMaker<Layer> writes a layer's
 // static create() and scene() once.
 
-#include "stagekit/Object.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Object.hpp"
+#include "stagekit/core/Scene.hpp"
 
 template <class Layer>
 stagekit::Scene* sceneHolding() {

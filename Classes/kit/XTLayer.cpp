@@ -2,9 +2,9 @@
 
 #include "kit/NUVArray.hpp"
 
-#include "stagekit/Clock.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/Touch.hpp"
+#include "stagekit/core/Clock.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Touch.hpp"
 
 #include <cmath>
 

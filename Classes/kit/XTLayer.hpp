@@ -8,7 +8,7 @@
 // A derived class that overrides one overload of an xt* operation should bring the others
 // into scope (using XTLayer::xtTouchesEnded;) so they stay callable on it.
 
-#include "stagekit/Layer.hpp"
+#include "stagekit/core/Layer.hpp"
 
 #include <cstdint>
 

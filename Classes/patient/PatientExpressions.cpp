@@ -12,8 +12,8 @@
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 
-#include "stagekit/Random.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Random.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <cstdint>
 #include <initializer_list>

@@ -9,9 +9,9 @@
 #include "kit/NUVString.hpp"
 #include "patient/PatientRigOwner.hpp"
 
-#include "stagekit/Log.hpp"
-#include "stagekit/Random.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Random.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <cstdint>
 #include <utility>

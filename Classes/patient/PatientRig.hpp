@@ -7,8 +7,8 @@
 
 #include "patient/PatientRigSettings.hpp"
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/Ref.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/core/Ref.hpp"
 
 #include <array>
 #include <cstddef>

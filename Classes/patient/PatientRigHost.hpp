@@ -9,7 +9,7 @@
 #include "patient/PatientRig.hpp"
 #include "patient/PatientRigOwner.hpp"
 
-#include "stagekit/Layer.hpp"
+#include "stagekit/core/Layer.hpp"
 
 #include <memory>
 #include <utility>

@@ -5,7 +5,7 @@
 // therefore schedules the rig's one-shots on its own node, through member functions that
 // forward to the rig (PatientRigHost provides them).
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 class PatientRigOwner {
 public:

@@ -5,7 +5,7 @@
 // scene supplies as a predicate because it reads the scene's tool flags at the moment of the
 // smile.
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <functional>
 #include <optional>

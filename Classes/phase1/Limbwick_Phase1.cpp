@@ -5,7 +5,7 @@
 #include "treatment/DoneFlags.hpp"
 #include "treatment/StateCodes.hpp"
 
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Scene.hpp"
 
 #include <array>
 

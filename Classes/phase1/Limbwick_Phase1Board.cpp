@@ -15,11 +15,11 @@
 #include "treatment/SmallGerms.hpp"
 #include "treatment/ToolMotion.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Random.hpp"
-#include "stagekit/Sprite.hpp"
 #include "stagekit/actions/CallFunc.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Random.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 #include "kit/NUVActions.hpp"
 #include "treatment/StateCodes.hpp"

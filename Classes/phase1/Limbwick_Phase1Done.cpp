@@ -16,10 +16,10 @@
 #include "treatment/Syringe.hpp"
 #include "treatment/ToolMotion.hpp"
 
-#include "stagekit/Log.hpp"
-#include "stagekit/Menu.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 using namespace stagekit;
 

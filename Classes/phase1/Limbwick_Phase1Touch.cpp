@@ -27,10 +27,10 @@
 
 #include "kit/NUVActions.hpp"
 
-#include "stagekit/Log.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Touch.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Touch.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 using namespace stagekit;
 

@@ -10,9 +10,9 @@
 #include "treatment/ToolSprites.hpp"
 #include "treatment/TreatmentBoard.hpp"
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Ref.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/core/Ref.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 namespace stagekit {
 class Sprite;

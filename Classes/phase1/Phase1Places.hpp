@@ -9,7 +9,7 @@
 #include "treatment/ToolMotion.hpp"
 #include "treatment/Vacuum.hpp"
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 namespace phase1 {
 

@@ -7,8 +7,8 @@
 
 #include "kit/NUVButtonImage.hpp"
 
-#include "stagekit/Menu.hpp"
-#include "stagekit/MenuItem.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/core/MenuItem.hpp"
 
 #include <array>
 

@@ -18,10 +18,10 @@
 #include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Sprite.hpp"
 #include "stagekit/actions/CallFunc.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 using namespace stagekit;
 

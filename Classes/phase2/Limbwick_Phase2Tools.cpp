@@ -15,11 +15,11 @@
 #include "treatment/ToolMotion.hpp"
 #include "treatment/Vacuum.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/Menu.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 using namespace stagekit;
 

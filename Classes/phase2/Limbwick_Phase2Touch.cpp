@@ -24,13 +24,13 @@
 #include "treatment/ToolMotion.hpp"
 #include "treatment/Vacuum.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Menu.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Touch.hpp"
 #include "stagekit/actions/CallFunc.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/core/Touch.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 #include <algorithm>
 

@@ -11,10 +11,10 @@
 #include "treatment/Numbered.hpp"
 #include "treatment/ToolSprites.hpp"
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Ref.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/core/Ref.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 namespace stagekit {
 class ParticleSystem;

@@ -22,13 +22,13 @@
 #include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Random.hpp"
-#include "stagekit/Sprite.hpp"
 #include "stagekit/actions/Animate.hpp"
 #include "stagekit/actions/CallFunc.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Random.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 using namespace stagekit;
 

@@ -12,10 +12,10 @@
 #include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Sprite.hpp"
 #include "stagekit/actions/CallFunc.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <cmath>
 

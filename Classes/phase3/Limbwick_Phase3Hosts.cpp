@@ -7,10 +7,10 @@
 
 #include "phase3/Limbwick_Phase3.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/Menu.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 using namespace stagekit;
 

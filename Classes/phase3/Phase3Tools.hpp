@@ -6,7 +6,7 @@
 
 #include "treatment/TreatmentTools.hpp"
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <cstdint>
 

@@ -5,8 +5,8 @@
 #include "common/demoClass.hpp"
 #include "salon/NailPolish.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/Log.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Log.hpp"
 
 using namespace stagekit;
 

@@ -22,16 +22,16 @@
 #include "salon/NailTatooSelection.hpp"
 #include "salon/SalonState.hpp"
 
-#include "stagekit/AtomicFile.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Menu.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/PictureWriter.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/AtomicFile.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/PictureWriter.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <filesystem>
 #include <system_error>

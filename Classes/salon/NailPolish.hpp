@@ -15,9 +15,9 @@
 
 #include "patient/PatientRigHost.hpp"
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/Ref.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Ref.hpp"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 
 #include "kit/KitAssert.hpp"
 
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <algorithm>
 #include <vector>

@@ -18,11 +18,11 @@
 #include "salon/NailTatooSelection.hpp"
 #include "salon/SalonState.hpp"
 
-#include "stagekit/Log.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Touch.hpp"
 #include "stagekit/actions/InstantActions.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Touch.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <iterator>
 

@@ -1,7 +1,7 @@
 #pragma once
 // How two fingers scale a tattoo sticker in the nail salon.
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 // The sticker's new uniform scale for one move of two fingers (window points, current and
 // previous). ratio = the fingers' distance now / their distance at the previous move, 0.6

@@ -6,11 +6,11 @@
 #include "shell/HelloWorldScene.hpp"
 #include "shell/ScenePreload.hpp"
 
-#include "stagekit/AudioEngine.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/MainThread.hpp"
-#include "stagekit/TouchDispatcher.hpp"
-#include "stagekit/UserDefault.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/MainThread.hpp"
+#include "stagekit/core/TouchDispatcher.hpp"
+#include "stagekit/services/AudioEngine.hpp"
+#include "stagekit/services/UserDefault.hpp"
 
 using namespace stagekit;
 

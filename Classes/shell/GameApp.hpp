@@ -3,7 +3,7 @@
 // whole screen, resets the two stored settings and runs the first scene; going to the
 // background pauses the game and, with sound on, silences it; coming back undoes both.
 
-#include "stagekit/Application.hpp"
+#include "stagekit/core/Application.hpp"
 
 #include <memory>
 #include <string>

@@ -7,7 +7,7 @@
 
 #include "kit/XTLayer.hpp"
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 namespace stagekit {
 class Menu;

@@ -12,16 +12,16 @@
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/MessageBridge.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Touch.hpp"
-#include "stagekit/TransitionMoves.hpp"
-#include "stagekit/TransitionProgress.hpp"
 #include "stagekit/actions/CallFunc.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/core/Touch.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/TransitionMoves.hpp"
+#include "stagekit/render/TransitionProgress.hpp"
+#include "stagekit/services/MessageBridge.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 #include <iterator>
 

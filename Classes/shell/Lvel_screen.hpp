@@ -4,8 +4,8 @@
 // later the first treatment scene opens for her. The back button and the back key return to
 // the title. The only writer of Character_Selection.
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/Layer.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/core/Layer.hpp"
 
 namespace stagekit {
 class Node;

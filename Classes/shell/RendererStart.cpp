@@ -2,11 +2,11 @@
 
 #include "shell/GameApp.hpp"
 
-#include "stagekit/Application.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/NotificationCenter.hpp"
-#include "stagekit/Renderer.hpp"
+#include "stagekit/core/Application.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/NotificationCenter.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 using namespace stagekit;
 

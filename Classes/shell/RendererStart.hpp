@@ -6,7 +6,7 @@
 // its buffers, programs and every texture again, "event_come_to_foreground" is posted, and
 // nothing else of the game is touched (no second application, the running scene goes on).
 
-#include "stagekit/PlatformGLContext.hpp"
+#include "stagekit/render/PlatformGLContext.hpp"
 
 #include <memory>
 

@@ -2,12 +2,12 @@
 
 #include "common/GameState.hpp"
 
-#include "stagekit/AudioEngine.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/PicturePreloader.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/TransitionScene.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/core/TransitionScene.hpp"
+#include "stagekit/render/PicturePreloader.hpp"
+#include "stagekit/render/Renderer.hpp"
+#include "stagekit/services/AudioEngine.hpp"
 
 #include <cxxabi.h>
 

@@ -13,8 +13,8 @@
 
 #include "studio/RainbowWalk.hpp"
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/Layer.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/core/Layer.hpp"
 
 #include <array>
 #include <string>

@@ -10,10 +10,10 @@
 #include "studio/StickerPinch.hpp"
 #include "studio/StrokeStamps.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Touch.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Touch.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 using namespace stagekit;
 

@@ -3,7 +3,7 @@
 // six-state hue walk: red, magenta, blue, cyan, green, yellow and back to red in 6 x 255 =
 // 1530 steps. The walk starts at state 1 with (255, 0, 0).
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 class RainbowWalk {
 public:

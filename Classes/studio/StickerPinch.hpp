@@ -4,7 +4,7 @@
 // follows both fingers: each finger holds on to the sticker's point under it, scaled about
 // the finger, and the sticker goes to the middle of the two results.
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 struct PinchResult {
     float scale;

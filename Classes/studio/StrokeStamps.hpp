@@ -4,7 +4,7 @@
 // towards the current one and ending exactly on it; a move of no length stamps once at its
 // point (there is no direction to divide by).
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 // Calls stamp(point) for each stamp of the move, in order.
 template <class Stamp>

@@ -11,10 +11,10 @@
 #include "treatment/FinishBurst.hpp"
 #include "treatment/StateCodes.hpp"
 
-#include "stagekit/Log.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Sprite.hpp"
 #include "stagekit/actions/CallFunc.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 using namespace stagekit;
 

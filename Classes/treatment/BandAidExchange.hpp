@@ -8,7 +8,7 @@
 // points (BandagesClassCall, BandagesSelectCheck, Bandages1RemoveCounter, BandageClock_Sound)
 // as one-line calls into it, so its timers stay the scene's (cancelling them all stops a poll).
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "common/PickerReport.hpp"
 
-#include "stagekit/Object.hpp"
+#include "stagekit/core/Object.hpp"
 
 using namespace stagekit;
 

@@ -3,8 +3,8 @@
 #include "kit/Canvas.hpp"
 #include "kit/NUVActions.hpp"
 
-#include "stagekit/Random.hpp"
 #include "stagekit/actions/RotateActions.hpp"
+#include "stagekit/core/Random.hpp"
 
 using namespace stagekit;
 

@@ -15,7 +15,7 @@
 #include "treatment/XrayRules.hpp"
 #include "treatment/XrayViewer.hpp"
 
-#include "stagekit/Ref.hpp"
+#include "stagekit/core/Ref.hpp"
 
 class CastScene : public TreatmentScene, public XrayHost, public PlasterDesignerHost {
 public:

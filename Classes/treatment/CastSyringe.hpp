@@ -14,7 +14,7 @@
 #include "kit/NUVSound.hpp"
 #include "kit/NUVTimer.hpp"
 
-#include "stagekit/Sprite.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 namespace cast_syringe {
 

@@ -6,9 +6,9 @@
 #include "treatment/ToolMotion.hpp"
 #include "treatment/ToolSprites.hpp"
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/Sprite.hpp"
 #include "stagekit/actions/CallFunc.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 class Dish {
 public:

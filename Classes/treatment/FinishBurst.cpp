@@ -3,7 +3,7 @@
 #include "kit/Canvas.hpp"
 #include "kit/NUVSound.hpp"
 
-#include "stagekit/ParticleSystem.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 using namespace stagekit;
 

@@ -4,7 +4,7 @@
 // added to the scene at a z. A burst removes itself from the scene once it has finished; the
 // scene keeps the newest as its finishParticle (an owning handle: it may outlive its stay).
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 namespace stagekit {
 class Node;

@@ -9,10 +9,10 @@
 
 #include "kit/Canvas.hpp"
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/Node.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/core/Node.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 #include <span>
 #include <variant>

@@ -3,8 +3,8 @@
 #include "kit/Canvas.hpp"
 #include "kit/NUVActions.hpp"
 
-#include "stagekit/Node.hpp"
 #include "stagekit/actions/RotateActions.hpp"
+#include "stagekit/core/Node.hpp"
 
 using namespace stagekit;
 

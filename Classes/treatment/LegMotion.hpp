@@ -5,7 +5,7 @@
 // LEG_SHOCK_EFFECT are built from these (a scene adds its own guards and the restart 0.6 s
 // after a squash, which is an action on the scene).
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 namespace stagekit {
 class Node;

@@ -2,7 +2,7 @@
 
 #include "kit/NUVActions.hpp"
 
-#include "stagekit/Random.hpp"
+#include "stagekit/core/Random.hpp"
 
 using namespace stagekit;
 

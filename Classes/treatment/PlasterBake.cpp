@@ -1,8 +1,8 @@
 #include "treatment/PlasterBake.hpp"
 
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Texture2D.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/Texture2D.hpp"
 
 #include <GLES2/gl2.h>
 

@@ -16,17 +16,17 @@
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 
-#include "stagekit/Actions.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Menu.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Texture2D.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/actions/Actions.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/Texture2D.hpp"
+#include "stagekit/render/TextureCache.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 #include <algorithm>
 #include <utility>

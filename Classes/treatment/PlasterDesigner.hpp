@@ -12,9 +12,9 @@
 
 #include "treatment/PlasterDesignerConfig.hpp"
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/Object.hpp"
-#include "stagekit/Ref.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/core/Object.hpp"
+#include "stagekit/core/Ref.hpp"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // treatment scene colours two plasters (thumb and leg), the third one plaster on the thumb;
 // the rest are switches for the third scene's knife and its lazily built board.
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <span>
 

@@ -4,7 +4,7 @@
 // current one; a move shorter than a point stamps once at the finger, and a move that does
 // not move stamps nothing (it has no direction to walk along).
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <cmath>
 

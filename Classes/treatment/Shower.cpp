@@ -5,9 +5,9 @@
 #include "treatment/BoardMotion.hpp"
 #include "treatment/StateCodes.hpp"
 
-#include "stagekit/Log.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 #include <cstdint>
 

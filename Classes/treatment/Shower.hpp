@@ -6,7 +6,7 @@
 
 #include "treatment/ToolSprites.hpp"
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 namespace stagekit {
 class Sprite;

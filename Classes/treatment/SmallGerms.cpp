@@ -6,7 +6,7 @@
 #include "kit/NUVString.hpp"
 #include "treatment/BoardMotion.hpp"
 
-#include "stagekit/Sprite.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 using namespace stagekit;
 

@@ -5,7 +5,7 @@
 
 #include "treatment/Vacuum.hpp"
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <initializer_list>
 

@@ -5,8 +5,8 @@
 #include "kit/NUVImage.hpp"
 #include "kit/NUVSound.hpp"
 
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include "kit/CanvasGeometry.hpp"
 #include "treatment/ToolMotion.hpp"
 
-#include "stagekit/Sprite.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 using namespace stagekit;
 

@@ -24,9 +24,9 @@
 #include "kit/Canvas.hpp"
 #include "kit/NUVSound.hpp"
 
-#include "stagekit/Menu.hpp"
-#include "stagekit/Sprite.hpp"
 #include "stagekit/actions/CallFunc.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <algorithm>
 

@@ -7,9 +7,9 @@
 
 #include "kit/Canvas.hpp"
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/Node.hpp"
 #include "stagekit/actions/CallFunc.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/core/Node.hpp"
 
 namespace stagekit {
 class FiniteTimeAction;

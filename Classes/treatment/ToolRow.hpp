@@ -8,7 +8,7 @@
 
 #include "treatment/ToolMotion.hpp"
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <cstdint>
 #include <optional>

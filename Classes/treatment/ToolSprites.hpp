@@ -7,7 +7,7 @@
 
 #include "treatment/Numbered.hpp"
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <cstddef>
 

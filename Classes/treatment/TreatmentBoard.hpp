@@ -6,9 +6,9 @@
 // its own pieces. The sprites are children of the scene or of its leg layer, so the pointers here
 // do not own.
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Ref.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/core/Ref.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 namespace stagekit {
 class Sprite;

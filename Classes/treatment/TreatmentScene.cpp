@@ -15,16 +15,16 @@
 #include "treatment/ToolMotion.hpp"
 #include "treatment/TreatmentBoard.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Menu.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/TouchDispatcher.hpp"
-#include "stagekit/TransitionFades.hpp"
 #include "stagekit/actions/CallFunc.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/core/TouchDispatcher.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/TransitionFades.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 #include <algorithm>
 #include <cassert>

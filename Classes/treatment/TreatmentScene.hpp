@@ -28,8 +28,8 @@
 #include "kit/NUVButtonImage.hpp"
 #include "kit/SceneHolding.hpp"
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/core/Scene.hpp"
 
 #include <initializer_list>
 #include <span>

@@ -3,9 +3,9 @@
 #include "kit/NUVActions.hpp"
 #include "kit/NUVButtonImage.hpp"
 
-#include "stagekit/Menu.hpp"
-#include "stagekit/MenuItem.hpp"
 #include "stagekit/actions/InstantActions.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/core/MenuItem.hpp"
 
 using namespace stagekit;
 

@@ -7,7 +7,7 @@
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 
-#include "stagekit/Sprite.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 using namespace stagekit;
 

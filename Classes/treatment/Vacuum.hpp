@@ -7,7 +7,7 @@
 
 #include "treatment/ToolSprites.hpp"
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <initializer_list>
 

@@ -4,7 +4,7 @@
 // to the viewer (see docs/xray.md). Everything else (the plate, the window, the bone, the
 // frozen picture, the sounds, the close and the button's return) is the viewer's.
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // scene's plate pops up on the x-ray spot behind the belt's gate and is up at once; the third
 // scene's plate starts beside the tray and is dragged until it locks on the spot.
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 struct XrayRules {
     // The plate starts at plateStart and follows the finger until it locks on the spot; when

@@ -8,11 +8,6 @@
 #include "treatment/ToolMotion.hpp"
 #include "treatment/XrayHost.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Texture2D.hpp"
-#include "stagekit/TextureCache.hpp"
 #include "stagekit/actions/CallFunc.hpp"
 #include "stagekit/actions/DelayTime.hpp"
 #include "stagekit/actions/InstantActions.hpp"
@@ -20,6 +15,11 @@
 #include "stagekit/actions/RepeatForever.hpp"
 #include "stagekit/actions/ScaleActions.hpp"
 #include "stagekit/actions/Sequence.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/Texture2D.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 #include <GLES2/gl2.h>
 

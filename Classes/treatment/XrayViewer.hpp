@@ -12,7 +12,7 @@
 
 #include "treatment/XrayRules.hpp"
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 namespace stagekit {
 class Node;

@@ -1,8 +1,8 @@
 #include "GrowthWatch.hpp"
 
-#include "stagekit/Node.hpp"
-#include "stagekit/Object.hpp"
-#include "stagekit/Texture2D.hpp"
+#include "stagekit/core/Node.hpp"
+#include "stagekit/core/Object.hpp"
+#include "stagekit/render/Texture2D.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -17,7 +17,7 @@
 #include "GrowthWatch.hpp"
 #include "StormEvent.hpp"
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <cstdint>
 #include <map>

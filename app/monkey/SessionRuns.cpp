@@ -7,10 +7,10 @@
 
 #include "app/SceneCatalog.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Scene.hpp"
 
 #include <cstdio>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "Journal.hpp"
 #include "StormEvent.hpp"
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "StormGenerator.hpp"
 
-#include "stagekit/Director.hpp"
+#include "stagekit/core/Director.hpp"
 
 #include <algorithm>
 #include <cmath>

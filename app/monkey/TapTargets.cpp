@@ -1,9 +1,9 @@
 #include "TapTargets.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/Node.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/core/Node.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <algorithm>
 #include <cmath>

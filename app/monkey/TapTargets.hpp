@@ -3,7 +3,7 @@
 // node tree at every gesture, so any scene, also one that arrives tomorrow, is covered: its
 // menu items (buttons, tray tools) and its visible pictures.
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <vector>
 

@@ -11,8 +11,8 @@
 
 #include "app/SceneCatalog.hpp"
 
-#include "stagekit/Clock.hpp"
-#include "stagekit/FileUtils.hpp"
+#include "stagekit/core/Clock.hpp"
+#include "stagekit/core/FileUtils.hpp"
 
 #include <cstdio>
 #include <filesystem>

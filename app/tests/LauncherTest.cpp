@@ -5,14 +5,14 @@
 #include "Loops.hpp"
 #include "Options.hpp"
 
-#include "stagekit/Application.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/MessageBridge.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Touch.hpp"
-#include "stagekit/TouchDispatcher.hpp"
+#include "stagekit/core/Application.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/core/Touch.hpp"
+#include "stagekit/core/TouchDispatcher.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/services/MessageBridge.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <gtest/gtest.h>

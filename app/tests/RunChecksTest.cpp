@@ -4,7 +4,7 @@
 
 #include "RunChecks.hpp"
 
-#include "stagekit/FileUtils.hpp"
+#include "stagekit/core/FileUtils.hpp"
 
 #include <gtest/gtest.h>
 

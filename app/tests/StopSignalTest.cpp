@@ -4,8 +4,8 @@
 // with 128 + the signal's number, say so in one line, and leave only whole pictures and no
 // temporary files behind.
 
-#include "stagekit/Image.hpp"
-#include "stagekit/Object.hpp"
+#include "stagekit/core/Object.hpp"
+#include "stagekit/render/Image.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // together, and a whole drawn frame (a frame at 60 Hz has 16.7 ms for everything the game
 // does).
 
-#include "stagekit/Director.hpp"
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Renderer.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -5,13 +5,13 @@
 #include "InputScript.hpp"
 #include "Loops.hpp"
 
-#include "stagekit/Application.hpp"
-#include "stagekit/Clock.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/TransitionScene.hpp"
+#include "stagekit/core/Application.hpp"
+#include "stagekit/core/Clock.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/core/TransitionScene.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -2,11 +2,11 @@
 
 #include "AppFactory.hpp"
 
-#include "stagekit/Application.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/LoadStats.hpp"
-#include "stagekit/Renderer.hpp"
+#include "stagekit/core/Application.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/LoadStats.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 #include <cstdio>
 #include <ctime>

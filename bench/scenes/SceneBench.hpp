@@ -7,7 +7,7 @@
 
 #include "FrameTimes.hpp"
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <string>
 #include <vector>

@@ -16,8 +16,8 @@
 
 #include "app/SceneCatalog.hpp"
 
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/Renderer.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 #include <cstdio>
 #include <cstdlib>

@@ -7,12 +7,12 @@
 //     N: one sprite count instead of the three;
 //     --no-peer: only stagekit (for profiling)
 
-#include "stagekit/Director.hpp"
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Texture2D.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/Texture2D.hpp"
 
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>

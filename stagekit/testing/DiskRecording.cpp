@@ -2,10 +2,10 @@
 
 #include "services/audio/AudioDecoder.hpp"
 #include "services/audio/Mixer.hpp"
-#include "stagekit/AudioEngine.hpp"
-#include "stagekit/Clock.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
+#include "stagekit/core/Clock.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/services/AudioEngine.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 
 #include <gtest/gtest.h>
 

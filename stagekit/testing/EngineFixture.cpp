@@ -1,12 +1,12 @@
 #include "stagekit/testing/EngineFixture.hpp"
 
-#include "stagekit/Clock.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/KeypadDispatcher.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Random.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/TouchDispatcher.hpp"
+#include "stagekit/core/Clock.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/KeypadDispatcher.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Random.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/core/TouchDispatcher.hpp"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "stagekit/testing/GLFixture.hpp"
 
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Renderer.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 #include <memory>
 #include <string>

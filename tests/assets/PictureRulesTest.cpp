@@ -1,6 +1,6 @@
 // Rules between generated pictures that no size in the manifest can state: the treatment
 // tray's next arrow is the back arrow turned to face the other way, pixel for pixel.
-#include "stagekit/Image.hpp"
+#include "stagekit/render/Image.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // purpose are listed with the reason.
 #include "AssetManifest.hpp"
 
-#include "stagekit/Image.hpp"
+#include "stagekit/render/Image.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <gmock/gmock.h>

@@ -3,10 +3,10 @@
 #include "kit/Canvas.hpp"
 #include "kit/NUVActionEffects.hpp"
 
-#include "stagekit/Node.hpp"
-#include "stagekit/Scene.hpp"
 #include "stagekit/actions/MoveActions.hpp"
 #include "stagekit/actions/RotateActions.hpp"
+#include "stagekit/core/Node.hpp"
+#include "stagekit/core/Scene.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <algorithm>

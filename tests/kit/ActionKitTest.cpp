@@ -5,10 +5,10 @@
 #include "kit/NUVArray.hpp"
 #include "kit/NUVString.hpp"
 
-#include "stagekit/FrameDisplay.hpp"
-#include "stagekit/Node.hpp"
-#include "stagekit/Scene.hpp"
 #include "stagekit/actions/Easing.hpp"
+#include "stagekit/core/Node.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/FrameDisplay.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <functional>

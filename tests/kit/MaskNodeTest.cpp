@@ -3,11 +3,11 @@
 
 #include "kit/MaskNode.hpp"
 
-#include "stagekit/LayerColor.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Texture2D.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/LayerColor.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/Texture2D.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <cstdint>

@@ -6,10 +6,10 @@
 #include "kit/NUVFrameAnimation.hpp"
 #include "kit/NUVString.hpp"
 
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/Sprite.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <cstdlib>

@@ -2,15 +2,15 @@
 
 #include "kit/NUVNavigation.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/TransitionFades.hpp"
-#include "stagekit/TransitionFlips.hpp"
-#include "stagekit/TransitionMoves.hpp"
-#include "stagekit/TransitionPageTurn.hpp"
-#include "stagekit/TransitionProgress.hpp"
-#include "stagekit/TransitionTiles.hpp"
-#include "stagekit/TransitionZooms.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/TransitionFades.hpp"
+#include "stagekit/render/TransitionFlips.hpp"
+#include "stagekit/render/TransitionMoves.hpp"
+#include "stagekit/render/TransitionPageTurn.hpp"
+#include "stagekit/render/TransitionProgress.hpp"
+#include "stagekit/render/TransitionTiles.hpp"
+#include "stagekit/render/TransitionZooms.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <functional>

@@ -2,10 +2,10 @@
 // Small helpers shared by the shell tests: a callback target that records which items fired,
 // and a touch-enabled scene layer that records what reached it.
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Touch.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/core/Touch.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "kit/NUVSound.hpp"
 
-#include "stagekit/AudioEngine.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/services/AudioEngine.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "kit/XTLayer.hpp"
 #include "kit/NUVTimer.hpp"
 
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Scene.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <cmath>

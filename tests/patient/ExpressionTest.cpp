@@ -6,7 +6,7 @@
 
 #include "kit/Canvas.hpp"
 
-#include "stagekit/Sprite.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <ostream>
 #include <string>

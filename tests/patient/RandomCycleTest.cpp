@@ -6,7 +6,7 @@
 
 #include "kit/NUVTimer.hpp"
 
-#include "stagekit/Sprite.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <algorithm>
 #include <ostream>

@@ -4,11 +4,11 @@
 #include "common/GameState.hpp"
 #include "kit/Canvas.hpp"
 
-#include "stagekit/AudioEngine.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/TextureCache.hpp"
+#include "stagekit/services/AudioEngine.hpp"
 
 #include <cstdio>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "RigTestScene.hpp"
 #include "patient/PatientRig.hpp"
 
-#include "stagekit/RecordingAudioBackend.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <filesystem>

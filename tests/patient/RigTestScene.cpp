@@ -1,7 +1,7 @@
 #include "RigTestScene.hpp"
 
-#include "stagekit/Scene.hpp"
-#include "stagekit/Touch.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/core/Touch.hpp"
 
 namespace {
 // The treatment scenes add the girl's layers at z 2, the salon at z 13 (above its backdrop).

@@ -6,7 +6,7 @@
 
 #include "patient/PatientRigHost.hpp"
 
-#include "stagekit/Layer.hpp"
+#include "stagekit/core/Layer.hpp"
 
 namespace stagekit {
 class Scene;

@@ -7,9 +7,9 @@
 
 #include "kit/Canvas.hpp"
 
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/Image.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Image.hpp"
 
 #include <cstdlib>
 #include <filesystem>

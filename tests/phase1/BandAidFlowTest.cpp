@@ -9,10 +9,10 @@
 #include "common/PickerReport.hpp"
 #include "treatment/BandAidGlobalView.hpp"
 
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
-#include "stagekit/Texture2D.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/render/Texture2D.hpp"
+#include "stagekit/render/TextureCache.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 
 using namespace stagekit;
 

@@ -7,11 +7,11 @@
 
 #include "treatment/FinishBurst.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
-#include "stagekit/Texture2D.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/render/Texture2D.hpp"
+#include "stagekit/render/TextureCache.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 
 using namespace stagekit;
 

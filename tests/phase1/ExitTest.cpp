@@ -13,7 +13,7 @@
 
 #include "kit/NUVSound.hpp"
 
-#include "stagekit/MessageBridge.hpp"
+#include "stagekit/services/MessageBridge.hpp"
 
 using namespace stagekit;
 using Op = stagekit::RecordingAudioBackend::Op;

@@ -8,7 +8,7 @@
 
 #include "ToolFixture.hpp"
 
-#include "stagekit/MessageBridge.hpp"
+#include "stagekit/services/MessageBridge.hpp"
 #include "stagekit/testing/DiskRecording.hpp"
 
 #include "shell/Lvel_screen.hpp"

@@ -5,9 +5,9 @@
 
 #include "Phase1Fixture.hpp"
 
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Texture2D.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/Texture2D.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 using namespace stagekit;
 

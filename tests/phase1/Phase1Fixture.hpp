@@ -9,13 +9,13 @@
 
 #include "kit/Canvas.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Menu.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/TransitionScene.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/core/TransitionScene.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "ToolFixture.hpp"
 
-#include "stagekit/RecordingAudioBackend.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 
 using namespace stagekit;
 

@@ -4,9 +4,9 @@
 
 #include "Phase1Fixture.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 #include <optional>
 

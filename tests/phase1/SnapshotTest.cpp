@@ -8,9 +8,9 @@
 
 #include "Phase1Fixture.hpp"
 
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 using namespace stagekit;
 

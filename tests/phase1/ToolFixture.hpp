@@ -6,7 +6,7 @@
 
 #include "Phase1Fixture.hpp"
 
-#include "stagekit/Sprite.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 namespace phase1_test {
 

@@ -7,8 +7,8 @@
 
 #include "ToolFixture.hpp"
 
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 
 using namespace stagekit;
 

@@ -5,10 +5,10 @@
 
 #include "Phase2Fixture.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/Menu.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 using namespace stagekit;
 

@@ -6,7 +6,7 @@
 #include "../treatment/InterruptedDrag.hpp"
 #include "Phase2Fixture.hpp"
 
-#include "stagekit/Sprite.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 namespace phase2_test {
 namespace {

@@ -10,10 +10,10 @@
 
 #include "common/PickerReport.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/Menu.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 
 #include <gtest/gtest.h>
 

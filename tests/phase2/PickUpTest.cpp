@@ -4,8 +4,8 @@
 
 #include "Phase2Fixture.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <functional>
 

@@ -4,9 +4,9 @@
 
 #include "Phase2Fixture.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <fstream>
 #include <sstream>

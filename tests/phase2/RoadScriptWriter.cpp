@@ -9,9 +9,9 @@
 #include "kit/NUVImage.hpp"
 #include "treatment/BandAidGlobalView.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <cmath>
 #include <cstdio>

@@ -6,8 +6,8 @@
 
 #include "kit/NUVImage.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <functional>
 

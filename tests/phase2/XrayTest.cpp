@@ -5,12 +5,12 @@
 
 #include "Phase2Fixture.hpp"
 
-#include "stagekit/RecordingAudioBackend.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 #include <cstdlib>
 

@@ -6,9 +6,9 @@
 
 #include "kit/NUVTimer.hpp"
 
-#include "stagekit/Layer.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 using namespace stagekit;
 

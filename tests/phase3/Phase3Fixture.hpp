@@ -7,8 +7,8 @@
 #include "../treatment/TreatmentSceneFixture.hpp"
 #include "phase3/Limbwick_Phase3.hpp"
 
-#include "stagekit/Menu.hpp"
-#include "stagekit/MenuItem.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/core/MenuItem.hpp"
 
 #include <string>
 

@@ -6,11 +6,11 @@
 
 #include "Phase3Fixture.hpp"
 
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Texture2D.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/Texture2D.hpp"
+#include "stagekit/render/TextureCache.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 using namespace stagekit;
 

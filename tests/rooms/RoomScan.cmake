@@ -11,7 +11,7 @@ file(WRITE ${WORK}/rooms/low/Low.hpp "#pragma once\n#include <vector>\n")
 file(WRITE ${WORK}/rooms/high/High.cpp
   "#include \"high/High.hpp\"\n"         # 1: its own room
   "#include \"low/Low.hpp\"\n"           # 2: a room below it
-  "#include \"stagekit/Node.hpp\"\n"     # 3: not a room of the folder
+  "#include \"stagekit/core/Node.hpp\"\n"     # 3: not a room of the folder
   "#include <string>\n"                  # 4
   "int f() { return 1; } // ; [ \\\n"    # 5: characters a CMake list would take as its own
   "#include \"../other/Other.hpp\"\n"    # 6: climbs

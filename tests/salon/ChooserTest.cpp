@@ -7,11 +7,11 @@
 #include "common/GameState.hpp"
 #include "patient/PatientRig.hpp"
 
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/MessageBridge.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/TextureCache.hpp"
+#include "stagekit/services/MessageBridge.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 
 #include <gtest/gtest.h>
 

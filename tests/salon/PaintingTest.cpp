@@ -8,9 +8,9 @@
 #include "salon/NailPolishMask.hpp"
 #include <algorithm>
 
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/RenderTexture.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/RenderTexture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -13,12 +13,12 @@
 #include "salon/NailTatooSelection.hpp"
 #include "salon/SalonState.hpp"
 
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <gtest/gtest.h>
 

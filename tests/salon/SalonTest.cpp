@@ -5,9 +5,9 @@
 #include "SalonFixture.hpp"
 #include "shell/Lvel_screen.hpp"
 
-#include "stagekit/Menu.hpp"
-#include "stagekit/MessageBridge.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/services/MessageBridge.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 
 #include <gtest/gtest.h>
 

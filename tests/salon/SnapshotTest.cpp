@@ -5,11 +5,11 @@
 #include "SalonFixture.hpp"
 #include "studio/Design.hpp"
 
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/PictureWriter.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/PictureWriter.hpp"
+#include "stagekit/render/TextureCache.hpp"
 #include "stagekit/testing/WriteGate.hpp"
 
 #include <gtest/gtest.h>

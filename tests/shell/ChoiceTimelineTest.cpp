@@ -7,11 +7,11 @@
 #include "kit/Canvas.hpp"
 #include "shell/Lvel_screen.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/TransitionMoves.hpp"
-#include "stagekit/TransitionProgress.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/TransitionMoves.hpp"
+#include "stagekit/render/TransitionProgress.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 #include <gtest/gtest.h>
 

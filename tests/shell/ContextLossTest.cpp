@@ -6,15 +6,15 @@
 #include "common/GameState.hpp"
 #include "shell/RendererStart.hpp"
 
-#include "stagekit/AudioEngine.hpp"
-#include "stagekit/Clock.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Random.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
-#include "stagekit/Renderer.hpp"
+#include "stagekit/core/Clock.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Random.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Renderer.hpp"
+#include "stagekit/services/AudioEngine.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 
 #include <gtest/gtest.h>
 

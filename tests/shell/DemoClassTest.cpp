@@ -3,10 +3,10 @@
 
 #include "TitleFixture.hpp"
 
-#include "stagekit/AtomicFile.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/UserDefault.hpp"
+#include "stagekit/core/AtomicFile.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/services/UserDefault.hpp"
 
 #include <gtest/gtest.h>
 

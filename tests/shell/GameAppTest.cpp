@@ -8,13 +8,13 @@
 #include "shell/HelloWorldScene.hpp"
 #include "shell/Lvel_screen.hpp"
 
-#include "stagekit/AudioEngine.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/TransitionScene.hpp"
-#include "stagekit/UserDefault.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/core/TransitionScene.hpp"
+#include "stagekit/services/AudioEngine.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
+#include "stagekit/services/UserDefault.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <cstdlib>

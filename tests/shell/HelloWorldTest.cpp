@@ -6,14 +6,14 @@
 #include "shell/HelloWorldScene.hpp"
 #include "shell/Lvel_screen.hpp"
 
-#include "stagekit/AudioEngine.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/TextureCache.hpp"
-#include "stagekit/UserDefault.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/TextureCache.hpp"
+#include "stagekit/services/AudioEngine.hpp"
+#include "stagekit/services/UserDefault.hpp"
 
 #include <gtest/gtest.h>
 

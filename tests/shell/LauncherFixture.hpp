@@ -4,7 +4,7 @@
 // directory, its log lines collected in a file. Tests read the log and the saved frames. A
 // missing launcher fails the test: a road that is not played is not a road that passed.
 
-#include "stagekit/Image.hpp"
+#include "stagekit/render/Image.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <gtest/gtest.h>

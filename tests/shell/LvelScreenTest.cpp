@@ -7,10 +7,10 @@
 #include "shell/HelloWorldScene.hpp"
 #include "shell/Lvel_screen.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/MessageBridge.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/MessageBridge.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 
 #include <gtest/gtest.h>
 

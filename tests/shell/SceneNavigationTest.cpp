@@ -14,8 +14,8 @@
 #include "shell/Lvel_screen.hpp"
 #include "studio/Design.hpp"
 
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Scene.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 
 #include "shell/GameApp.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/PicturePreloader.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/render/PicturePreloader.hpp"
+#include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // looks at and the state it fixes (position, scale, turn, z, visibility). The scene's test
 // finds the nodes by name and runs through the moments in time order.
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/Node.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/core/Node.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // the saved file. Sounds and particle files are left out: the recording audio back end records
 // every play, and a missing particle file gives an empty system.
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/Image.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/render/Image.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "kit/Canvas.hpp"
 
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <gtest/gtest.h>
 

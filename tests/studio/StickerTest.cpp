@@ -9,8 +9,8 @@
 
 #include "kit/Canvas.hpp"
 
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Touch.hpp"
+#include "stagekit/core/Touch.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "studio/RainbowWalk.hpp"
 #include "studio/StrokeStamps.hpp"
 
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Touch.hpp"
+#include "stagekit/core/Touch.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "kit/NUVSound.hpp"
 #include "shell/Lvel_screen.hpp"
 
-#include "stagekit/MessageBridge.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/TextureCache.hpp"
+#include "stagekit/services/MessageBridge.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "kit/NUVScrollview.hpp"
 #include "studio/Design.hpp"
 
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/RenderTexture.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/RenderTexture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "kit/Canvas.hpp"
 #include "kit/NUVScrollview.hpp"
 
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/RenderTexture.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/RenderTexture.hpp"
 
 #include <gtest/gtest.h>
 

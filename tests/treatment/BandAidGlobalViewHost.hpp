@@ -6,11 +6,11 @@
 #include "common/PickerReport.hpp"
 #include "treatment/BandAidGlobalView.hpp"
 
-#include "stagekit/AudioEngine.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/services/AudioEngine.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <memory>

@@ -4,11 +4,11 @@
 
 #include "DesignerHost.hpp"
 
-#include "stagekit/BlendFunc.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Texture2D.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/render/BlendFunc.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Texture2D.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 #include <gtest/gtest.h>
 

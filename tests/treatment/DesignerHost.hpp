@@ -10,14 +10,14 @@
 
 #include "kit/Canvas.hpp"
 
-#include "stagekit/AudioEngine.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Touch.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/core/Touch.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/AudioEngine.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <memory>

@@ -7,9 +7,9 @@
 #include "kit/MaskNode.hpp"
 #include "treatment/PlasterGlobals.hpp"
 
-#include "stagekit/Menu.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/RenderTexture.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/render/RenderTexture.hpp"
 
 #include <gtest/gtest.h>
 

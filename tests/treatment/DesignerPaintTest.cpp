@@ -5,11 +5,11 @@
 
 #include "treatment/PlasterStroke.hpp"
 
-#include "stagekit/BlendFunc.hpp"
-#include "stagekit/Menu.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/render/BlendFunc.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "kit/MaskNode.hpp"
 #include "treatment/PlasterGlobals.hpp"
 
-#include "stagekit/Menu.hpp"
+#include "stagekit/core/Menu.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 
 #include "kit/Canvas.hpp"
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Texture2D.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/Texture2D.hpp"
 
 #include <GLES2/gl2.h>
 

@@ -6,10 +6,10 @@
 //
 //   MENDORA_HELD_TOOL_FRAMES=/tmp/held build/bin/mendora_phase1_tests --gtest_filter='HeldTool*'
 
-#include "stagekit/Geometry.hpp"
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <gtest/gtest.h>
 

@@ -14,10 +14,10 @@
 #include "shell/GameApp.hpp"
 #include "treatment/TreatmentScene.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/Menu.hpp"
-#include "stagekit/TouchDispatcher.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/core/TouchDispatcher.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
 
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>

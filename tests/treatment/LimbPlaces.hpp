@@ -6,9 +6,9 @@
 
 #include "kit/Canvas.hpp"
 
-#include "stagekit/Image.hpp"
-#include "stagekit/Node.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Node.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,13 @@
 #include "kit/Canvas.hpp"
 #include "kit/NUVDelayTime.hpp"
 
-#include "stagekit/AudioEngine.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/AudioEngine.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <gtest/gtest.h>

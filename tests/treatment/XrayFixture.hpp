@@ -7,10 +7,10 @@
 
 #include "kit/Canvas.hpp"
 
-#include "stagekit/AudioEngine.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/services/AudioEngine.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <gtest/gtest.h>

@@ -12,9 +12,9 @@
 #include "kit/NUVTimer.hpp"
 #include "treatment/LegMotion.hpp"
 
-#include "stagekit/Menu.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 
 #include "XrayFixture.hpp"
 
-#include "stagekit/RenderTexture.hpp"
+#include "stagekit/render/RenderTexture.hpp"
 
 #include <cstdlib>
 

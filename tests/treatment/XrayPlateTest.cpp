@@ -4,8 +4,8 @@
 
 #include "XrayFixture.hpp"
 
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 using namespace stagekit;
 

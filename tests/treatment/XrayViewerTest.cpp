@@ -4,9 +4,9 @@
 
 #include "XrayFixture.hpp"
 
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/TextureCache.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 #include <gmock/gmock.h>
 

@@ -9,12 +9,12 @@
 #include "app/SceneCatalog.hpp"
 #include "common/SceneSelfCheck.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/GLContext.hpp"
-#include "stagekit/LayerColor.hpp"
-#include "stagekit/Random.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Random.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/GLContext.hpp"
+#include "stagekit/render/LayerColor.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 #include <gtest/gtest.h>
 

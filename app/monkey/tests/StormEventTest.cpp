@@ -3,10 +3,10 @@
 
 #include "StormEvent.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/MessageBridge.hpp"
-#include "stagekit/Node.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Node.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/services/MessageBridge.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <gtest/gtest.h>

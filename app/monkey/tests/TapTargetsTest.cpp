@@ -2,11 +2,11 @@
 
 #include "TapTargets.hpp"
 
-#include "stagekit/Menu.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Texture2D.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/Texture2D.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <gtest/gtest.h>

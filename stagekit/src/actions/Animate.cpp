@@ -1,7 +1,7 @@
 #include "stagekit/actions/Animate.hpp"
 
-#include "stagekit/FrameDisplay.hpp"
-#include "stagekit/Node.hpp"
+#include "stagekit/core/Node.hpp"
+#include "stagekit/render/FrameDisplay.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "stagekit/actions/FadeActions.hpp"
 
-#include "stagekit/Node.hpp"
+#include "stagekit/core/Node.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "stagekit/actions/InstantActions.hpp"
 
-#include "stagekit/Node.hpp"
+#include "stagekit/core/Node.hpp"
 
 namespace stagekit {
 

@@ -1,6 +1,6 @@
 #include "stagekit/actions/MoveActions.hpp"
 
-#include "stagekit/Node.hpp"
+#include "stagekit/core/Node.hpp"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "stagekit/actions/TintActions.hpp"
 
-#include "stagekit/Node.hpp"
+#include "stagekit/core/Node.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "stagekit/Action.hpp"
+#include "stagekit/core/Action.hpp"
 
 namespace stagekit {
 

@@ -1,7 +1,7 @@
-#include "stagekit/ActionManager.hpp"
+#include "stagekit/core/ActionManager.hpp"
 
-#include "stagekit/Action.hpp"
-#include "stagekit/Node.hpp"
+#include "stagekit/core/Action.hpp"
+#include "stagekit/core/Node.hpp"
 
 #include <algorithm>
 #include <vector>

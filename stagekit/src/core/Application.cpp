@@ -1,7 +1,7 @@
-#include "stagekit/Application.hpp"
+#include "stagekit/core/Application.hpp"
 
-#include "stagekit/AtomicFile.hpp"
-#include "stagekit/FileUtils.hpp"
+#include "stagekit/core/AtomicFile.hpp"
+#include "stagekit/core/FileUtils.hpp"
 
 namespace stagekit {
 

@@ -1,6 +1,6 @@
-#include "stagekit/AtomicFile.hpp"
+#include "stagekit/core/AtomicFile.hpp"
 
-#include "stagekit/Log.hpp"
+#include "stagekit/core/Log.hpp"
 
 #include <cerrno>
 #include <cstdio>

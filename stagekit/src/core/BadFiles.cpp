@@ -1,7 +1,7 @@
-#include "stagekit/BadFiles.hpp"
+#include "stagekit/core/BadFiles.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/Log.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Log.hpp"
 
 #include <mutex>
 #include <set>

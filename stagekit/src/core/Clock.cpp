@@ -1,4 +1,4 @@
-#include "stagekit/Clock.hpp"
+#include "stagekit/core/Clock.hpp"
 
 #include <chrono>
 #include <utility>

@@ -1,12 +1,12 @@
-#include "stagekit/Director.hpp"
+#include "stagekit/core/Director.hpp"
 
-#include "stagekit/ActionManager.hpp"
-#include "stagekit/KeypadDispatcher.hpp"
-#include "stagekit/MainThread.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Scheduler.hpp"
-#include "stagekit/TouchDispatcher.hpp"
-#include "stagekit/TransitionScene.hpp"
+#include "stagekit/core/ActionManager.hpp"
+#include "stagekit/core/KeypadDispatcher.hpp"
+#include "stagekit/core/MainThread.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/core/Scheduler.hpp"
+#include "stagekit/core/TouchDispatcher.hpp"
+#include "stagekit/core/TransitionScene.hpp"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "stagekit/FileUtils.hpp"
+#include "stagekit/core/FileUtils.hpp"
 
-#include "stagekit/Log.hpp"
+#include "stagekit/core/Log.hpp"
 
 #include <cerrno>
 #include <cstdio>

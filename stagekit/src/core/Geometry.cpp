@@ -1,4 +1,4 @@
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "stagekit/KeypadDispatcher.hpp"
+#include "stagekit/core/KeypadDispatcher.hpp"
 
-#include "stagekit/Object.hpp"
+#include "stagekit/core/Object.hpp"
 
 #include <algorithm>
 

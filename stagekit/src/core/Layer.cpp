@@ -1,7 +1,7 @@
-#include "stagekit/Layer.hpp"
+#include "stagekit/core/Layer.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/TouchDispatcher.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/TouchDispatcher.hpp"
 
 namespace stagekit {
 

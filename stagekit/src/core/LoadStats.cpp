@@ -1,4 +1,4 @@
-#include "stagekit/LoadStats.hpp"
+#include "stagekit/core/LoadStats.hpp"
 
 #include <atomic>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "stagekit/Log.hpp"
+#include "stagekit/core/Log.hpp"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "stagekit/MainThread.hpp"
+#include "stagekit/core/MainThread.hpp"
 
 #include <mutex>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "stagekit/Menu.hpp"
+#include "stagekit/core/Menu.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/Touch.hpp"
-#include "stagekit/TouchDispatcher.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/core/Touch.hpp"
+#include "stagekit/core/TouchDispatcher.hpp"
 
 namespace stagekit {
 

@@ -1,4 +1,4 @@
-#include "stagekit/MenuItem.hpp"
+#include "stagekit/core/MenuItem.hpp"
 
 #include <utility>
 

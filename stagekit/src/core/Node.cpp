@@ -1,11 +1,11 @@
-#include "stagekit/Node.hpp"
+#include "stagekit/core/Node.hpp"
 
-#include "stagekit/Action.hpp"
-#include "stagekit/ActionManager.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Scheduler.hpp"
-#include "stagekit/Touch.hpp"
+#include "stagekit/core/Action.hpp"
+#include "stagekit/core/ActionManager.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Scheduler.hpp"
+#include "stagekit/core/Touch.hpp"
 
 #include <algorithm>
 #include <cmath>

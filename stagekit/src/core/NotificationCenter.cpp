@@ -1,6 +1,6 @@
-#include "stagekit/NotificationCenter.hpp"
+#include "stagekit/core/NotificationCenter.hpp"
 
-#include "stagekit/ResettableInstance.hpp"
+#include "stagekit/core/ResettableInstance.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "stagekit/Object.hpp"
+#include "stagekit/core/Object.hpp"
 
 #include <atomic>
 #include <cassert>

@@ -1,6 +1,6 @@
-#include "stagekit/Random.hpp"
+#include "stagekit/core/Random.hpp"
 
-#include "stagekit/Clock.hpp"
+#include "stagekit/core/Clock.hpp"
 
 #include <utility>
 

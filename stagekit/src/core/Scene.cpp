@@ -1,6 +1,6 @@
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Scene.hpp"
 
-#include "stagekit/Director.hpp"
+#include "stagekit/core/Director.hpp"
 
 namespace stagekit {
 

@@ -1,4 +1,4 @@
-#include "stagekit/Scheduler.hpp"
+#include "stagekit/core/Scheduler.hpp"
 
 #include <algorithm>
 #include <vector>

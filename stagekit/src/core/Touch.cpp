@@ -1,6 +1,6 @@
-#include "stagekit/Touch.hpp"
+#include "stagekit/core/Touch.hpp"
 
-#include "stagekit/Director.hpp"
+#include "stagekit/core/Director.hpp"
 
 #include <algorithm>
 

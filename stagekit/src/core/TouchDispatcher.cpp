@@ -1,6 +1,6 @@
-#include "stagekit/TouchDispatcher.hpp"
+#include "stagekit/core/TouchDispatcher.hpp"
 
-#include "stagekit/TouchDelegate.hpp"
+#include "stagekit/core/TouchDelegate.hpp"
 
 #include <algorithm>
 

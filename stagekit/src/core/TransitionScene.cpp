@@ -1,7 +1,7 @@
-#include "stagekit/TransitionScene.hpp"
+#include "stagekit/core/TransitionScene.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/TouchDispatcher.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/TouchDispatcher.hpp"
 
 namespace stagekit {
 

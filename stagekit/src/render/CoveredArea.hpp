@@ -3,7 +3,7 @@
 // frame benchmark's overdraw). A polygon is clipped to the target's rectangle first, so a
 // sprite parked far off screen or half out of it counts only what it really fills.
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <cstddef>
 

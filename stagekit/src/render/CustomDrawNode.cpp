@@ -1,6 +1,6 @@
-#include "stagekit/CustomDrawNode.hpp"
+#include "stagekit/render/CustomDrawNode.hpp"
 
-#include "stagekit/Renderer.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 namespace stagekit {
 

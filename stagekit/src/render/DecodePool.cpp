@@ -1,6 +1,6 @@
 #include "render/DecodePool.hpp"
 
-#include "stagekit/LoadStats.hpp"
+#include "stagekit/core/LoadStats.hpp"
 
 #include <algorithm>
 #include <deque>

@@ -5,7 +5,7 @@
 // decode side by side while it goes on.
 
 #include "render/PngDecode.hpp"
-#include "stagekit/TexelCoverage.hpp"
+#include "stagekit/render/TexelCoverage.hpp"
 
 #include <condition_variable>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "stagekit/GLContext.hpp"
+#include "stagekit/render/GLContext.hpp"
 
-#include "stagekit/Renderer.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 #include <cstring>
 

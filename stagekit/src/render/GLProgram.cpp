@@ -1,6 +1,6 @@
-#include "stagekit/GLProgram.hpp"
+#include "stagekit/render/GLProgram.hpp"
 
-#include "stagekit/Log.hpp"
+#include "stagekit/core/Log.hpp"
 
 #include <set>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "stagekit/HeadlessContext.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

@@ -1,13 +1,13 @@
-#include "stagekit/Image.hpp"
-#include "stagekit/PictureWriter.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/PictureWriter.hpp"
 
 #include "render/PngDecode.hpp"
 
-#include "stagekit/AtomicFile.hpp"
-#include "stagekit/BadFiles.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/LoadStats.hpp"
-#include "stagekit/Log.hpp"
+#include "stagekit/core/AtomicFile.hpp"
+#include "stagekit/core/BadFiles.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/LoadStats.hpp"
+#include "stagekit/core/Log.hpp"
 
 #include <png.h>
 

@@ -1,7 +1,7 @@
-#include "stagekit/LayerColor.hpp"
+#include "stagekit/render/LayerColor.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/Renderer.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 namespace stagekit {
 

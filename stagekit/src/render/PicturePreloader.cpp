@@ -1,12 +1,12 @@
-#include "stagekit/PicturePreloader.hpp"
+#include "stagekit/render/PicturePreloader.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Scheduler.hpp"
-#include "stagekit/TextureCache.hpp"
-#include "stagekit/TransitionScene.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/core/Scheduler.hpp"
+#include "stagekit/core/TransitionScene.hpp"
+#include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "stagekit/PictureWriter.hpp"
+#include "stagekit/render/PictureWriter.hpp"
 
-#include "stagekit/Director.hpp"
+#include "stagekit/core/Director.hpp"
 
 #include <condition_variable>
 #include <deque>

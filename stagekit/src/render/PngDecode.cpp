@@ -1,6 +1,6 @@
 #include "render/PngDecode.hpp"
 
-#include "stagekit/Image.hpp"
+#include "stagekit/render/Image.hpp"
 
 #include <zlib.h>
 

@@ -1,6 +1,6 @@
-#include "stagekit/ProgressTimer.hpp"
+#include "stagekit/render/ProgressTimer.hpp"
 
-#include "stagekit/Renderer.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 #include <algorithm>
 #include <cmath>

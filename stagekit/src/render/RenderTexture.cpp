@@ -1,7 +1,7 @@
-#include "stagekit/RenderTexture.hpp"
+#include "stagekit/render/RenderTexture.hpp"
 
-#include "stagekit/Log.hpp"
-#include "stagekit/Renderer.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 #include <cstring>
 #include <set>

@@ -1,7 +1,7 @@
-#include "stagekit/RenderedTransition.hpp"
+#include "stagekit/render/RenderedTransition.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/Renderer.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,19 +1,19 @@
-#include "stagekit/Renderer.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 #include "render/CoveredArea.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/GLContext.hpp"
-#include "stagekit/GLProgram.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/PicturePreloader.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Texture2D.hpp"
-#include "stagekit/TextureCache.hpp"
 #include "stagekit/actions/Animate.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/GLContext.hpp"
+#include "stagekit/render/GLProgram.hpp"
+#include "stagekit/render/PicturePreloader.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/Texture2D.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 #include <algorithm>
 #include <memory>

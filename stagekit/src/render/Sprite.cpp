@@ -1,8 +1,8 @@
-#include "stagekit/Sprite.hpp"
+#include "stagekit/render/Sprite.hpp"
 
-#include "stagekit/GLProgram.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/render/GLProgram.hpp"
+#include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 namespace stagekit {
 

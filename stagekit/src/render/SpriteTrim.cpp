@@ -2,9 +2,9 @@
 // hold anything, texture coordinates following, and blending off where nothing shows through.
 // Where the sprite stands, its size, hit box and anchor are untouched: only the quads change.
 
-#include "stagekit/GLProgram.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/render/GLProgram.hpp"
+#include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/Sprite.hpp"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "stagekit/TexelCoverage.hpp"
+#include "stagekit/render/TexelCoverage.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -1,11 +1,11 @@
-#include "stagekit/Texture2D.hpp"
+#include "stagekit/render/Texture2D.hpp"
 
 #include "render/DecodePool.hpp"
-#include "stagekit/BadFiles.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/LoadStats.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Renderer.hpp"
+#include "stagekit/core/BadFiles.hpp"
+#include "stagekit/core/LoadStats.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 #include <set>
 

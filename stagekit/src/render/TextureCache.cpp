@@ -1,15 +1,15 @@
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 #include "render/DecodePool.hpp"
 #include "render/PngDecode.hpp"
 
-#include "stagekit/BadFiles.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/PicturePreloader.hpp"
-#include "stagekit/Renderer.hpp"
+#include "stagekit/core/BadFiles.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/PicturePreloader.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 #include <memory>
 

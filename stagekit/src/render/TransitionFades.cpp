@@ -1,4 +1,4 @@
-#include "stagekit/TransitionFades.hpp"
+#include "stagekit/render/TransitionFades.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "stagekit/TransitionFlips.hpp"
+#include "stagekit/render/TransitionFlips.hpp"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "stagekit/TransitionMoves.hpp"
+#include "stagekit/render/TransitionMoves.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "stagekit/TransitionPageTurn.hpp"
+#include "stagekit/render/TransitionPageTurn.hpp"
 
 #include <cmath>
 #include <numbers>

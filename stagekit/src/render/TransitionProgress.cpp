@@ -1,6 +1,6 @@
-#include "stagekit/TransitionProgress.hpp"
+#include "stagekit/render/TransitionProgress.hpp"
 
-#include "stagekit/ProgressTimer.hpp"
+#include "stagekit/render/ProgressTimer.hpp"
 
 namespace stagekit {
 

@@ -1,6 +1,6 @@
-#include "stagekit/TransitionTiles.hpp"
+#include "stagekit/render/TransitionTiles.hpp"
 
-#include "stagekit/Random.hpp"
+#include "stagekit/core/Random.hpp"
 
 #include <cmath>
 #include <numbers>

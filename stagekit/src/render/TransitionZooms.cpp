@@ -1,4 +1,4 @@
-#include "stagekit/TransitionZooms.hpp"
+#include "stagekit/render/TransitionZooms.hpp"
 
 namespace stagekit {
 

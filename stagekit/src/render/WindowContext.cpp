@@ -1,4 +1,4 @@
-#include "stagekit/WindowContext.hpp"
+#include "stagekit/render/WindowContext.hpp"
 
 #include <SDL2/SDL.h>
 

@@ -1,11 +1,11 @@
-#include "stagekit/AudioEngine.hpp"
-#include "stagekit/ResettableInstance.hpp"
+#include "stagekit/services/AudioEngine.hpp"
+#include "stagekit/core/ResettableInstance.hpp"
 
 #include "services/audio/SdlAudioBackend.hpp"
-#include "stagekit/BadFiles.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Log.hpp"
+#include "stagekit/core/BadFiles.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Log.hpp"
 
 #include <atomic>
 #include <cmath>

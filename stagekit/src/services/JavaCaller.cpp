@@ -1,6 +1,6 @@
-#include "stagekit/JavaCaller.hpp"
+#include "stagekit/services/JavaCaller.hpp"
 
-#include "stagekit/Log.hpp"
+#include "stagekit/core/Log.hpp"
 
 #include <atomic>
 

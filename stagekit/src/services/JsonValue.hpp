@@ -1,7 +1,7 @@
 #pragma once
 // Reading the message bridge's JSON texts (with Jansson) into Values.
 
-#include "stagekit/Value.hpp"
+#include "stagekit/services/Value.hpp"
 
 #include <optional>
 #include <string>

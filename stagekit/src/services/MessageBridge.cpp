@@ -1,12 +1,12 @@
-#include "stagekit/MessageBridge.hpp"
+#include "stagekit/services/MessageBridge.hpp"
 
 #include "services/JsonValue.hpp"
-#include "stagekit/Action.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Node.hpp"
-#include "stagekit/ResettableInstance.hpp"
-#include "stagekit/Scheduler.hpp"
+#include "stagekit/core/Action.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Node.hpp"
+#include "stagekit/core/ResettableInstance.hpp"
+#include "stagekit/core/Scheduler.hpp"
 
 namespace stagekit {
 

@@ -1,6 +1,6 @@
-#include "stagekit/Platform.hpp"
+#include "stagekit/services/Platform.hpp"
 
-#include "stagekit/Log.hpp"
+#include "stagekit/core/Log.hpp"
 
 namespace stagekit {
 

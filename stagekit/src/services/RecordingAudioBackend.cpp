@@ -1,6 +1,6 @@
-#include "stagekit/RecordingAudioBackend.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 
-#include "stagekit/FileUtils.hpp"
+#include "stagekit/core/FileUtils.hpp"
 
 namespace stagekit {
 

@@ -3,7 +3,7 @@
 //   key <TAB> type letter <TAB> value
 // with backslash escapes for backslash, tab, newline and carriage return in keys and values.
 
-#include "stagekit/UserDefault.hpp"
+#include "stagekit/services/UserDefault.hpp"
 
 #include <map>
 #include <optional>

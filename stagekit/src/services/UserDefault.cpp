@@ -1,11 +1,11 @@
-#include "stagekit/UserDefault.hpp"
-#include "stagekit/AtomicFile.hpp"
-#include "stagekit/ResettableInstance.hpp"
+#include "stagekit/services/UserDefault.hpp"
+#include "stagekit/core/AtomicFile.hpp"
+#include "stagekit/core/ResettableInstance.hpp"
 
 #include "services/SettingsFile.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Log.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Log.hpp"
 
 namespace stagekit {
 

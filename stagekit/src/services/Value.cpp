@@ -1,4 +1,4 @@
-#include "stagekit/Value.hpp"
+#include "stagekit/services/Value.hpp"
 
 namespace stagekit {
 

@@ -2,8 +2,8 @@
 // What the action tests share: table cases that print as their name, and a running scene
 // with one node, stepped in exact 1/8 s frames.
 
-#include "stagekit/Node.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Node.hpp"
+#include "stagekit/core/Scene.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <ostream>

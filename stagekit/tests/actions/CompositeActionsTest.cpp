@@ -3,10 +3,10 @@
 
 #include "ActionTestSupport.hpp"
 
-#include "stagekit/Actions.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/Node.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/actions/Actions.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Node.hpp"
+#include "stagekit/core/Scene.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <functional>

@@ -1,9 +1,9 @@
 // The atomic writer: a file is replaced whole or not at all, and the temporaries that a killed
 // write leaves are removed at the next launch.
 
-#include "stagekit/AtomicFile.hpp"
-#include "stagekit/Application.hpp"
-#include "stagekit/FileUtils.hpp"
+#include "stagekit/core/AtomicFile.hpp"
+#include "stagekit/core/Application.hpp"
+#include "stagekit/core/FileUtils.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <csignal>

@@ -1,10 +1,10 @@
 #include "TestNodes.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/KeypadDispatcher.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/TouchDispatcher.hpp"
-#include "stagekit/TransitionScene.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/KeypadDispatcher.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/core/TouchDispatcher.hpp"
+#include "stagekit/core/TransitionScene.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 using namespace stagekit;

@@ -1,6 +1,6 @@
 // Loading times add up per kind; a scope counts as one load.
 
-#include "stagekit/LoadStats.hpp"
+#include "stagekit/core/LoadStats.hpp"
 
 #include <gtest/gtest.h>
 

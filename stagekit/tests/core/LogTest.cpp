@@ -1,7 +1,7 @@
 // Log lines on standard error: every line of a text carries the tag, the words stay as the
 // caller wrote them, and a sink receives the text untouched.
 
-#include "stagekit/Log.hpp"
+#include "stagekit/core/Log.hpp"
 
 #include <gtest/gtest.h>
 

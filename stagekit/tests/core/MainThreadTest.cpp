@@ -1,5 +1,5 @@
-#include "stagekit/MainThread.hpp"
-#include "stagekit/Director.hpp"
+#include "stagekit/core/MainThread.hpp"
+#include "stagekit/core/Director.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <thread>

@@ -1,7 +1,7 @@
-#include "stagekit/Menu.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Menu.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/core/Scene.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 using namespace stagekit;

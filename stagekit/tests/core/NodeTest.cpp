@@ -1,6 +1,6 @@
-#include "stagekit/Node.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Node.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Scene.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <cmath>

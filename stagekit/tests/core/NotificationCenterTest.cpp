@@ -1,4 +1,4 @@
-#include "stagekit/NotificationCenter.hpp"
+#include "stagekit/core/NotificationCenter.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 using namespace stagekit;

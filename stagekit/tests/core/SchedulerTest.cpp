@@ -1,8 +1,8 @@
 #include "TestNodes.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Scheduler.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/core/Scheduler.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 using namespace stagekit;

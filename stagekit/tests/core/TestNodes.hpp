@@ -1,9 +1,9 @@
 #pragma once
 // Small nodes and actions the core tests drive.
 
-#include "stagekit/Action.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/Node.hpp"
+#include "stagekit/core/Action.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Node.hpp"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "stagekit/Director.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Touch.hpp"
-#include "stagekit/TouchDispatcher.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/core/Touch.hpp"
+#include "stagekit/core/TouchDispatcher.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <functional>

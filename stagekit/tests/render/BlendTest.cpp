@@ -2,7 +2,7 @@
 
 #include "RenderTestUtil.hpp"
 
-#include "stagekit/RenderTexture.hpp"
+#include "stagekit/render/RenderTexture.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <cmath>

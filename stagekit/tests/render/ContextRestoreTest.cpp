@@ -5,15 +5,15 @@
 
 #include "RenderTestUtil.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/GLProgram.hpp"
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/LayerColor.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/GLProgram.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/LayerColor.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/TextureCache.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <cstdlib>

@@ -4,10 +4,10 @@
 
 #include "RenderTestUtil.hpp"
 
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Sprite.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/Sprite.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <zlib.h>

@@ -7,18 +7,18 @@
 
 #include "RenderTestUtil.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/LayerColor.hpp"
-#include "stagekit/ProgressTimer.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/TransitionFades.hpp"
 #include "stagekit/actions/MoveActions.hpp"
 #include "stagekit/actions/RepeatForever.hpp"
 #include "stagekit/actions/RotateActions.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/LayerColor.hpp"
+#include "stagekit/render/ProgressTimer.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/TransitionFades.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <cstdio>

@@ -3,9 +3,9 @@
 
 #include "RenderTestUtil.hpp"
 
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Renderer.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 namespace stagekit {

@@ -1,9 +1,9 @@
 // Both PNG encodings keep every pixel: the fast one (the launcher's frames) differs from the
 // small one only in how hard the bytes are squeezed.
 
-#include "stagekit/Image.hpp"
-#include "stagekit/Object.hpp"
-#include "stagekit/Ref.hpp"
+#include "stagekit/core/Object.hpp"
+#include "stagekit/core/Ref.hpp"
+#include "stagekit/render/Image.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 // ahead of it, held through the scene switch until the new scene is in, kept in the cache
 // when it forgets everything, and nothing at all while frames are drawn on demand.
 
-#include "stagekit/PicturePreloader.hpp"
+#include "stagekit/render/PicturePreloader.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/LoadStats.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/LoadStats.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/TextureCache.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <filesystem>

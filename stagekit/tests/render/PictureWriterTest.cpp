@@ -2,11 +2,11 @@
 // file reads back as, writes to one path end in the order they were queued, a failed write
 // reports its error, and the engine's teardown waits for a write that is still running.
 
-#include "stagekit/PictureWriter.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/Node.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/render/PictureWriter.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Node.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/Image.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 #include "stagekit/testing/WriteGate.hpp"
 

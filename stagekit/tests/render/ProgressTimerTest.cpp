@@ -3,9 +3,9 @@
 
 #include "RenderTestUtil.hpp"
 
-#include "stagekit/CustomDrawNode.hpp"
-#include "stagekit/ProgressTimer.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/CustomDrawNode.hpp"
+#include "stagekit/render/ProgressTimer.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 namespace stagekit {

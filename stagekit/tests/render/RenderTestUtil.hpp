@@ -1,8 +1,8 @@
 #pragma once
 // Small picture fixtures made in memory for the render tests.
 
-#include "stagekit/Sprite.hpp"
-#include "stagekit/Texture2D.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/Texture2D.hpp"
 
 #include <gtest/gtest.h>
 

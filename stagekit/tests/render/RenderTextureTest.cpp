@@ -3,12 +3,12 @@
 
 #include "RenderTestUtil.hpp"
 
-#include "stagekit/AtomicFile.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/LayerColor.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/AtomicFile.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/LayerColor.hpp"
+#include "stagekit/render/RenderTexture.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <csignal>

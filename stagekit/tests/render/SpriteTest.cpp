@@ -2,9 +2,9 @@
 
 #include "RenderTestUtil.hpp"
 
-#include "stagekit/LayerColor.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/LayerColor.hpp"
+#include "stagekit/render/Renderer.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 namespace stagekit {

@@ -1,7 +1,7 @@
 // TexelCoverage: the boxes of a picture that hold anything, with a texel of clear margin for
 // linear filtering, cut in cells, never overlapping; and whether the picture is opaque.
 
-#include "stagekit/TexelCoverage.hpp"
+#include "stagekit/render/TexelCoverage.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 
 #include "RenderTestUtil.hpp"
 
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/LoadStats.hpp"
-#include "stagekit/MenuItem.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/Sprite.hpp"
-#include "stagekit/TextureCache.hpp"
 #include "stagekit/actions/Animate.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/LoadStats.hpp"
+#include "stagekit/core/MenuItem.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/TextureCache.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <cstdio>

@@ -5,14 +5,14 @@
 
 #include "RenderTestUtil.hpp"
 
-#include "stagekit/GLContext.hpp"
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/ProgressTimer.hpp"
-#include "stagekit/RenderTexture.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/GLContext.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/ProgressTimer.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/TextureCache.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "WavFile.hpp"
 #include "services/audio/AudioDecoder.hpp"
 #include "services/audio/Mixer.hpp"
-#include "stagekit/Director.hpp"
+#include "stagekit/core/Director.hpp"
 #include "stagekit/testing/DiskRecording.hpp"
 
 #include <cmath>

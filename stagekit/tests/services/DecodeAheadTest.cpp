@@ -8,7 +8,7 @@
 #include "WavFile.hpp"
 #include "services/audio/DecodeQueue.hpp"
 #include "services/audio/SdlAudioBackend.hpp"
-#include "stagekit/LoadStats.hpp"
+#include "stagekit/core/LoadStats.hpp"
 #include "stagekit/testing/DiskRecording.hpp"
 
 #include <gtest/gtest.h>

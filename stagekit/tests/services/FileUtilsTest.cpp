@@ -1,5 +1,5 @@
 #include "ServicesFixture.hpp"
-#include "stagekit/Platform.hpp"
+#include "stagekit/services/Platform.hpp"
 
 #include <cstdlib>
 #include <filesystem>

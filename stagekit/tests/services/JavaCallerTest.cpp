@@ -1,4 +1,4 @@
-#include "stagekit/JavaCaller.hpp"
+#include "stagekit/services/JavaCaller.hpp"
 #include "stagekit/testing/RecordingJavaSide.hpp"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "stagekit/MessageBridge.hpp"
+#include "stagekit/services/MessageBridge.hpp"
 #include "ServicesFixture.hpp"
 #include "services/JsonValue.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Scene.hpp"
 
 #include <thread>
 

@@ -1,4 +1,4 @@
-#include "stagekit/ParticleConfig.hpp"
+#include "stagekit/services/ParticleConfig.hpp"
 #include "PlistBuilder.hpp"
 #include "ServicesFixture.hpp"
 

@@ -1,13 +1,13 @@
 #include "PlistBuilder.hpp"
 #include "ServicesFixture.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/ParticleSystem.hpp"
-#include "stagekit/Random.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Random.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/Renderer.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 #include <filesystem>
 #include <fstream>

@@ -1,12 +1,12 @@
-#include "stagekit/ParticleSystem.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 #include "PlistBuilder.hpp"
 #include "ServicesFixture.hpp"
-#include "stagekit/ActionManager.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/Layer.hpp"
-#include "stagekit/Scene.hpp"
 #include "stagekit/actions/InstantActions.hpp"
 #include "stagekit/actions/MoveActions.hpp"
+#include "stagekit/core/ActionManager.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Layer.hpp"
+#include "stagekit/core/Scene.hpp"
 
 namespace stagekit::services_test {
 namespace {

@@ -3,7 +3,7 @@
 // process's SIGINT and SIGTERM alone.
 
 #include "services/audio/SdlAudioBackend.hpp"
-#include "stagekit/AudioEngine.hpp"
+#include "stagekit/services/AudioEngine.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // a fresh writable directory and a fresh asset directory per test, and the recording audio
 // back end installed.
 
-#include "stagekit/AudioEngine.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/RecordingAudioBackend.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/services/AudioEngine.hpp"
+#include "stagekit/services/RecordingAudioBackend.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 

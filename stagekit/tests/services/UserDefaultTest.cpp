@@ -1,8 +1,8 @@
-#include "stagekit/UserDefault.hpp"
+#include "stagekit/services/UserDefault.hpp"
 #include "ServicesFixture.hpp"
 #include "services/SettingsFile.hpp"
-#include "stagekit/AtomicFile.hpp"
-#include "stagekit/Director.hpp"
+#include "stagekit/core/AtomicFile.hpp"
+#include "stagekit/core/Director.hpp"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Animate: a frame animation shown through the target's FrameDisplay interface.
 
-#include "stagekit/Action.hpp"
+#include "stagekit/core/Action.hpp"
 
 #include <cstddef>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // Blink: the node blinks a number of times over a duration.
 
-#include "stagekit/Action.hpp"
+#include "stagekit/core/Action.hpp"
 
 namespace stagekit {
 

@@ -4,9 +4,9 @@
 // The object is retained by the action for as long as the action exists, so a callback never
 // reaches an object that is gone.
 
-#include "stagekit/Action.hpp"
-#include "stagekit/Object.hpp"
-#include "stagekit/Ref.hpp"
+#include "stagekit/core/Action.hpp"
+#include "stagekit/core/Object.hpp"
+#include "stagekit/core/Ref.hpp"
 
 #include <functional>
 #include <type_traits>

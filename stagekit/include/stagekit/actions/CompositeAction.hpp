@@ -7,7 +7,7 @@
 // that outermost action, so a sequence nested three levels deep still sees the cancellation
 // and runs no further part in that step.
 
-#include "stagekit/Action.hpp"
+#include "stagekit/core/Action.hpp"
 
 namespace stagekit {
 

@@ -1,7 +1,7 @@
 #pragma once
 // DelayTime: waits (in sequences).
 
-#include "stagekit/Action.hpp"
+#include "stagekit/core/Action.hpp"
 
 namespace stagekit {
 

@@ -2,9 +2,9 @@
 // Ease wrappers: an interval action whose progress goes through an easing curve (Easing.hpp).
 // A wrapper lasts as long as the action it wraps and starts and stops it with itself.
 
-#include "stagekit/Ref.hpp"
 #include "stagekit/actions/CompositeAction.hpp"
 #include "stagekit/actions/Easing.hpp"
+#include "stagekit/core/Ref.hpp"
 
 namespace stagekit {
 

@@ -1,7 +1,7 @@
 #pragma once
 // FadeIn, FadeOut and FadeTo: changing a node's opacity (0..255) through Node::setOpacity.
 
-#include "stagekit/Action.hpp"
+#include "stagekit/core/Action.hpp"
 
 #include <cstdint>
 

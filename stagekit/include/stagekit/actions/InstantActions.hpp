@@ -2,8 +2,8 @@
 // Instant actions that change a node at once: Show, Hide, ToggleVisibility, Place,
 // RemoveSelf.
 
-#include "stagekit/Action.hpp"
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Action.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 namespace stagekit {
 

@@ -2,8 +2,8 @@
 // JumpBy and JumpTo: moving a node in hops. Each hop lifts the node by
 // height * 4 * f * (1 - f), f being the progress within the hop.
 
-#include "stagekit/Action.hpp"
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Action.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 namespace stagekit {
 

@@ -1,8 +1,8 @@
 #pragma once
 // MoveTo and MoveBy: moving a node's position over a duration.
 
-#include "stagekit/Action.hpp"
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Action.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 namespace stagekit {
 

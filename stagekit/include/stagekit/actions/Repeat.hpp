@@ -1,8 +1,8 @@
 #pragma once
 // Repeat: a finite action run a number of times in a row.
 
-#include "stagekit/Ref.hpp"
 #include "stagekit/actions/CompositeAction.hpp"
+#include "stagekit/core/Ref.hpp"
 
 namespace stagekit {
 

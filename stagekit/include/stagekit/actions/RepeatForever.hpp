@@ -1,8 +1,8 @@
 #pragma once
 // RepeatForever: an interval action run round after round until it is stopped.
 
-#include "stagekit/Action.hpp"
-#include "stagekit/Ref.hpp"
+#include "stagekit/core/Action.hpp"
+#include "stagekit/core/Ref.hpp"
 
 namespace stagekit {
 

@@ -1,7 +1,7 @@
 #pragma once
 // RotateTo and RotateBy: turning a node (degrees, clockwise).
 
-#include "stagekit/Action.hpp"
+#include "stagekit/core/Action.hpp"
 
 namespace stagekit {
 

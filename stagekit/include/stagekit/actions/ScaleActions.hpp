@@ -1,7 +1,7 @@
 #pragma once
 // ScaleTo and ScaleBy: changing a node's scale, uniformly or per axis.
 
-#include "stagekit/Action.hpp"
+#include "stagekit/core/Action.hpp"
 
 namespace stagekit {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Sequence: finite actions run one after the other.
 
-#include "stagekit/Ref.hpp"
 #include "stagekit/actions/CompositeAction.hpp"
+#include "stagekit/core/Ref.hpp"
 
 #include <cstddef>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 // Spawn: finite actions run at the same time.
 
-#include "stagekit/Ref.hpp"
 #include "stagekit/actions/CompositeAction.hpp"
+#include "stagekit/core/Ref.hpp"
 
 #include <vector>
 

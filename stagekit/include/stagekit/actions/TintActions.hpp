@@ -1,8 +1,8 @@
 #pragma once
 // TintTo and TintBy: changing a node's colour through Node::setColor.
 
-#include "stagekit/Action.hpp"
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Action.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // moves with the frames, scripted random numbers, injected touches and keys, captured log
 // lines. Touch points are given in design space.
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // frames drawn on demand (only those a test reads). A machine where no context can be made
 // fails the test loudly instead of skipping it.
 
-#include "stagekit/Geometry.hpp"
+#include "stagekit/core/Geometry.hpp"
 #include "stagekit/testing/EngineFixture.hpp"
 
 #include <cstdint>

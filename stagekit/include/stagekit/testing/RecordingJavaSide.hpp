@@ -2,7 +2,7 @@
 // A Java side for tests: records every static call the engine and the game make, in order,
 // and answers each as made. Install it with JavaCaller::setJavaSide.
 
-#include "stagekit/JavaCaller.hpp"
+#include "stagekit/services/JavaCaller.hpp"
 
 #include <string>
 #include <vector>

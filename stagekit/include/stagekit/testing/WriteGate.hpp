@@ -3,8 +3,8 @@
 // test opens it, so a test knows for certain that a write is still running, with no sleeps.
 // The first write that reaches the gate stops there; later ones pass.
 
-#include "stagekit/AtomicFile.hpp"
-#include "stagekit/PictureWriter.hpp"
+#include "stagekit/core/AtomicFile.hpp"
+#include "stagekit/render/PictureWriter.hpp"
 
 #include <condition_variable>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "services/audio/AudioDecoder.hpp"
 
 #include "services/audio/DecoderEntry.hpp"
-#include "stagekit/Log.hpp"
+#include "stagekit/core/Log.hpp"
 
 #include <dlfcn.h>
 

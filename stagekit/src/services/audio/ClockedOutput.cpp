@@ -1,6 +1,6 @@
 #include "services/audio/ClockedOutput.hpp"
 
-#include "stagekit/Log.hpp"
+#include "stagekit/core/Log.hpp"
 
 #include <algorithm>
 #include <chrono>

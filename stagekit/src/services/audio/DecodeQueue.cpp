@@ -1,6 +1,6 @@
 #include "services/audio/DecodeQueue.hpp"
 
-#include "stagekit/LoadStats.hpp"
+#include "stagekit/core/LoadStats.hpp"
 
 #include <algorithm>
 

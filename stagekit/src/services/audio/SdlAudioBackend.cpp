@@ -4,10 +4,10 @@
 #include "services/audio/ClockedOutput.hpp"
 #include "services/audio/DecodeQueue.hpp"
 #include "services/audio/Mixer.hpp"
-#include "stagekit/Clock.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/LoadStats.hpp"
-#include "stagekit/Log.hpp"
+#include "stagekit/core/Clock.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/LoadStats.hpp"
+#include "stagekit/core/Log.hpp"
 
 #include <SDL.h>
 #if STAGEKIT_HAS_ALSA

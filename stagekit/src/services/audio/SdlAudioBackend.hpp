@@ -12,7 +12,7 @@
 // it once it is done.
 
 #include "services/audio/Pcm.hpp"
-#include "stagekit/AudioBackend.hpp"
+#include "stagekit/services/AudioBackend.hpp"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "stagekit/ParticleConfig.hpp"
+#include "stagekit/services/ParticleConfig.hpp"
 
 #include "services/particles/Base64Gzip.hpp"
-#include "stagekit/FileUtils.hpp"
+#include "stagekit/core/FileUtils.hpp"
 
 #include <plist/plist.h>
 

@@ -2,10 +2,10 @@
 
 #include "render/PngDecode.hpp"
 
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Image.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/TextureCache.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 #include <filesystem>
 

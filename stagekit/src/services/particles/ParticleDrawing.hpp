@@ -4,9 +4,9 @@
 // the system loads; the texture itself is made at the first draw (it is GL work, and frames
 // drawn on demand may never draw the system).
 
-#include "stagekit/ParticleConfig.hpp"
-#include "stagekit/Ref.hpp"
-#include "stagekit/Texture2D.hpp"
+#include "stagekit/core/Ref.hpp"
+#include "stagekit/render/Texture2D.hpp"
+#include "stagekit/services/ParticleConfig.hpp"
 
 #include <string>
 

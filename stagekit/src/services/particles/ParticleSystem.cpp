@@ -1,10 +1,10 @@
-#include "stagekit/ParticleSystem.hpp"
+#include "stagekit/services/ParticleSystem.hpp"
 
 #include "services/particles/ParticleDrawing.hpp"
-#include "stagekit/BadFiles.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Random.hpp"
+#include "stagekit/core/BadFiles.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Random.hpp"
 
 #include <algorithm>
 #include <cmath>

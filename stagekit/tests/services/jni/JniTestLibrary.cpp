@@ -2,7 +2,7 @@
 // hands the VM to the helper, and its natives make the helper call static Java methods
 // through the VM's side, exactly as the game's calls go.
 
-#include "stagekit/JavaCaller.hpp"
+#include "stagekit/services/JavaCaller.hpp"
 
 #include <jni.h>
 

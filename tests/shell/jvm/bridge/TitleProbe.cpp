@@ -7,12 +7,12 @@
 #include "shell/HelloWorldScene.hpp"
 #include "shell/Lvel_screen.hpp"
 
-#include "stagekit/Director.hpp"
-#include "stagekit/FileUtils.hpp"
-#include "stagekit/Log.hpp"
-#include "stagekit/Platform.hpp"
-#include "stagekit/Scene.hpp"
-#include "stagekit/UserDefault.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/FileUtils.hpp"
+#include "stagekit/core/Log.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/services/Platform.hpp"
+#include "stagekit/services/UserDefault.hpp"
 
 #include <jni.h>
 

@@ -2,12 +2,12 @@
 // links only the game library, so it sees the very director and application the game's
 // natives made.
 
-#include "stagekit/Application.hpp"
-#include "stagekit/Director.hpp"
-#include "stagekit/HeadlessContext.hpp"
-#include "stagekit/NotificationCenter.hpp"
-#include "stagekit/Renderer.hpp"
-#include "stagekit/Scene.hpp"
+#include "stagekit/core/Application.hpp"
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/NotificationCenter.hpp"
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Renderer.hpp"
 
 #include <jni.h>
 

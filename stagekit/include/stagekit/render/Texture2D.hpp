@@ -1,0 +1,100 @@
+#pragma once
+// A GL texture holding a picture (RGBA 8888). One texel is one point. Every texture knows where
+// its texels come from (a picture file, pixels it keeps, or a render target), so that on a
+// brand-new GL context (the phone's return from the background) the renderer can make it
+// again: files are read again, kept pixels uploaded again, render targets come back cleared.
+
+#include "stagekit/core/Geometry.hpp"
+#include "stagekit/core/Object.hpp"
+#include "stagekit/render/TexelCoverage.hpp"
+
+#include <GLES2/gl2.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace stagekit {
+
+class Image;
+struct PendingPicture;
+
+class Texture2D : public Object {
+public:
+    // A new auto-released texture of the image; null when the GL upload fails. With a file,
+    // a new GL context reads the picture from it again; without one the texture keeps a copy
+    // of the image's pixels for that.
+    static Texture2D* createWithImage(const Image* image, const std::string& file = {});
+    // A texture from RGBA pixels (rows top-down); it keeps a copy of them.
+    static Texture2D* createWithRGBA(int width, int height, const std::uint8_t* pixels,
+                                     bool premultiplied);
+    // Takes over an existing GL texture of width x height texels (render textures); rows are
+    // stored bottom-up. A new GL context gives it new, cleared storage of that size.
+    static Texture2D* createWithName(GLuint name, int width, int height, bool premultiplied);
+    // A texture of width x height texels of the picture file whose (premultiplied) pixels a
+    // decoding thread is still making; they go up at its first use, which waits for them if
+    // need be. Should the data turn out damaged, it shows nothing and the log names the file.
+    static Texture2D* createPending(int width, int height, std::shared_ptr<PendingPicture> pixels,
+                                    std::string file);
+    Texture2D();
+    ~Texture2D() override;
+    // Textures alive now and the bytes of their pixels (4 a texel), for the leak checks of
+    // long runs.
+    static std::size_t liveCount();
+    static std::size_t liveBytes();
+
+    bool init() { return true; }
+    // The GL name; a texture still waiting for its pixels gets them first.
+    GLuint getName() const;
+    // Uploads the pixels of a picture that a decoding thread has finished, without waiting
+    // for one still on its way; true once nothing is pending (the picture preloader's step).
+    bool uploadIfDecoded() const;
+    int getPixelsWide() const { return width_; }
+    int getPixelsHigh() const { return height_; }
+    Size getContentSize() const { return {float(width_), float(height_)}; }
+    bool hasPremultipliedAlpha() const { return premultiplied_; }
+    // True when row 0 of the storage is the picture's bottom (render textures).
+    bool isFlippedVertically() const { return flipped_; }
+    // Nearest-texel sampling (crisp, for pixel art and exact read-back).
+    void setAliasTexParameters();
+    // Linear filtering (the default).
+    void setAntiAliasTexParameters();
+    bool isAntiAliased() const { return linear_; }
+    // Where the picture has anything to draw (a picture still decoding goes up first). Not
+    // known for render targets and cleared textures: they are drawn whole.
+    const TexelCoverage& coverage() const;
+
+private:
+    friend class Renderer;
+    // Where the texels come from on a new GL context.
+    enum class Source { Pixels, File, RenderTarget };
+    // The GL context is gone: every texture's name is dropped, never deleted (the new
+    // context may hand out the same numbers for its own objects).
+    static void forgetAllNames();
+    // A new GL context is current: every texture is made again from its source.
+    static void remakeAll();
+    void remake();
+    // A new GL name with the texels (null: cleared to transparent), clamped, filter as set.
+    // It flushes nothing, so the renderer may call it while it gathers a draw.
+    void upload(const std::uint8_t* pixels) const;
+    // Waits for the pending pixels and uploads them (once).
+    void uploadPending() const;
+    void setFilter(bool linear);
+    Source source_ = Source::Pixels;
+    std::string file_;                 // Source::File
+    std::vector<std::uint8_t> pixels_; // Source::Pixels: the texels as uploaded, rows top-down
+    // Set while a file's pixels are on their way; name_ is made when they arrive. Both change
+    // in the const getName(): the texture is the same picture before and after.
+    mutable std::shared_ptr<PendingPicture> pending_;
+    mutable GLuint name_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool premultiplied_ = true;
+    bool flipped_ = false;
+    bool linear_ = true;
+    // Measured from the texels as they go up (for a file, on the decoding thread).
+    mutable TexelCoverage coverage_;
+};
+
+} // namespace stagekit
