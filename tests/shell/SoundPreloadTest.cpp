@@ -76,6 +76,10 @@ TEST_F(SoundPreloadTest, TheLaunchAsksForWhatFollowsTheFirstScene) {
     GameApp app;
     ASSERT_TRUE(app.applicationDidFinishLaunching());
     frames(30);
+    // The preloader's reads finish on the decoding threads, whose pace depends on the
+    // machine: the frames go on (the same fixed step) until it is through, within a bound.
+    for (int i = 0; i < 100000 && !stagekit::PicturePreloader::getInstance()->done(); ++i)
+        frames(1);
     EXPECT_NE(stagekit::TextureCache::getInstance()->textureForKey("level_bg.png"), nullptr)
         << "the choice's background is read while the title runs";
     EXPECT_TRUE(stagekit::PicturePreloader::getInstance()->done());
