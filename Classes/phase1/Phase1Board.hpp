@@ -22,6 +22,7 @@ struct Phase1Board : TreatmentBoard,
                      TreatmentToolSprites,
                      PluckerSprites,
                      ScissorsSprites,
+                     ScratchSprites,
                      SmallGermSprites<1>,
                      ThornSprites<3> {
     // The layout drawn at the start, 1, 2 or 3.
@@ -35,7 +36,6 @@ struct Phase1Board : TreatmentBoard,
     Sprite* injectionButtonCopy = nullptr;
     Sprite* fingerInjury = nullptr;
     Sprite* bottomInjury = nullptr;
-    Numbered<Sprite*, 6, 1> sprayScratch;
     Numbered<Sprite*, 3, 1> injectionWound;
     Numbered<Sprite*, 3, 1> injectionSpot;
     Sprite* smallCut = nullptr;

@@ -23,6 +23,7 @@ class ParticleSystem;
 struct Phase2Board : CastBoard,
                      TreatmentToolSprites,
                      ScissorsSprites,
+                     ScratchSprites,
                      SmallGermSprites<1>,
                      PusSprites<1> {
     // --- the board, in creation order -----------------------------------------------------
@@ -31,7 +32,6 @@ struct Phase2Board : CastBoard,
     Sprite* fourNails = nullptr;
     Sprite* thumbNail = nullptr;
     Sprite* sideDish = nullptr;
-    Numbered<Sprite*, 6, 1> sprayScratch;
     Sprite* cottonStain = nullptr;
     Numbered<Sprite*, 3, 1> creamMark;
     // The three cuts the band-aid treats, one after the other (cut k shows picture k + 1).

@@ -62,6 +62,12 @@ struct CottonSprites {
     stagekit::Sprite* cottonRed = nullptr;
 };
 
+// The six scratches the spray's mist fades one by one, from 1 (SprayPuff::fadeFirstScratch
+// fades them and SprayPuff::hint points at them; the first two scenes).
+struct ScratchSprites {
+    Numbered<stagekit::Sprite*, 6, 1> sprayScratch;
+};
+
 // The plucker on the leg (gripping) and on the scene (carrying), the overlay of each, the
 // carried thorn and the tip's hit box.
 struct PluckerSprites {
