@@ -3,6 +3,7 @@
 // read back and uploaded again keeps exactly the bytes it had.
 
 #include "stagekit/core/Object.hpp"
+#include "stagekit/core/Ref.hpp"
 #include "stagekit/render/Image.hpp"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ TEST(ImageUnpremultiplyTest, EveryColourAtEveryAlphaDividesBackRounded) {
             for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(colour(v, c));
             p[3] = static_cast<std::uint8_t>(a);
         }
-    Image* image = Image::createWithRGBA(256, 256, pixels, true);
+    const Ref<Image> image = Image::createWithRGBA(256, 256, pixels, true);
     ASSERT_NE(image, nullptr);
     image->unpremultiply();
     EXPECT_FALSE(image->isPremultiplied());
@@ -44,6 +45,7 @@ TEST(ImageUnpremultiplyTest, EveryColourAtEveryAlphaDividesBackRounded) {
             EXPECT_EQ(p[3], a);
         }
     EXPECT_EQ(wrong, 0);
+    AutoreleasePool::instance().drain();
 }
 
 } // namespace
