@@ -128,6 +128,14 @@ void Image::unpremultiply() {
     if (!premultiplied_) return;
     for (std::size_t i = 0; i < pixels_.size(); i += 4) {
         const unsigned a = pixels_[i + 3];
+        // An opaque texel divides back to itself, (v * 255 + 127) / 255 == v for every byte v,
+        // and a clear one becomes black: neither needs the division, and most of a captured
+        // picture is one or the other.
+        if (a == 255) continue;
+        if (a == 0) {
+            pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 0;
+            continue;
+        }
         for (int c = 0; c < 3; ++c) {
             const unsigned v = a == 0 ? 0 : (pixels_[i + c] * 255u + a / 2) / a;
             pixels_[i + c] = static_cast<std::uint8_t>(v > 255 ? 255 : v);

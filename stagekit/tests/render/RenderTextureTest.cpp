@@ -12,7 +12,9 @@
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace stagekit {
 namespace {
@@ -106,6 +108,31 @@ TEST_F(RenderTextureTest, NewImageIsTopDownAndUnpremultiplied) {
     EXPECT_EQ(top[3], 0);
     EXPECT_EQ(low[2], 255);
     EXPECT_EQ(low[3], 128);
+}
+
+TEST_F(RenderTextureTest, NewImageKeepsEveryRowInOrderAtOddAndEvenHeights) {
+    // Row y from the bottom is red 40 * y: read back top down, row y holds the one from the
+    // other end, the middle row of an odd height included.
+    for (int height : {5, 6}) {
+        RenderTexture* rt = RenderTexture::create(3, height);
+        ASSERT_NE(rt, nullptr);
+        std::vector<Ref<Sprite>> rows;
+        for (int y = 0; y < height; ++y)
+            rows.push_back(solidSprite(0, static_cast<float>(y), 3, 1,
+                                       {static_cast<std::uint8_t>(40 * y), 0, 0, 255}));
+        rt->begin();
+        for (const Ref<Sprite>& row : rows) row->visit();
+        rt->end();
+        Image* image = rt->newImage();
+        ASSERT_NE(image, nullptr);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < 3; ++x) {
+                const std::uint8_t* p = image->pixel(x, y);
+                EXPECT_EQ(p[0], 40 * (height - 1 - y))
+                    << "height " << height << ", row " << y << ", column " << x;
+                EXPECT_EQ(p[3], 255) << "height " << height << ", row " << y;
+            }
+    }
 }
 
 struct SaveCase {
