@@ -30,7 +30,7 @@ bool Animate::init(std::vector<std::string> frames, float delayPerFrame,
     const float duration = delayPerFrame * static_cast<float>(frames.size());
     frames_ = std::move(frames);
     restore_ = restoreOriginalFrame;
-    if (preparer()) preparer()(frames_);
+    if (preparer()) prepared_ = preparer()(frames_);
     return initWithDuration(duration);
 }
 

@@ -101,11 +101,15 @@ bool Renderer::setUp(GLContext* context) {
     });
     Animate::setFramePreparer([](const std::vector<std::string>& pictures) {
         TextureCache* cache = TextureCache::getInstance();
+        std::vector<Ref<Object>> held;
         // A missing picture is left to the frame that shows it, which logs it.
-        for (const std::string& picture : pictures)
-            if (!cache->textureForKey(picture) &&
-                FileUtils::isFileExist(FileUtils::fullPathForFilename(picture)))
-                cache->addImage(picture);
+        for (const std::string& picture : pictures) {
+            Texture2D* texture = cache->textureForKey(picture);
+            if (!texture && FileUtils::isFileExist(FileUtils::fullPathForFilename(picture)))
+                texture = cache->addImage(picture);
+            if (texture) held.emplace_back(texture);
+        }
+        return held;
     });
     return true;
 }

@@ -337,6 +337,28 @@ TEST_F(TextureCacheTest, AnAnimationsFramesLoadWhenItIsMade) {
     EXPECT_FALSE(logged("walk3.png"));
 }
 
+// The frames are named, not shown by any node: without the animation holding them, the drop
+// at a scene switch would forget them and each frame would be read and decoded as it shows.
+TEST_F(TextureCacheTest, AnAnimationHoldsItsFramesThroughTheDropAtASceneSwitch) {
+    writePng("wave1.png", 4, 4, {255, 0, 0, 255});
+    writePng("wave2.png", 4, 4, {0, 255, 0, 255});
+    TextureCache* cache = TextureCache::getInstance();
+    Ref<Animate> wave = Animate::create({"wave1.png", "wave2.png"}, 0.1f);
+    ASSERT_NE(wave, nullptr);
+    Texture2D* first = cache->textureForKey("wave1.png");
+    Texture2D* second = cache->textureForKey("wave2.png");
+    // Nothing but the animation holds them now: not the pool that took the new textures.
+    AutoreleasePool::instance().drain();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->textureForKey("wave1.png"), first);
+    EXPECT_EQ(cache->textureForKey("wave2.png"), second);
+    wave = nullptr;
+    AutoreleasePool::instance().drain();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->textureForKey("wave1.png"), nullptr);
+    EXPECT_EQ(cache->textureForKey("wave2.png"), nullptr);
+}
+
 TEST_F(TextureCacheTest, ImageMenuItemsShowSprites) {
     writePng("button.png", 10, 8, {0, 0, 255, 255});
     Node* image = MenuItemImage::makeImage("button.png");

@@ -44,9 +44,9 @@ public:
     void release();
 
     // Files read per frame: each is a file read and a structure check on the main thread.
-    static constexpr std::size_t kReadsPerFrame = 4;
+    static constexpr std::size_t kReadsPerFrame = 2;
     // Texels uploaded per frame: about a 1024 x 512 picture, a millisecond of llvmpipe.
-    static constexpr std::size_t kTexelsPerFrame = 512 * 1024;
+    static constexpr std::size_t kTexelsPerFrame = 256 * 1024;
 
     PicturePreloader();
     ~PicturePreloader();
