@@ -1,6 +1,7 @@
 #include "stagekit/render/Renderer.hpp"
 
 #include "render/CoveredArea.hpp"
+#include "render/Occluder.hpp"
 
 #include "stagekit/actions/Animate.hpp"
 #include "stagekit/core/Director.hpp"
@@ -25,6 +26,10 @@ std::unique_ptr<Renderer>& slot() {
     static std::unique_ptr<Renderer> renderer;
     return renderer;
 }
+// Renderer::setOcclusion: process-wide like Sprite::setTrimming, so that a test or a comparison
+// can switch it before the renderer of the run is made.
+bool occlusion = true;
+
 // 16-bit indices (all that ES 2.0 guarantees) address at most this many vertices per draw.
 constexpr std::size_t kMaxBatchVertices = 65536;
 
@@ -360,12 +365,43 @@ void Renderer::drawSolidPolygon(const Vec2* points, std::size_t count, Color4F c
     drawTriangles(nullptr, blend, vs.data(), vs.size(), idx.data(), idx.size());
 }
 
+void Renderer::setOcclusion(bool on) {
+    occlusion = on;
+}
+
+bool Renderer::isOccluding() {
+    return occlusion;
+}
+
+void Renderer::occludeQueued() {
+    // A stencil test may keep a cover from writing where what it hides would have: not
+    // proven, so not occluded. A scissor would clip both alike, but is left out as well.
+    if (glIsEnabled(GL_STENCIL_TEST) || glIsEnabled(GL_SCISSOR_TEST)) return;
+    std::vector<render::OccluderCommand> view;
+    view.reserve(commands_.size());
+    for (const Command& c : commands_)
+        view.push_back({c.texture.get() == white_.get() ? nullptr : c.texture.get(),
+                        c.program.get() == defaultProgram_.get(), c.blend, c.chunk, c.firstIndex,
+                        c.indexCount, c.quadsOnly});
+    const Target& t = targets_.back();
+    const render::OccluderTarget target{double(t.width) / double(t.projWidth),
+                                        double(t.height) / double(t.projHeight), t.width, t.height};
+    if (!occluder_) occluder_ = std::make_unique<render::Occluder>();
+    if (occluder_->run(vertices_, indices_, view, target) == 0) return;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        commands_[i].firstIndex = view[i].firstIndex;
+        commands_[i].indexCount = view[i].indexCount;
+    }
+}
+
 void Renderer::flush() {
     if (commands_.empty()) {
         vertices_.clear();
         indices_.clear();
         return;
     }
+    // One quad alone has nothing drawn after it to hide it.
+    if (occlusion && indices_.size() > 6) occludeQueued();
     // The whole state these draws rely on is set here, so GL calls made by game code or
     // other libraries between two flushes cannot leak into them.
     glDisable(GL_DEPTH_TEST);

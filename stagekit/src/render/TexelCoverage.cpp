@@ -27,6 +27,72 @@ bool sameColumns(const std::vector<TexelBox>& a, const std::vector<TexelBox>& b)
         a.begin(), a.end(), b.begin(), b.end(),
         [](const TexelBox& p, const TexelBox& q) { return p.x0 == q.x0 && p.x1 == q.x1; });
 }
+
+// Joins the marked cells (cells[cy * cellsX + cx]) into boxes: runs of a band, and bands with
+// the same runs as the band above grown into it.
+std::vector<TexelBox> joinCells(const std::vector<char>& cells, int cellsX, int cellsY, int width,
+                                int height) {
+    std::vector<TexelBox> boxes;
+    std::vector<TexelBox> previous;
+    std::size_t previousStart = 0; // the first box of the band before
+    std::vector<char> band(static_cast<std::size_t>(cellsX));
+    for (int cy = 0; cy < cellsY; ++cy) {
+        std::copy_n(cells.begin() + std::ptrdiff_t(cy) * cellsX, cellsX, band.begin());
+        std::vector<TexelBox> runs = bandRuns(band, cellsX, width);
+        const int y0 = cy * TexelCoverage::kCell;
+        const int y1 = std::min(height, (cy + 1) * TexelCoverage::kCell);
+        if (!runs.empty() && !previous.empty() && sameColumns(runs, previous) &&
+            boxes.back().y1 == y0) {
+            for (std::size_t i = previousStart; i < boxes.size(); ++i) boxes[i].y1 = y1;
+            continue;
+        }
+        previousStart = boxes.size();
+        for (TexelBox& r : runs) {
+            r.y0 = y0;
+            r.y1 = y1;
+            boxes.push_back(r);
+        }
+        previous = std::move(runs);
+    }
+    return boxes;
+}
+
+// The cells whose texels and the ring of texels one around them are all opaque. The ring
+// is what linear filtering reaches from a sample inside the cell; beyond the picture's edge
+// the clamped edge texels are read, which lie in the cell already.
+std::vector<TexelBox> opaqueCells(const std::uint8_t* rgba, int width, int height, int cellsX,
+                                  int cellsY) {
+    const int k = TexelCoverage::kCell;
+    // clearBefore[x]: texels of the row before column x that are not opaque (a prefix sum),
+    // so that a cell's columns with their ring are checked in one step.
+    std::vector<int> clearBefore(static_cast<std::size_t>(width) + 1);
+    // rowCells[y * cellsX + cx]: row y is opaque over cell column cx and its ring.
+    std::vector<char> rowCells(std::size_t(cellsX) * std::size_t(height), 0);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = rgba + std::size_t(y) * std::size_t(width) * 4;
+        for (int x = 0; x < width; ++x)
+            clearBefore[std::size_t(x) + 1] =
+                clearBefore[std::size_t(x)] + (row[std::size_t(x) * 4 + 3] != 255 ? 1 : 0);
+        for (int cx = 0; cx < cellsX; ++cx) {
+            const int from = std::max(0, cx * k - 1);
+            const int to = std::min(width, (cx + 1) * k + 1);
+            rowCells[std::size_t(y) * std::size_t(cellsX) + std::size_t(cx)] =
+                clearBefore[std::size_t(to)] == clearBefore[std::size_t(from)];
+        }
+    }
+    std::vector<char> cells(std::size_t(cellsX) * std::size_t(cellsY), 0);
+    for (int cy = 0; cy < cellsY; ++cy) {
+        const int from = std::max(0, cy * k - 1);
+        const int to = std::min(height, (cy + 1) * k + 1);
+        for (int cx = 0; cx < cellsX; ++cx) {
+            bool all = true;
+            for (int y = from; y < to && all; ++y)
+                all = rowCells[std::size_t(y) * std::size_t(cellsX) + std::size_t(cx)] != 0;
+            cells[std::size_t(cy) * std::size_t(cellsX) + std::size_t(cx)] = all;
+        }
+    }
+    return joinCells(cells, cellsX, cellsY, width, height);
+}
 } // namespace
 
 TexelCoverage TexelCoverage::measure(const std::uint8_t* rgba, int width, int height) {
@@ -58,33 +124,21 @@ TexelCoverage TexelCoverage::measure(const std::uint8_t* rgba, int width, int he
             for (int x = from; x < to && !cells[cx]; ++x) cells[cx] = rowFilled[std::size_t(x)];
         }
     }
-    std::vector<char> needed(static_cast<std::size_t>(cellsX));
-    std::vector<TexelBox> previous;
-    std::size_t previousStart = 0; // the first box of the band before
+    // A cell is needed when a row of its band or one row around it needs it.
+    std::vector<char> needed(std::size_t(cellsX) * std::size_t(cellsY), 0);
     for (int cy = 0; cy < cellsY; ++cy) {
-        std::fill(needed.begin(), needed.end(), 0);
         const int from = std::max(0, cy * kCell - 1);
         const int to = std::min(height, (cy + 1) * kCell + 1);
+        char* band = &needed[std::size_t(cy) * std::size_t(cellsX)];
         for (int y = from; y < to; ++y)
             for (int cx = 0; cx < cellsX; ++cx)
-                needed[std::size_t(cx)] |=
-                    rowCells[std::size_t(y) * std::size_t(cellsX) + std::size_t(cx)];
-        std::vector<TexelBox> runs = bandRuns(needed, cellsX, width);
-        const int y0 = cy * kCell;
-        const int y1 = std::min(height, (cy + 1) * kCell);
-        if (!runs.empty() && !previous.empty() && sameColumns(runs, previous) &&
-            c.boxes.back().y1 == y0) {
-            // The same columns as the band above: that band grows instead of a new one.
-            for (std::size_t i = previousStart; i < c.boxes.size(); ++i) c.boxes[i].y1 = y1;
-            continue;
-        }
-        previousStart = c.boxes.size();
-        for (TexelBox& r : runs) {
-            r.y0 = y0;
-            r.y1 = y1;
-            c.boxes.push_back(r);
-        }
-        previous = std::move(runs);
+                band[cx] |= rowCells[std::size_t(y) * std::size_t(cellsX) + std::size_t(cx)];
+    }
+    c.boxes = joinCells(needed, cellsX, cellsY, width, height);
+    if (c.opaque) {
+        c.opaqueBoxes = {{0, 0, width, height}};
+    } else if (!c.boxes.empty()) {
+        c.opaqueBoxes = opaqueCells(rgba, width, height, cellsX, cellsY);
     }
     for (const TexelBox& b : c.boxes) {
         if (c.bounds.empty()) {

@@ -28,7 +28,19 @@ struct FillCase {
     double screens; // what the frame fills
 };
 
-class FillCountTest : public harness::GLFixture, public ::testing::WithParamInterface<FillCase> {};
+class FillCountTest : public harness::GLFixture, public ::testing::WithParamInterface<FillCase> {
+protected:
+    // The count is of what the draws cover: with occlusion a full screen under another
+    // opaque one would not be drawn at all (OcclusionTest counts that).
+    void SetUp() override {
+        harness::GLFixture::SetUp();
+        Renderer::setOcclusion(false);
+    }
+    void TearDown() override {
+        Renderer::setOcclusion(true);
+        harness::GLFixture::TearDown();
+    }
+};
 
 TEST_P(FillCountTest, CountsWhatTheFrameCovers) {
     const FillCase& c = GetParam();

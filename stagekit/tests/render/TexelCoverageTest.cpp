@@ -114,5 +114,58 @@ INSTANTIATE_TEST_SUITE_P(
                      false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The opaque boxes: cells whose texels and the ring one texel around them are all opaque, so
+// that linear filtering inside them never reads a texel that lets anything through.
+struct OpaqueCase {
+    const char* name;
+    std::uint8_t fill; // every texel's bytes before the marked ones
+    std::vector<Texel> texels;
+    std::vector<TexelBox> opaqueBoxes;
+};
+
+class OpaqueBoxesTest : public ::testing::TestWithParam<OpaqueCase> {};
+
+TEST_P(OpaqueBoxesTest, KeepsOnlyCellsWhoseRingIsOpaque) {
+    const OpaqueCase& c = GetParam();
+    std::vector<std::uint8_t> px(std::size_t(W) * std::size_t(H) * 4, c.fill);
+    for (const Texel& t : c.texels) {
+        std::uint8_t* p = &px[(std::size_t(t.y) * std::size_t(W) + std::size_t(t.x)) * 4];
+        p[0] = t.r;
+        p[1] = t.g;
+        p[2] = t.b;
+        p[3] = t.a;
+    }
+    EXPECT_EQ(TexelCoverage::measure(px.data(), W, H).opaqueBoxes, c.opaqueBoxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, OpaqueBoxesTest,
+    ::testing::Values(OpaqueCase{"AllClear", 0, {}, {}},
+                      OpaqueCase{"Opaque", 255, {}, {{0, 0, W, H}}},
+                      // Fading one texel by one step takes its cell out, and only that cell.
+                      OpaqueCase{"OneTexelInACell",
+                                 255,
+                                 {{40, 30, 254, 254, 254, 254}},
+                                 {{0, 0, W, kCell},
+                                  {0, kCell, 2 * kCell, 2 * kCell},
+                                  {3 * kCell, kCell, W, 2 * kCell},
+                                  {0, 2 * kCell, W, H}}},
+                      // On the first column of a cell the texel lies in the ring of the
+                      // cell to its left as well: both go.
+                      OpaqueCase{"OneTexelOnACellEdge",
+                                 255,
+                                 {{3 * kCell, 40, 100, 100, 100, 200}},
+                                 {{0, 0, W, 2 * kCell},
+                                  {0, 2 * kCell, 2 * kCell, 3 * kCell},
+                                  {4 * kCell, 2 * kCell, W, 3 * kCell},
+                                  {0, 3 * kCell, W, H}}},
+                      // The ring reaches one row up into the band above as well.
+                      OpaqueCase{
+                          "OneTexelOnTheRowBelowABand",
+                          255,
+                          {{5, 2 * kCell, 0, 0, 0, 0}},
+                          {{0, 0, W, kCell}, {kCell, kCell, W, 3 * kCell}, {0, 3 * kCell, W, H}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace stagekit

@@ -14,9 +14,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace stagekit {
+
+namespace render {
+class Occluder;
+}
 
 class GLContext;
 class GLProgram;
@@ -132,6 +137,12 @@ public:
         return lastFrameFill_;
     }
 
+    // Occlusion (on by default): a flush leaves out what an opaque picture drawn later in it
+    // covers and cuts quads to what no such picture covers (render/Occluder.hpp). Off draws
+    // every quad as queued, for comparing the frames.
+    static void setOcclusion(bool on);
+    static bool isOccluding();
+
     // The projection (x scale, y scale, x offset, y offset) that maps target points to clip
     // space, for programs of custom-draw nodes.
     std::array<float, 4> projection() const;
@@ -185,6 +196,9 @@ private:
         // strip without indices.
         bool quadsOnly;
     };
+    // Runs the occluder over what is queued for the current target.
+    void occludeQueued();
+    std::unique_ptr<render::Occluder> occluder_; // its scratch space lasts from flush to flush
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
     std::vector<Command> commands_;

@@ -25,6 +25,10 @@ struct TexelCoverage {
     TexelBox bounds;
     // Every texel is opaque (alpha 255): the picture covers whatever lies under it.
     bool opaque = false;
+    // Boxes of cells whose texels, and every texel one around them, are all opaque, joined
+    // like the boxes above. A sample anywhere inside one, linear or nearest, reads opaque
+    // texels only, so the renderer may skip what such a box hides (docs/rendering.md).
+    std::vector<TexelBox> opaqueBoxes;
     // The boxes stand for the picture (false: draw it whole, as for render targets, whose
     // texels change after the upload).
     bool known = false;

@@ -1,0 +1,300 @@
+// Occlusion: a flush leaves out what an opaque picture drawn later in it covers, and cuts an
+// unturned quad back to what no such picture covers. The frame must come out as with
+// occlusion off (byte for byte where only whole quads are left out), the fill and the draws
+// must really fall where something is hidden, and everything that cannot be proven to cover
+// (see-through, faded, turned, blended in, drawn with a program of its own, a render
+// texture's picture, a scissored or stencilled flush) must hide nothing.
+
+#include "stagekit/core/Scene.hpp"
+#include "stagekit/render/GLContext.hpp"
+#include "stagekit/render/GLProgram.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Image.hpp"
+#include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/TextureCache.hpp"
+#include "stagekit/testing/GLFixture.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace stagekit {
+namespace {
+
+// A picture that shows any shift of a texel; alpha 255 everywhere unless clearRim, which
+// leaves a clear ring of 8 texels and a soft one of 8 more around an opaque middle.
+std::vector<std::uint8_t> patternPixels(int w, int h, bool clearRim) {
+    std::vector<std::uint8_t> px;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int edge = std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y));
+            std::uint8_t a = 255;
+            if (clearRim) a = edge < 8 ? 0 : (edge < 16 ? std::uint8_t(edge * 15) : 255);
+            px.insert(px.end(), {std::uint8_t(x * 37 % 256), std::uint8_t(y * 53 % 256),
+                                 std::uint8_t((x ^ y) * 11 % 256), a});
+        }
+    return px;
+}
+
+// An opaque picture (straight alpha; the image premultiplies it) under a key of its own.
+Texture2D* picture(const char* key, int w, int h, bool clearRim = false) {
+    return TextureCache::getInstance()->addImage(
+        Image::createWithRGBA(w, h, patternPixels(w, h, clearRim), false), key);
+}
+
+// A picture with little opaque in it: a soft disc on a clear square, its own key.
+Texture2D* softDisc(const char* key) {
+    std::vector<std::uint8_t> px;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const float d = std::hypot(x - 29.5f, y - 29.5f);
+            const auto a = std::uint8_t(d > 28 ? 0 : 255 * (28 - d) / 28);
+            px.insert(px.end(), {std::uint8_t(200 - x), std::uint8_t(40 + y), 90, a});
+        }
+    return TextureCache::getInstance()->addImage(Image::createWithRGBA(60, 60, px, false), key);
+}
+
+Sprite* placed(Sprite* s, Node* parent, Vec2 at, float scale = 1) {
+    s->setPosition(at);
+    s->setScale(scale);
+    parent->addChild(s);
+    return s;
+}
+
+// Under every case: two discs (a texture each, so each is a draw of its own) where a cover
+// of the case may hide them, at (110, 210) and (220, 330), 30 points of radius.
+void discs(Node* s) {
+    placed(Sprite::createWithTexture(softDisc("disc-a")), s, {110, 210});
+    placed(Sprite::createWithTexture(softDisc("disc-b")), s, {220, 330});
+}
+
+// A cover over both discs: 200 x 240 points from (65, 150), opaque.
+Sprite* cover(Node* s) {
+    return placed(Sprite::createWithTexture(picture("cover", 100, 120)), s, {165, 270}, 2);
+}
+
+// A node that scissors (or stencils) what it draws, as a clipping node does: its children
+// go out in a flush of their own with the test on.
+class ClippingNode : public Node {
+public:
+    static ClippingNode* create(GLenum test) {
+        ClippingNode* n = createAutoreleased<ClippingNode>();
+        n->test_ = test;
+        return n;
+    }
+    void visit() override {
+        Renderer* r = Renderer::getInstance();
+        r->flush();
+        glEnable(test_);
+        glScissor(0, 0, 320, 480);
+        glStencilFunc(GL_ALWAYS, 0, 0xff);
+        Node::visit();
+        r->flush();
+        glDisable(test_);
+    }
+
+private:
+    GLenum test_ = GL_SCISSOR_TEST;
+};
+
+// The default program's picture, drawn by a program of its own.
+const char* const kOwnFragment = R"(
+precision mediump float;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+struct OcclusionCase {
+    const char* name;
+    std::function<void(Scene*)> build;
+    // Occlusion leaves something out (fill falls) or nothing (the same fill).
+    bool hides;
+    // Draw calls that occlusion saves (whole commands left out).
+    std::size_t drawsSaved = 0;
+    // 0: byte for byte. 1: a cut quad's pieces interpolate their texture coordinates from
+    // their own corners, a float rounding apart from the whole quad's: a channel may land a
+    // step off where a pixel centre falls on a step of the filter's weights.
+    int maxStep = 0;
+};
+
+class OcclusionTest : public harness::GLFixture,
+                      public ::testing::WithParamInterface<OcclusionCase> {
+protected:
+    void TearDown() override {
+        Renderer::setOcclusion(true);
+        harness::GLFixture::TearDown();
+    }
+
+    struct Frame {
+        std::vector<std::uint8_t> pixels;
+        double fill;
+        std::size_t draws;
+    };
+
+    Frame frame(bool occluding) {
+        Renderer::setOcclusion(occluding);
+        Scene* scene = Scene::create();
+        GetParam().build(scene);
+        runScene(scene);
+        step();
+        Frame f{context()->readFrame(), Renderer::getInstance()->fillLastFrame(),
+                Renderer::getInstance()->drawCallsLastFrame()};
+        return f;
+    }
+};
+
+TEST_P(OcclusionTest, DrawsTheFrameOfEveryQuadWithLessFill) {
+    const Frame all = frame(false);
+    const Frame occluded = frame(true);
+    ASSERT_EQ(all.pixels.size(), occluded.pixels.size());
+    std::size_t differing = 0, first = 0;
+    int step = 0;
+    for (std::size_t i = 0; i < all.pixels.size(); ++i) {
+        if (all.pixels[i] == occluded.pixels[i]) continue;
+        if (differing++ == 0) first = i;
+        step = std::max(step, std::abs(int(all.pixels[i]) - int(occluded.pixels[i])));
+    }
+    const OcclusionCase& c = GetParam();
+    EXPECT_LE(step, c.maxStep) << differing << " channels differ, the first at x "
+                               << first / 4 % 320 << ", row " << first / 4 / 320;
+    if (c.maxStep == 0) {
+        EXPECT_EQ(differing, 0u);
+    }
+    EXPECT_LE(differing, all.pixels.size() / 1000);
+    if (c.hides) {
+        EXPECT_LT(occluded.fill, all.fill - 0.01);
+    } else {
+        EXPECT_NEAR(occluded.fill, all.fill, 1e-9);
+    }
+    EXPECT_EQ(occluded.draws + c.drawsSaved, all.draws);
+}
+
+const OcclusionCase kCases[] = {
+    // Both discs lie wholly under the cover: their draws go.
+    {"HiddenUnderOpaque",
+     [](Scene* s) {
+         discs(s);
+         cover(s);
+     },
+     true, 2},
+    // The cover's clear and soft rim hides nothing; its opaque cells (from (77, 148) to
+    // (253, 388), the cells next to the soft rim left out) still hide both discs.
+    {"HiddenUnderAnOpaqueMiddle",
+     [](Scene* s) {
+         discs(s);
+         placed(Sprite::createWithTexture(picture("rimmed", 240, 300, true)), s, {165, 270});
+     },
+     true, 2},
+    // Drawn before them, the cover hides nothing.
+    {"CoverDrawnFirst",
+     [](Scene* s) {
+         cover(s);
+         discs(s);
+     },
+     false},
+    // A backdrop over the whole frame is cut back to what the cover leaves.
+    {"BackdropCutAroundTheCover",
+     [](Scene* s) {
+         Sprite* back = Sprite::createWithTexture(picture("backdrop", 160, 240));
+         back->setAnchorPoint({0, 0});
+         back->setScale(2);
+         s->addChild(back);
+         cover(s);
+     },
+     true, 0, 1},
+    // Turned by a right angle, an unturned picture still.
+    {"CoverTurnedByARightAngle",
+     [](Scene* s) {
+         discs(s);
+         placed(Sprite::createWithTexture(picture("cover", 100, 120)), s, {165, 270}, 2.4f)
+             ->setRotation(90);
+     },
+     true, 2},
+    // A tint keeps the picture opaque: it still covers.
+    {"TintedCover",
+     [](Scene* s) {
+         discs(s);
+         cover(s)->setColor({200, 120, 60});
+     },
+     true, 2},
+    {"FadedCover",
+     [](Scene* s) {
+         discs(s);
+         cover(s)->setOpacity(254);
+     },
+     false},
+    {"TurnedCover",
+     [](Scene* s) {
+         discs(s);
+         cover(s)->setRotation(3);
+     },
+     false},
+    {"AddingCover",
+     [](Scene* s) {
+         discs(s);
+         cover(s)->setBlendFunc({GL_ONE, GL_ONE});
+     },
+     false},
+    {"CoverWithAProgramOfItsOwn",
+     [](Scene* s) {
+         discs(s);
+         cover(s)->setShaderProgram(
+             GLProgram::create(GLProgram::defaultVertexSource(), kOwnFragment));
+     },
+     false},
+    // A render texture's picture is never measured: it may hold anything.
+    {"RenderTextureCover",
+     [](Scene* s) {
+         discs(s);
+         RenderTexture* rt = RenderTexture::create(200, 240);
+         rt->beginWithClear(0.3f, 0.6f, 0.9f, 1);
+         rt->end();
+         rt->setPosition(160, 270);
+         s->addChild(rt);
+     },
+     false},
+    // Inside a render-texture pass the same holds as in the frame: the discs drawn into the
+    // texture under the cover go, and the texture shows the same picture.
+    {"InsideARenderTexturePass",
+     [](Scene* s) {
+         RenderTexture* rt = RenderTexture::create(320, 480);
+         Scene* pass = Scene::create();
+         discs(pass);
+         cover(pass);
+         rt->beginWithClear(0, 0, 0, 0);
+         pass->visit();
+         rt->end();
+         rt->setPosition(160, 240);
+         s->addChild(rt);
+     },
+     true, 2},
+    {"ScissoredFlush",
+     [](Scene* s) {
+         ClippingNode* clip = ClippingNode::create(GL_SCISSOR_TEST);
+         s->addChild(clip);
+         discs(clip);
+         placed(Sprite::createWithTexture(picture("cover", 100, 120)), clip, {165, 270}, 2);
+     },
+     false},
+    {"StencilledFlush",
+     [](Scene* s) {
+         ClippingNode* clip = ClippingNode::create(GL_STENCIL_TEST);
+         s->addChild(clip);
+         discs(clip);
+         placed(Sprite::createWithTexture(picture("cover", 100, 120)), clip, {165, 270}, 2);
+     },
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OcclusionTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace stagekit
