@@ -110,7 +110,7 @@ void Occluder::addCovers(const OccluderCommand& c, const Vertex* q, const Occlud
         const double px1 = std::min(double(target.width), std::floor(x1 * sx));
         const double py0 = std::max(0.0, std::ceil(y0 * sy));
         const double py1 = std::min(double(target.height), std::floor(y1 * sy));
-        if (px1 - px0 < 1 || py1 - py0 < 1) continue;
+        if ((px1 - px0) * (py1 - py0) < kMinArea) continue;
         const Box cover{px0 / sx, py0 / sy, px1 / sx, py1 / sy};
         if (covers_.empty()) {
             coverBounds_ = cover;
@@ -174,15 +174,18 @@ std::size_t Occluder::run(std::vector<Vertex>& vertices, std::vector<std::uint16
         const std::size_t first = c.chunk + quad.base;
         Vertex q[4];
         std::copy_n(vertices.begin() + std::ptrdiff_t(first), 4, q);
-        if (!covers_.empty()) {
-            double x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
-            for (int k = 1; k < 4; ++k) {
-                x0 = std::min(x0, double(q[k].x));
-                x1 = std::max(x1, double(q[k].x));
-                y0 = std::min(y0, double(q[k].y));
-                y1 = std::max(y1, double(q[k].y));
-            }
-            const Box bounds{x0, y0, x1, y1};
+        double x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+        for (int k = 1; k < 4; ++k) {
+            x0 = std::min(x0, double(q[k].x));
+            x1 = std::max(x1, double(q[k].x));
+            y0 = std::min(y0, double(q[k].y));
+            y1 = std::max(y1, double(q[k].y));
+        }
+        const Box bounds{x0, y0, x1, y1};
+        const double area = (x1 - x0) * target.pixelsPerPointX * (y1 - y0) * target.pixelsPerPointY;
+        const bool nearCovers = !covers_.empty() && coverBounds_.x0 < x1 && coverBounds_.x1 > x0 &&
+                                coverBounds_.y0 < y1 && coverBounds_.y1 > y0;
+        if (nearCovers && area >= kMinArea) {
             Sides s;
             const bool cuttable = sidesOf(q, s) && sameColour(q);
             if (uncovered(bounds, left)) {

@@ -51,6 +51,9 @@ public:
     // drawn as it is (always correct, only not as cheap).
     static constexpr std::size_t kMaxCovers = 1024;
     static constexpr std::size_t kMaxPieces = 256;
+    // Covers and covered quads smaller than this many target pixels are not looked at: each
+    // is tested against every cover, and below it the test costs more than the fill saved.
+    static constexpr double kMinArea = 32 * 32;
 
 private:
     // A rectangle in target points.
