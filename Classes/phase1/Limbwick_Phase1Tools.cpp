@@ -179,44 +179,17 @@ std::span<const Limbwick_Phase1::Tool> Limbwick_Phase1::toolTable() {
     return kTools;
 }
 
-void Limbwick_Phase1::pickUp(Button button) {
+void Limbwick_Phase1::pickUp(int button) {
     pickUpTool(toolTable(), button, tools, board);
 }
 
 // --- the pick-ups -----------------------------------------------------------------------------
 
-void Limbwick_Phase1::BTN_PluckerAction(Object*) {
-    pickUp(Plucker);
-}
-void Limbwick_Phase1::BTN_ShowerAction(Object*) {
-    pickUp(Shower);
-}
-void Limbwick_Phase1::BTN_VaccumAction(Object*) {
-    pickUp(Vacuum);
-}
-void Limbwick_Phase1::BTN_InjectionAction(Object*) {
-    pickUp(Injection);
-}
 void Limbwick_Phase1::BTN_StoneAction(Object*) {
     pickUp(Stone);
 }
-void Limbwick_Phase1::BTN_IceAction(Object*) {
-    pickUp(Ice);
-}
-void Limbwick_Phase1::BTN_SprayAction(Object*) {
-    pickUp(Spray);
-}
-void Limbwick_Phase1::BTN_GermKillerAction(Object*) {
-    pickUp(GermKiller);
-}
 void Limbwick_Phase1::BTN_NeedleAction(Object*) {
     pickUp(Needle);
-}
-void Limbwick_Phase1::BTN_CottonAction(Object*) {
-    pickUp(Cotton);
-}
-void Limbwick_Phase1::BTN_BandageAction(Object*) {
-    pickUp(Bandage);
 }
 void Limbwick_Phase1::BTN_SisscerAction(Object*) {
     pickUp(Scissors);

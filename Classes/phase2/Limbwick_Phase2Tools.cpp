@@ -214,7 +214,7 @@ std::span<const Limbwick_Phase2::Tool> Limbwick_Phase2::toolTable() {
     return kTools;
 }
 
-void Limbwick_Phase2::pickUp(Button button) {
+void Limbwick_Phase2::pickUp(int button) {
     pickUpTool(toolTable(), button, tools, board);
 }
 
@@ -233,44 +233,8 @@ bool Limbwick_Phase2::Belt_Ready() const {
 
 // --- the pick-ups -----------------------------------------------------------------------------
 
-void Limbwick_Phase2::BTN_IceAction(Object*) {
-    pickUp(Ice);
-}
 void Limbwick_Phase2::BTN_SisscerAction(Object*) {
     pickUp(Scissors);
-}
-void Limbwick_Phase2::BTN_TubeAction(Object*) {
-    pickUp(Tube);
-}
-void Limbwick_Phase2::BTN_SprayAction(Object*) {
-    pickUp(Spray);
-}
-void Limbwick_Phase2::BTN_CottonAction(Object*) {
-    pickUp(Cotton);
-}
-void Limbwick_Phase2::BTN_ShowerAction(Object*) {
-    pickUp(Shower);
-}
-void Limbwick_Phase2::BTN_VaccumAction(Object*) {
-    pickUp(Vacuum);
-}
-void Limbwick_Phase2::BTN_BandageAction(Object*) {
-    pickUp(Bandage);
-}
-void Limbwick_Phase2::BTN_InjectionAction(Object*) {
-    pickUp(Injection);
-}
-void Limbwick_Phase2::BTN_GermKillerAction(Object*) {
-    pickUp(GermKiller);
-}
-void Limbwick_Phase2::BTN_PluckerAction(Object*) {
-    pickUp(Knife);
-}
-void Limbwick_Phase2::BTN_BeltAction(Object*) {
-    pickUp(Belt);
-}
-void Limbwick_Phase2::BTN_XrayAction(Object*) {
-    xray.BTN_XrayAction();
 }
 
 // --- each tool's own pick-up steps ------------------------------------------------------------
