@@ -143,7 +143,6 @@ protected:
     // --- the frame's hooks -------------------------------------------------------------------
     bool pageGateMet(int page) const override;
     void lightTrayButtons() override;
-    stagekit::Scene* nextScene() override;
     bool toolInFinger() const override;
     bool toolWaiting() const override;
     bool closeUpOpen() const override;

@@ -155,7 +155,6 @@ protected:
     // --- the frame's hooks -----------------------------------------------------------------
     bool pageGateMet(int page) const override;
     void lightTrayButtons() override;
-    stagekit::Scene* nextScene() override;
     void trayPageEntering(int page) override;
     bool toolInFinger() const override;
     bool toolWaiting() const override;

@@ -198,7 +198,6 @@ protected:
     bool pageGateMet(int page) const override;
     void lightTrayButtons() override;
     void settleMood() override;
-    stagekit::Scene* nextScene() override;
     bool toolInFinger() const override;
     bool toolWaiting() const override;
     bool closeUpOpen() const override;

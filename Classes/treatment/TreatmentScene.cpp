@@ -288,6 +288,10 @@ void TreatmentScene::turnPage(int from, int to) {
 // loop does not play on into it and the choice's own first line (its prompt) is not cut. Next
 // only plays its press: it is shown only while the frame is free, when no tool's loop plays.
 
+Scene* TreatmentScene::nextScene() {
+    return SceneNavigation::scene(rules_.next);
+}
+
 void TreatmentScene::NextAction(Object*) {
     NUVSound::playEffect("Button.m4a");
     Director::getInstance()->replaceScene(TransitionFade::create(kNextFade, nextScene()));

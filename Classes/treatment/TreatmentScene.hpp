@@ -169,8 +169,8 @@ protected:
     virtual void lightTrayButtons() {}
     // The pending mood that BTN_ENABLE settles: 10 becomes the neutral face.
     virtual void settleMood();
-    // The scene the Next button opens.
-    virtual stagekit::Scene* nextScene() = 0;
+    // The scene the Next button opens: the one the rules name.
+    virtual stagekit::Scene* nextScene();
     // Called by the paging after the page being left started down, and before the page being
     // shown starts up (what a scene does to a button that serves two pages beyond the tray's
     // own rule, such as its opacity there).
