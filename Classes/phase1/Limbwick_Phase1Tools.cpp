@@ -360,11 +360,8 @@ void Limbwick_Phase1::Vaccum_Close_Animation() {
     // The held vacuum lies on the leg layer, under the tray: its neighbours and the plate are
     // swapped for still copies on the leg layer that it covers (the foot stone is out of its
     // way).
-    for (Button b : {Vacuum, Injection, Plucker, Shower}) hideToolButton(b);
-    board.toolPlate->setVisible(false);
-    for (Sprite* copy : {board.toolPlateCopy, board.showerButtonCopy, board.pluckerButtonCopy,
-                         board.injectionButtonCopy})
-        copy->setVisible(true);
+    coverTray({Vacuum, Injection, Plucker, Shower},
+              {board.pluckerButtonCopy, board.injectionButtonCopy});
 }
 void Limbwick_Phase1::Injection_Close_Animation() {
     hideToolButton(Injection);
@@ -402,11 +399,8 @@ void Limbwick_Phase1::Shower_Open_Animation() {
     girl().NormalExpression();
 }
 void Limbwick_Phase1::Vaccum_Open_Animation() {
-    for (Button b : {Vacuum, Injection, Plucker, Shower}) showToolButton(b);
-    board.toolPlate->setVisible(true);
-    for (Sprite* copy : {board.toolPlateCopy, board.showerButtonCopy, board.pluckerButtonCopy,
-                         board.injectionButtonCopy})
-        copy->setVisible(false);
+    uncoverTray({Vacuum, Injection, Plucker, Shower},
+                {board.pluckerButtonCopy, board.injectionButtonCopy});
     BTN_ENABLE();
     girl().NormalExpression();
     START_LEG_MOVEMENT();

@@ -414,13 +414,7 @@ void Limbwick_Phase2::Shower_Close_Animation() {
 }
 void Limbwick_Phase2::Vaccum_Close_Animation() {
     // The vacuum's reach covers its neighbours: the plate and their buttons show as pictures.
-    hideToolButton(Vacuum);
-    hideToolButton(Shower);
-    hideToolButton(Bandage);
-    board.toolPlate->setVisible(false);
-    board.toolPlateCopy->setVisible(true);
-    board.showerButtonCopy->setVisible(true);
-    board.bandageButtonCopy->setVisible(true);
+    coverTray({Vacuum, Shower, Bandage}, {board.bandageButtonCopy});
 }
 void Limbwick_Phase2::Bandages_Close_Animation() {
     hideToolButton(Bandage);
@@ -460,13 +454,7 @@ void Limbwick_Phase2::Shower_Open_Animation() {
     face(&PatientRig::NormalExpression);
 }
 void Limbwick_Phase2::Vaccum_Open_Animation() {
-    showToolButton(Vacuum);
-    showToolButton(Bandage);
-    showToolButton(Shower);
-    board.toolPlate->setVisible(true);
-    board.toolPlateCopy->setVisible(false);
-    board.showerButtonCopy->setVisible(false);
-    board.bandageButtonCopy->setVisible(false);
+    uncoverTray({Vacuum, Bandage, Shower}, {board.bandageButtonCopy});
     BTN_ENABLE();
     face(&PatientRig::NormalExpression);
     LegMotion::still(legLayer);

@@ -362,13 +362,7 @@ void Limbwick_Phase3::Shower_Close_Animation() {
 void Limbwick_Phase3::Vaccum_Close_Animation() {
     // The vacuum's body covers the tray: what is seen of the plate and the two buttons beside
     // it are copies on the leg layer.
-    hideToolButton(Vacuum);
-    hideToolButton(Shower);
-    hideToolButton(Injection);
-    board.toolPlate->setVisible(false);
-    board.toolPlateCopy->setVisible(true);
-    board.showerButtonCopy->setVisible(true);
-    board.injectionButtonCopy->setVisible(true);
+    coverTray({Vacuum, Shower, Injection}, {board.injectionButtonCopy});
 }
 
 void Limbwick_Phase3::Injection_Close_Animation() {
@@ -411,13 +405,7 @@ void Limbwick_Phase3::Shower_Open_Animation() {
 }
 
 void Limbwick_Phase3::Vaccum_Open_Animation() {
-    showToolButton(Vacuum);
-    showToolButton(Injection);
-    showToolButton(Shower);
-    board.toolPlate->setVisible(true);
-    board.toolPlateCopy->setVisible(false);
-    board.showerButtonCopy->setVisible(false);
-    board.injectionButtonCopy->setVisible(false);
+    uncoverTray({Vacuum, Injection, Shower}, {board.injectionButtonCopy});
     BTN_ENABLE();
     if (PatientRig* rig = patientRig()) rig->NormalExpression();
     restartSway();

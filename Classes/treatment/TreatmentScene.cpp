@@ -409,6 +409,28 @@ void TreatmentScene::returnToolButton(int button) {
     NUVSound::playEffect("palce back all tools sound.m4a");
 }
 
+void TreatmentScene::coverTray(std::initializer_list<int> buttons,
+                               std::initializer_list<Sprite*> copies) {
+    // Only a scene with a board has a vacuum.
+    assert(board_);
+    for (int button : buttons) hideToolButton(button);
+    board_->toolPlate->setVisible(false);
+    board_->toolPlateCopy->setVisible(true);
+    board_->showerButtonCopy->setVisible(true);
+    for (Sprite* copy : copies) copy->setVisible(true);
+}
+
+void TreatmentScene::uncoverTray(std::initializer_list<int> buttons,
+                                 std::initializer_list<Sprite*> copies) {
+    // Only a scene with a board has a vacuum.
+    assert(board_);
+    for (int button : buttons) showToolButton(button);
+    board_->toolPlate->setVisible(true);
+    board_->toolPlateCopy->setVisible(false);
+    board_->showerButtonCopy->setVisible(false);
+    for (Sprite* copy : copies) copy->setVisible(false);
+}
+
 void TreatmentScene::completeTask(std::uint8_t& done, int page, Vec2 at, int z, bool hideHint,
                                   Node* parent) {
     done = 1;

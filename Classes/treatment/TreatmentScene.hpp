@@ -232,6 +232,15 @@ protected:
     // The usual open animation: the button back, the frame free, "palce back all tools
     // sound.m4a".
     void returnToolButton(int button);
+    // The held vacuum reaches over the tray (its close animation): the buttons it covers
+    // hidden in the order given, the tray's plate hidden, and the still copies on the leg
+    // layer shown in their place, the plate's and the shower button's first, then the scene's
+    // others in the order given. Uncovering (its open animation) shows and hides them back in
+    // the same way.
+    void coverTray(std::initializer_list<int> buttons,
+                   std::initializer_list<stagekit::Sprite*> copies);
+    void uncoverTray(std::initializer_list<int> buttons,
+                     std::initializer_list<stagekit::Sprite*> copies);
     // The completion step: the done flag; the next arrow lit if the page is now done; the hint
     // away (unless kept); the sparkle at a design point on parent (the scene when null) at z,
     // kept as the board's finishParticle.
