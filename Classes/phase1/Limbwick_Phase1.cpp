@@ -44,9 +44,11 @@ constexpr std::array<DoneFlag, 5> kPage2Done = {&Phase1Tools::iceDone, &Phase1To
                                                 &Phase1Tools::needleDone, &Phase1Tools::cottonDone};
 
 // The first scene's frame starts frozen (the tray rises in its first second) and keeps the
-// arrows disabled while frozen.
-constexpr FrameRules kRules{
-    .arrowsDisabledWhileFrozen = true, .moodBeforeShowing = false, .nextShownAtStart = false};
+// arrows disabled while frozen; Next leads to the second treatment scene.
+constexpr FrameRules kRules{.arrowsDisabledWhileFrozen = true,
+                            .moodBeforeShowing = false,
+                            .nextShownAtStart = false,
+                            .next = scene_names::kSecondTreatment};
 
 // One band-aid on one cut: the clock's ticking is started by the first call and stopped by
 // every later one; the band-aid comes off leaving the cut clean (its own picture, a little to
@@ -109,10 +111,6 @@ void Limbwick_Phase1::lightTrayButtons() {
     if (tools.iceDone && tools.sprayDone && tools.germKillerDone) tray.light(Needle);
     if (tools.needleDone) tray.light(Cotton);
     if (tools.bandAidApplied) tray.light(Scissors);
-}
-
-Scene* Limbwick_Phase1::nextScene() {
-    return SceneNavigation::scene(scene_names::kSecondTreatment);
 }
 
 bool Limbwick_Phase1::toolInFinger() const {

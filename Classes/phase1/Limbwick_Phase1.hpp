@@ -55,18 +55,10 @@ public:
     // The leg's sway again, unless a pulled thorn is still being dealt with.
     void START_LEG_MOVEMENT() override;
 
-    // --- the tray's pick-ups, each one row of the tool table (Limbwick_Phase1Tools.cpp) -------
-    void BTN_PluckerAction(stagekit::Object* sender);
-    void BTN_ShowerAction(stagekit::Object* sender);
-    void BTN_VaccumAction(stagekit::Object* sender);
-    void BTN_InjectionAction(stagekit::Object* sender);
+    // --- the pick-ups of this scene's own tray tools, each one row of the tool table
+    // (Limbwick_Phase1Tools.cpp); the other BTN_*Actions are the frame's ---
     void BTN_StoneAction(stagekit::Object* sender);
-    void BTN_IceAction(stagekit::Object* sender);
-    void BTN_SprayAction(stagekit::Object* sender);
-    void BTN_GermKillerAction(stagekit::Object* sender);
     void BTN_NeedleAction(stagekit::Object* sender);
-    void BTN_CottonAction(stagekit::Object* sender);
-    void BTN_BandageAction(stagekit::Object* sender);
     void BTN_SisscerAction(stagekit::Object* sender);
 
     // --- the tray buttons hidden at a pick-up and shown again after a put-back ---------------
@@ -151,7 +143,6 @@ protected:
     // --- the frame's hooks -------------------------------------------------------------------
     bool pageGateMet(int page) const override;
     void lightTrayButtons() override;
-    stagekit::Scene* nextScene() override;
     bool toolInFinger() const override;
     bool toolWaiting() const override;
     bool closeUpOpen() const override;
@@ -185,8 +176,8 @@ private:
     static std::span<const Tool> toolTable();
     // The rows themselves, a static table (toolTable is the span over it).
     static const Tool kTools[];
-    // The pick-up of the tool on button, by its row.
-    void pickUp(Button button);
+    // The pick-up of the tool on tray button button, by its row (every BTN_*Action).
+    void pickUp(int button) override;
     // Gates: the needle once the ice, the spray and the germ killer are done; the cotton once the
     // needle is; the band-aid until it was applied; the scissors once it was.
     bool Needle_Ready() const;

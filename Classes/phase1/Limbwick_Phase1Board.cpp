@@ -10,8 +10,9 @@
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
 #include "treatment/BoardMotion.hpp"
-#include "treatment/HeldTools.hpp"
+#include "treatment/HeldToolGroups.hpp"
 #include "treatment/LegMotion.hpp"
+#include "treatment/Shower.hpp"
 #include "treatment/SmallGerms.hpp"
 #include "treatment/ToolMotion.hpp"
 
@@ -32,10 +33,6 @@ using namespace canvas_units;
 
 // Z orders on the leg layer and the scene.
 constexpr int kBoardZ = 15;
-constexpr int kCopyZ = 20;
-constexpr int kDishZ = 40;
-constexpr int kThornZ = 20;
-constexpr int kHintZ = 30;
 constexpr int kHeldZ = kHeldToolZ;
 
 // What the layout decides: the finger's place, the two spray scratches in play, the three
@@ -94,38 +91,15 @@ constexpr Vec2 kDrops[50] = {
     {146, 496}, {158, 464}, {124, 524}, {184, 555}, {156, 582}, {114, 588}, {152, 640}, {188, 666},
     {157, 671}, {258, 727}, {234, 653}, {274, 643}, {254, 576}, {225, 555}, {271, 330}, {238, 287},
     {228, 268}, {188, 500}};
-// New drops wait far below the window until Set_Water_Drop places them.
-constexpr Vec2 kDropStart{10000, 100000};
 
-// The held tools, their hit boxes, particles and the clock, in creation order. Unless a row
-// says otherwise a piece is on the scene at z 25, parked at canvas (1000, 10000), at (sx, sy).
+// The held tools, their hit boxes, particles and the clock, in creation order: the groups the
+// scenes share (HeldToolGroups) and this scene's own rows between them. Unless a row says
+// otherwise a piece is on the scene at z 25, parked at canvas (1000, 10000), at (sx, sy).
 using HeldRow = HeldToolRow<Phase1Board>;
 
 using B = Phase1Board;
-const HeldRow kHeld[] = {
-    {&B::pluckerOnLeg, "Move_Plucker1.png", true},
-    {&B::pluckerOnScene, "Move_Plucker1.png"},
-    {&B::pluckerOverlayOnLeg, "Move_Plucker3.png", true},
-    {&B::carriedThorn, "playarea_fork.png", false, {}, kHeldZ, {.anchor = {0.6f, 0}}},
-    {&B::pluckerOverlayOnScene, "Move_Plucker3.png"},
-    {&B::pluckerTip,
-     "Icon-Small.png",
-     false,
-     {},
-     kHeldZ,
-     {.scale = PieceLook::mean(), .hidden = true}},
-    {&B::heldShower, "Move_Shower.png", false, {}, kHeldZ, {.anchor = {0.55f, 0.9f}}},
-    {&B::showerBox,
-     "DryerIntersect.png",
-     false,
-     {},
-     kHeldZ,
-     {.rotation = 60, .anchor = {0, 0.5f}, .hidden = true}},
-    {&B::showerSpray, "IPAD_NEW.plist", false, kHeldDesignFar, kHeldZ, {.rotation = -32}},
-    {&B::heldVacuum, "Move_Vaccum.png", true, {}, kHeldZ, {.anchor = {0.85f, 0.85f}}},
-    {&B::vacuumNozzle, "Icon-Small.png", false, {}, kHeldZ, {.hidden = true}},
-    {&B::vacuumBox, "DryerIntersect.png", false, {}, kHeldZ, {.anchor = {0, 0.5f}, .hidden = true}},
-    {&B::vacuumParticle, "make_dry_particle.plist", false, kHeldDesignFar},
+// This scene's syringe pictures, the stone with its foam, the ice.
+const HeldRow kSyringeStoneAndIce[] = {
     {&B::heldSyringe, "Move_Injection.png"},
     {&B::syringeBarrel,
      "Injection_Part1.png",
@@ -154,26 +128,13 @@ const HeldRow kHeld[] = {
     {&B::stoneFoam, "spongeBubbles.plist", false, kHeldDesignFar},
     {&B::heldStone, "Move_FootStone.png", false, {}, kHeldZ, {.scale = PieceLook::mean()}},
     {&B::heldIce, "Move_Ice.png"},
-    {&B::heldSpray, "Move_Spray1.png"},
-    {&B::sprayBox,
-     "InjectionTouch.png",
-     false,
-     {},
-     kHeldZ,
-     {.scale = {3 * sx, sy}, .rotation = 20, .hidden = true}},
-    {&B::sprayParticle, "BathView_Sprayparticle.plist", false, kHeldCanvasFar, kHeldZ, {}, true},
-    {&B::heldGermKiller, "Move_GermsKIller.png"},
-    {&B::germKillerBox, "Spray_Intersect.png", false, {}, kHeldZ, {.hidden = true}},
-    {&B::germKillerParticle,
-     "Germs_Spray_Particals.plist",
-     false,
-     kHeldCanvasFar,
-     24,
-     {.rotation = 107}},
+};
+
+const HeldRow kNeedle[] = {
     {&B::heldNeedle, "Move_Needle.png", false, {}, kHeldZ, {.anchor = {0.5f, 0.45f}}},
-    {&B::heldCotton, "Move_Cotton.png"},
-    {&B::cottonBox, "Icon-Small.png", false, {}, kHeldZ, {.hidden = true}},
-    {&B::cottonRed, "Move_Cotton_Red.png", false, {}, kHeldZ, {.opacity = 0}},
+};
+
+const HeldRow kScissorsAndBandAid[] = {
     {&B::heldScissors, "Move_Sisscer1.png", false, {}, kHeldZ, {.anchor = {0.7f, 0.67f}}},
     {&B::scissorsBox,
      "Spray_Intersect.png",
@@ -182,30 +143,21 @@ const HeldRow kHeld[] = {
      kHeldZ,
      {.scale = {3 * sx, sy}, .rotation = 30, .hidden = true}},
     {&B::heldBandAid, "Bandages1_Thumb.png", false, kHeldDesignFar},
-    {&B::clockOverlay,
-     "Black_Tranceprent_Bg.png",
-     false,
-     {HeldFrame::Canvas, {384, 512}},
-     30,
-     {.scale = {sx, 3 * sy}, .hidden = true}},
-    {&B::clockFace,
-     "Clock.png",
-     false,
-     {HeldFrame::Canvas, {384, 512}},
-     30,
-     {.scale = PieceLook::mean(), .hidden = true}},
-    {&B::clockHand,
-     "Clock_Fork.png",
-     false,
-     {HeldFrame::Canvas, {384, 460}},
-     30,
-     {.scale = PieceLook::mean(), .anchor = {0.5f, 0.13f}, .hidden = true}},
+};
+
+const HeldRow kHint[] = {
     {&B::hintIndicator,
      "Indicartor.png",
      false,
      {HeldFrame::Canvas, {257, 487}},
      kHeldZ,
      {.hidden = true}},
+};
+
+using G = HeldToolGroups<B>;
+const std::span<const HeldRow> kHeld[] = {
+    G::kPlucker, G::kShower, G::kVacuum,          kSyringeStoneAndIce, G::kSpray, G::kGermKiller,
+    kNeedle,     G::kCotton, kScissorsAndBandAid, G::kClock,           kHint,
 };
 
 } // namespace
@@ -246,18 +198,19 @@ void Limbwick_Phase1::addLegPieces() {
     b.scenePants =
         BoardPiece::addAtCanvas(scene, "Smallpent.png", {536, 375}, kBoardZ, {.rotation = -4.5f});
     b.smallLeg = BoardPiece::addAtCanvas(leg, "smallLeg.png", {275, 525}, kBoardZ);
-    b.dish = BoardPiece::addAtCanvas(leg, "Plate.png", {-130, 300}, kDishZ);
-    b.dropZone = BoardPiece::add(leg, "Icon.png", ToolMotion::kFarDesign, kDishZ, {.hidden = true});
+    b.dish = BoardPiece::addAtCanvas(leg, "Plate.png", {-130, 300}, B::kDishZ);
+    b.dropZone =
+        BoardPiece::add(leg, "Icon.png", ToolMotion::kFarDesign, B::kDishZ, {.hidden = true});
     // What the vacuum leaves in view while it covers the tray (its own button is in the hand).
     b.toolPlateCopy =
-        BoardPiece::addAtCanvas(leg, "Tool_Plate.png", {384, 60}, kCopyZ, {.hidden = true});
+        BoardPiece::addAtCanvas(leg, "Tool_Plate.png", {384, 60}, B::kCopyZ, {.hidden = true});
     const PieceLook copyLook{.scale = PieceLook::axes(0.9f), .hidden = true};
     b.pluckerButtonCopy =
-        BoardPiece::addAtCanvas(leg, "BTN_Plucker.png", {90, 80}, kCopyZ, copyLook);
+        BoardPiece::addAtCanvas(leg, "BTN_Plucker.png", {90, 80}, B::kCopyZ, copyLook);
     b.showerButtonCopy =
-        BoardPiece::addAtCanvas(leg, "BTN_Shower.png", {200, 80}, kCopyZ, copyLook);
+        BoardPiece::addAtCanvas(leg, "BTN_Shower.png", {200, 80}, B::kCopyZ, copyLook);
     b.injectionButtonCopy =
-        BoardPiece::addAtCanvas(leg, "BTN_Injection.png", {470, 85}, kCopyZ, copyLook);
+        BoardPiece::addAtCanvas(leg, "BTN_Injection.png", {470, 85}, B::kCopyZ, copyLook);
 
     // asset-range: "Finger%d.png" 1-3
     NUVString* finger = NUVString::stringWithFormat("Finger%d.png", b.layoutVariant);
@@ -329,33 +282,24 @@ void Limbwick_Phase1::addGermAndCutPieces() {
 }
 
 void Limbwick_Phase1::addWaterDrops() {
-    for (int i = 0; i < 50; ++i) {
-        Sprite* drop = BoardPiece::addAtCanvas(
-            legLayer, i % 2 == 0 ? "Water_Drop1_SD.png" : "Water_Drop2_SD.png", kDropStart, kBoardZ,
-            {.scale = PieceLook::mean()});
-        board.waterDrop[i] = drop;
-        board.dropState[i] = DropState::kShown;
-        drop->stopAllActions();
-        drop->runAction(BoardMotion::drip(s));
-        drop->setVisible(false);
-        if (i < 9)
-            board.threadBox[i + 1]->setPosition(
-                offset(board.smallThread[i + 1]->getPosition(), kThreadBoxOffset));
-    }
+    Shower::addDrops(board, legLayer);
+    // Each thread's hit box just below its thread.
+    for (int k = 1; k <= 9; ++k)
+        board.threadBox[k]->setPosition(
+            offset(board.smallThread[k]->getPosition(), kThreadBoxOffset));
 }
 
 void Limbwick_Phase1::Set_Water_Drop() {
-    // Whatever its state or visibility; its drip goes on from the new place (relative moves).
-    for (int i = 0; i < 50; ++i) board.waterDrop[i]->setPosition(design(kDrops[i]));
+    Shower::placeDrops(board, kDrops);
 }
 
 void Limbwick_Phase1::forkCreate() {
     for (int k = 0; k < 3; ++k) {
         const PieceLook look{.scale = PieceLook::mean(), .anchor = {0.6f, 0}};
         board.thornSkin[k] = BoardPiece::add(legLayer, "playarea_fork_skin.png",
-                                             ToolMotion::kFarDesign, kThornZ, look);
-        board.thorn[k] =
-            BoardPiece::add(legLayer, "playarea_fork.png", ToolMotion::kFarDesign, kThornZ, look);
+                                             ToolMotion::kFarDesign, B::kThornZ, look);
+        board.thorn[k] = BoardPiece::add(legLayer, "playarea_fork.png", ToolMotion::kFarDesign,
+                                         B::kThornZ, look);
     }
     const Layout& layout = kLayouts[board.layoutVariant - 1];
     for (int k = 0; k < 3; ++k) board.thornSkin[k]->setPosition(design(layout.skin[k]));
@@ -397,14 +341,14 @@ void Limbwick_Phase1::placeLayout() {
 void Limbwick_Phase1::addInjectionHints() {
     for (int k = 1; k <= 3; ++k) {
         board.injectionHint[k] =
-            BoardPiece::addAtCanvas(legLayer, "Injection_Hint.png", {200, 200}, kHintZ,
+            BoardPiece::addAtCanvas(legLayer, "Injection_Hint.png", {200, 200}, B::kHintZ,
                                     {.rotation = -45, .anchor = {0.5f, 1}, .hidden = true});
         board.injectionHint[k]->setPosition(board.injectionWound[k]->getPosition());
     }
 }
 
 void Limbwick_Phase1::addHeldTools() {
-    buildHeldTools<Phase1Board>(kHeld, board, this, legLayer);
+    buildHeldToolList<Phase1Board>(kHeld, board, this, legLayer);
 }
 
 // --- the leg layer ------------------------------------------------------------------------------

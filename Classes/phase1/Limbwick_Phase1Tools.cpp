@@ -179,44 +179,17 @@ std::span<const Limbwick_Phase1::Tool> Limbwick_Phase1::toolTable() {
     return kTools;
 }
 
-void Limbwick_Phase1::pickUp(Button button) {
+void Limbwick_Phase1::pickUp(int button) {
     pickUpTool(toolTable(), button, tools, board);
 }
 
 // --- the pick-ups -----------------------------------------------------------------------------
 
-void Limbwick_Phase1::BTN_PluckerAction(Object*) {
-    pickUp(Plucker);
-}
-void Limbwick_Phase1::BTN_ShowerAction(Object*) {
-    pickUp(Shower);
-}
-void Limbwick_Phase1::BTN_VaccumAction(Object*) {
-    pickUp(Vacuum);
-}
-void Limbwick_Phase1::BTN_InjectionAction(Object*) {
-    pickUp(Injection);
-}
 void Limbwick_Phase1::BTN_StoneAction(Object*) {
     pickUp(Stone);
 }
-void Limbwick_Phase1::BTN_IceAction(Object*) {
-    pickUp(Ice);
-}
-void Limbwick_Phase1::BTN_SprayAction(Object*) {
-    pickUp(Spray);
-}
-void Limbwick_Phase1::BTN_GermKillerAction(Object*) {
-    pickUp(GermKiller);
-}
 void Limbwick_Phase1::BTN_NeedleAction(Object*) {
     pickUp(Needle);
-}
-void Limbwick_Phase1::BTN_CottonAction(Object*) {
-    pickUp(Cotton);
-}
-void Limbwick_Phase1::BTN_BandageAction(Object*) {
-    pickUp(Bandage);
 }
 void Limbwick_Phase1::BTN_SisscerAction(Object*) {
     pickUp(Scissors);
@@ -387,11 +360,8 @@ void Limbwick_Phase1::Vaccum_Close_Animation() {
     // The held vacuum lies on the leg layer, under the tray: its neighbours and the plate are
     // swapped for still copies on the leg layer that it covers (the foot stone is out of its
     // way).
-    for (Button b : {Vacuum, Injection, Plucker, Shower}) hideToolButton(b);
-    board.toolPlate->setVisible(false);
-    for (Sprite* copy : {board.toolPlateCopy, board.showerButtonCopy, board.pluckerButtonCopy,
-                         board.injectionButtonCopy})
-        copy->setVisible(true);
+    coverTray({Vacuum, Injection, Plucker, Shower},
+              {board.pluckerButtonCopy, board.injectionButtonCopy});
 }
 void Limbwick_Phase1::Injection_Close_Animation() {
     hideToolButton(Injection);
@@ -429,11 +399,8 @@ void Limbwick_Phase1::Shower_Open_Animation() {
     girl().NormalExpression();
 }
 void Limbwick_Phase1::Vaccum_Open_Animation() {
-    for (Button b : {Vacuum, Injection, Plucker, Shower}) showToolButton(b);
-    board.toolPlate->setVisible(true);
-    for (Sprite* copy : {board.toolPlateCopy, board.showerButtonCopy, board.pluckerButtonCopy,
-                         board.injectionButtonCopy})
-        copy->setVisible(false);
+    uncoverTray({Vacuum, Injection, Plucker, Shower},
+                {board.pluckerButtonCopy, board.injectionButtonCopy});
     BTN_ENABLE();
     girl().NormalExpression();
     START_LEG_MOVEMENT();

@@ -16,6 +16,7 @@
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
+#include "treatment/CottonRub.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/Shower.hpp"
 #include "treatment/SmallGerms.hpp"
@@ -418,22 +419,9 @@ void Limbwick_Phase1::dabBlood(int k) {
     Sprite* blood = board.cutBlood[k];
     Sprite* red = board.cottonRed;
     Phase1Tools::Flag& loopOn = tools.cottonLoopOn[k];
-    const auto stopLoop = [&] {
-        if (!loopOn) return;
-        loopOn = 0;
-        NUVSound::stopEffect(tools.cottonLoop[k]);
-    };
-    const auto giggle = [&] {
-        if (tools.cottonGiggled) return;
-        tools.cottonGiggled = 1;
-        NUVSound::playEffect("you ticklis.m4a");
-        NUVSound::playEffect("Laugh.m4a");
-    };
-    const auto startLoop = [&] {
-        if (loopOn) return;
-        loopOn = 1;
-        tools.cottonLoop[k] = NUVSound::playEffect("Cotton.m4a", true);
-    };
+    const auto stopLoop = [&] { CottonRub::stopLoop(loopOn, tools.cottonLoop[k]); };
+    const auto giggle = [&] { CottonRub::giggle(tools.cottonGiggled); };
+    const auto startLoop = [&] { CottonRub::startLoop(loopOn, tools.cottonLoop[k]); };
     if (!meets(blood, board.cottonBox) || !tools.needleDone) {
         stopLoop();
         return;

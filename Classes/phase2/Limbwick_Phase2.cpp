@@ -83,9 +83,12 @@ constexpr std::array<DoneFlag, 4> kPage2Done = {&Phase2Tools::showerDone, &Phase
                                                 &Phase2Tools::germKillerDone};
 
 // The second scene's frame starts frozen (the tray rises in its first second) and only hides
-// its arrows while frozen: they stay enabled, and a hidden menu takes no touch.
-constexpr FrameRules kRules{
-    .arrowsDisabledWhileFrozen = false, .moodBeforeShowing = false, .nextShownAtStart = false};
+// its arrows while frozen: they stay enabled, and a hidden menu takes no touch. Next leads to
+// the third treatment scene.
+constexpr FrameRules kRules{.arrowsDisabledWhileFrozen = false,
+                            .moodBeforeShowing = false,
+                            .nextShownAtStart = false,
+                            .next = scene_names::kThirdTreatment};
 
 // This scene treats three cuts one after the other, the flow's own way (every rule at its
 // default): the clock's ticking toggles with each call, the clock's pieces take their scales
@@ -128,10 +131,6 @@ void Limbwick_Phase2::lightTrayButtons() {
     // The tube is dimmed on its way to page 3 until the knife has opened the thumb.
     if (tools.knifeDone) tray.light(Tube);
     if (tools.beltDone) tray.light(Xray);
-}
-
-Scene* Limbwick_Phase2::nextScene() {
-    return SceneNavigation::scene(scene_names::kThirdTreatment);
 }
 
 void Limbwick_Phase2::trayPageEntering(int page) {

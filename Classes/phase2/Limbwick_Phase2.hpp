@@ -49,22 +49,9 @@ public:
     // Puts every water drop at its place on the leg (nothing else changes).
     void Set_Water_Drop();
 
-    // --- the tray's pick-ups, each one row of the tool table (Limbwick_Phase2Tools.cpp) -----
-    void BTN_IceAction(stagekit::Object* sender);
+    // --- the pick-ups of this scene's own tray tools, each one row of the tool table
+    // (Limbwick_Phase2Tools.cpp); the other BTN_*Actions are the frame's ---
     void BTN_SisscerAction(stagekit::Object* sender);
-    void BTN_TubeAction(stagekit::Object* sender);
-    void BTN_SprayAction(stagekit::Object* sender);
-    void BTN_CottonAction(stagekit::Object* sender);
-    void BTN_ShowerAction(stagekit::Object* sender);
-    void BTN_VaccumAction(stagekit::Object* sender);
-    void BTN_BandageAction(stagekit::Object* sender);
-    void BTN_InjectionAction(stagekit::Object* sender);
-    void BTN_GermKillerAction(stagekit::Object* sender);
-    // The knife (the button shows a knife; the tool cuts the pus out of the thumb).
-    void BTN_PluckerAction(stagekit::Object* sender);
-    void BTN_BeltAction(stagekit::Object* sender);
-    // Opens the x-ray viewer (once the belt is on the thumb).
-    void BTN_XrayAction(stagekit::Object* sender);
 
     // --- the tray buttons' hide and show (Limbwick_Phase2Tools.cpp) --------------------------
     void Ice_Close_Animation();
@@ -168,7 +155,6 @@ protected:
     // --- the frame's hooks -----------------------------------------------------------------
     bool pageGateMet(int page) const override;
     void lightTrayButtons() override;
-    stagekit::Scene* nextScene() override;
     void trayPageEntering(int page) override;
     bool toolInFinger() const override;
     bool toolWaiting() const override;
@@ -207,8 +193,8 @@ private:
     static std::span<const Tool> toolTable();
     // The rows themselves, a static table (toolTable is the span over it).
     static const Tool kTools[];
-    // The pick-up of the tool on button, by its row.
-    void pickUp(Button button);
+    // The pick-up of the tool on tray button button, by its row (every BTN_*Action).
+    void pickUp(int button) override;
     // One of the girl's expressions (nothing before she exists).
     void face(void (PatientRig::*expression)());
     // Gates: the tube on the thumb waits for the knife; the belt for the creamed thumb and the

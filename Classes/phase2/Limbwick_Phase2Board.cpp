@@ -12,8 +12,9 @@
 #include "kit/NUVSound.hpp"
 #include "kit/NUVString.hpp"
 #include "treatment/BoardMotion.hpp"
-#include "treatment/HeldTools.hpp"
+#include "treatment/HeldToolGroups.hpp"
 #include "treatment/LegMotion.hpp"
+#include "treatment/Shower.hpp"
 #include "treatment/SmallGerms.hpp"
 #include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
@@ -35,10 +36,7 @@ constexpr int kLegZ = 14;
 constexpr int kBoardZ = 15;
 constexpr int kGermZ = 15;
 constexpr int kCutBandAidZ = 16;
-constexpr int kCopyZ = 20;
-constexpr int kDishZ = 40;
 constexpr int kHeldZ = kHeldToolZ;
-constexpr int kHintZ = 30;
 constexpr int kClippingZ = 100;
 
 // The two germs this board has (germ 2 is the third scene's), where they sit and where their
@@ -83,19 +81,19 @@ constexpr Vec2 kDrops[50] = {
     {464, 361}, {386, 363}, {316, 280}, {394, 251}, {439, 254}, {339, 195}, {274, 201}, {218, 420},
     {283, 257}, {234, 374}, {145, 522}, {162, 574}, {403, 191}, {439, 159}, {230, 557}, {253, 609},
     {295, 344}, {109, 685}};
-// New drops wait far below the window until Set_Water_Drop places them.
-constexpr Vec2 kDropStart{10000, 100000};
 
 // The held tools, their hit boxes, particles, the clock, the stitches, the roll and the hint,
-// in creation order. Unless a row says otherwise a piece is on the scene at z 25, parked at
-// canvas (1000, 10000), at (sx, sy).
+// in creation order: the groups the scenes share (HeldToolGroups) and this scene's own rows
+// between them. Unless a row says otherwise a piece is on the scene at z 25, parked at canvas
+// (1000, 10000), at (sx, sy).
 using HeldRow = HeldToolRow<Phase2Board>;
 constexpr Vec2 kFar = ToolMotion::kFarCanvas;
 constexpr PieceLook kHidden{.hidden = true};
 // The designer's knife works over the open board (z 1000 to 2000).
 constexpr int kPlasterKnifeZ = 2500;
 
-const HeldRow kHeld[] = {
+// The ice, the scissors and the designer's knife with their hit boxes.
+const HeldRow kIceAndScissors[] = {
     {&B::heldIce, "Move_Ice.png"},
     {&B::heldScissors,
      "Move_Sisscer1.png",
@@ -121,22 +119,19 @@ const HeldRow kHeld[] = {
      ToolMotion::kParked,
      kPlasterKnifeZ,
      {.scale = {2 * sx, sy}, .hidden = true}},
-    {&B::heldSpray, "Move_Spray1.png"},
-    {&B::sprayBox,
-     "InjectionTouch.png",
-     false,
-     ToolMotion::kParked,
-     kHeldZ,
-     {.scale = {3 * sx, sy}, .rotation = 20, .hidden = true}},
-    {&B::sprayParticle, "BathView_Sprayparticle.plist", false, kFar, kHeldZ, {}, true},
+};
+
+const HeldRow kTube[] = {
     {&B::heldTube, "Move_Tube.png"},
     {&B::tubeBox, "Icon-Small.png", false, ToolMotion::kParked, kHeldZ, kHidden},
     // Frame 0 is see-through: the squeeze's sprite stands on the first cream mark from the
     // start.
     {&B::tubeAnimation, "Tube_Ani0.png", true, kCreamMarks[0], 24},
-    {&B::heldCotton, "Move_Cotton.png"},
-    {&B::cottonBox, "Icon-Small.png", false, ToolMotion::kParked, kHeldZ, kHidden},
-    {&B::cottonRed, "Move_Cotton_Red.png", false, ToolMotion::kParked, kHeldZ, {.opacity = 0}},
+};
+
+// This scene's shower, vacuum and band-aid: their particles and the band-aid wait at a far
+// canvas point.
+const HeldRow kShowerVacuumAndBandAid[] = {
     {&B::heldShower,
      "Move_Shower.png",
      false,
@@ -165,63 +160,32 @@ const HeldRow kHeld[] = {
      {.anchor = {0, 0.5f}, .hidden = true}},
     {&B::vacuumParticle, "make_dry_particle.plist", false, kFar},
     {&B::heldBandAid, "Bandages1_Thumb.png", false, kFar},
-    {&B::clockOverlay,
-     "Black_Tranceprent_Bg.png",
-     false,
-     {384, 512},
-     kHintZ,
-     {.scale = {sx, 3 * sy}, .hidden = true}},
-    {&B::clockFace,
-     "Clock.png",
-     false,
-     {384, 512},
-     kHintZ,
-     {.scale = PieceLook::mean(), .hidden = true}},
-    {&B::clockHand,
-     "Clock_Fork.png",
-     false,
-     {384, 460},
-     kHintZ,
-     {.scale = PieceLook::mean(), .anchor = {0.5f, 0.13f}, .hidden = true}},
-    {&B::heldSyringe, "Move_Injection2.png"},
-    {&B::syringeBarrel,
-     "Injection_Part11.png",
-     false,
-     kFar,
-     kHeldZ,
-     {.rotation = -45, .anchor = {0.5f, 1}}},
-    {&B::syringePlunger,
-     "Injection_Part2.png",
-     false,
-     kFar,
-     kHeldZ,
-     {.rotation = -45, .anchor = {0.5f, 0}}},
-    {&B::syringeTip,
-     "Injection_Part3.png",
-     false,
-     kFar,
-     kHeldZ,
-     {.rotation = -45, .anchor = {0.5f, 1}}},
-    {&B::plungerBox,
-     "InjectionTouch.png",
-     false,
-     kFar,
-     kHeldZ,
-     {.scale = PieceLook::axes(1.5f), .rotation = -45, .anchor = {0.5f, 0}, .hidden = true}},
-    {&B::heldGermKiller, "Move_GermsKIller.png"},
-    {&B::germKillerBox, "Spray_Intersect.png", false, ToolMotion::kParked, kHeldZ, kHidden},
-    {&B::germKillerParticle, "Germs_Spray_Particals.plist", false, kFar, 24, {.rotation = 107}},
+};
+
+const HeldRow kStitches[] = {
     // The stitches wait just right of the window until the thumb is creamed.
     {&B::stitches, "Move_Stiches.png", false, {1000, 844}, 24},
     {&B::stitchesOnThumb, "Move_Stiches.png", true, {337, 849}, 24, kHidden},
-    {&B::heldKnife, "Move_Knife.png"},
-    {&B::knifeBox, "Spray_Intersect.png", false, ToolMotion::kParked, kHeldZ, kHidden},
+};
+
+const HeldRow kXraySpotBeltRollAndHint[] = {
     {&B::xraySpot, "Icon-Small-50.png", false, {204, 433}, kHeldZ, kHidden},
     {&B::heldBelt, "Move_Belt.png"},
     // The roll waits half out of the window at the left edge until the x-ray brings it in.
-    {&B::plasterRoll, "Plaster2.png", false, {-110, 300}, kDishZ, {.scale = PieceLook::axes(0.5f)}},
-    {&B::rollTarget, "Icon-Small-50.png", false, {316, 407}, kDishZ, kHidden},
+    {&B::plasterRoll,
+     "Plaster2.png",
+     false,
+     {-110, 300},
+     B::kDishZ,
+     {.scale = PieceLook::axes(0.5f)}},
+    {&B::rollTarget, "Icon-Small-50.png", false, {316, 407}, B::kDishZ, kHidden},
     {&B::hintIndicator, "Indicartor.png", false, {257, 487}, kHeldZ, kHidden},
+};
+
+using G = HeldToolGroups<B>;
+const std::span<const HeldRow> kHeld[] = {
+    kIceAndScissors,  G::kSpray,      kTube,     G::kCotton, kShowerVacuumAndBandAid,  G::kClock,
+    G::kThumbSyringe, G::kGermKiller, kStitches, G::kKnife,  kXraySpotBeltRollAndHint,
 };
 
 // The stitches' pulse: to 1.05 per-axis in 1 s and back, forever.
@@ -240,7 +204,7 @@ void Limbwick_Phase2::Injury_Create() {
     Set_Water_Drop();
     board.injectionHint =
         BoardPiece::add(legLayer, "Injection_Hint2.png", board.injectionWound->getPosition(),
-                        kHintZ, {.rotation = -45, .anchor = {0.5f, 1}, .hidden = true});
+                        B::kHintZ, {.rotation = -45, .anchor = {0.5f, 1}, .hidden = true});
 
     LegMotion::startIdle(legLayer);
     if (PatientRig* rig = patientRig()) rig->fun_Character_Breathing();
@@ -264,13 +228,13 @@ void Limbwick_Phase2::addLegPieces() {
     B& b = board;
     b.shelf = BoardPiece::addAtCanvas(scene, "Shelf.png", {384, 150}, kLegZ);
     b.legPicture = BoardPiece::addAtCanvas(leg, "Leg2.png", {275, 460}, kLegZ);
-    b.toolPlate = BoardPiece::addAtCanvas(scene, "Tool_Plate.png", {384, 60}, kCopyZ);
+    b.toolPlate = BoardPiece::addAtCanvas(scene, "Tool_Plate.png", {384, 60}, B::kCopyZ);
     // What the vacuum leaves in view while it covers the tray (its own button is in the hand).
     b.toolPlateCopy =
-        BoardPiece::addAtCanvas(leg, "Tool_Plate.png", {384, 60}, kCopyZ, {.hidden = true});
+        BoardPiece::addAtCanvas(leg, "Tool_Plate.png", {384, 60}, B::kCopyZ, {.hidden = true});
     b.showerButtonCopy =
-        BoardPiece::addAtCanvas(leg, "BTN_Shower.png", {100, 80}, kCopyZ, {.hidden = true});
-    b.bandageButtonCopy = BoardPiece::addAtCanvas(leg, "BTN_Bandaid.png", {400, 80}, kCopyZ,
+        BoardPiece::addAtCanvas(leg, "BTN_Shower.png", {100, 80}, B::kCopyZ, {.hidden = true});
+    b.bandageButtonCopy = BoardPiece::addAtCanvas(leg, "BTN_Bandaid.png", {400, 80}, B::kCopyZ,
                                                   {.scale = PieceLook::mean(), .hidden = true});
     b.redFinger = BoardPiece::addAtCanvas(leg, "Red_Finger3.png", {173, 723}, kLegZ);
     b.fourNails =
@@ -299,8 +263,8 @@ void Limbwick_Phase2::addThumbPieces() {
     rockGerms();
     for (const Germ& g : kGerms) b.smallGermHome[g.number] = b.smallGerm[g.number]->getPosition();
     b.thumbNail = BoardPiece::addAtCanvas(leg, "Thumb_Nail1.png", {323, 862}, kGermZ);
-    b.dish = BoardPiece::addAtCanvas(leg, "Plate.png", {-130, 300}, kDishZ);
-    b.sideDish = BoardPiece::addAtCanvas(this, "Plate.png", {-130, 300}, kDishZ);
+    b.dish = BoardPiece::addAtCanvas(leg, "Plate.png", {-130, 300}, B::kDishZ);
+    b.sideDish = BoardPiece::addAtCanvas(this, "Plate.png", {-130, 300}, B::kDishZ);
 }
 
 void Limbwick_Phase2::rockGerms() {
@@ -383,24 +347,15 @@ void Limbwick_Phase2::addNailHairs() {
 }
 
 void Limbwick_Phase2::addWaterDrops() {
-    for (int i = 0; i < 50; ++i) {
-        Sprite* drop = BoardPiece::addAtCanvas(
-            legLayer, i % 2 == 0 ? "Water_Drop1_SD.png" : "Water_Drop2_SD.png", kDropStart, kBoardZ,
-            {.scale = PieceLook::mean()});
-        board.waterDrop[i] = drop;
-        board.dropState[i] = DropState::kShown;
-        drop->runAction(BoardMotion::drip(s));
-        drop->setVisible(false);
-    }
+    Shower::addDrops(board, legLayer);
 }
 
 void Limbwick_Phase2::Set_Water_Drop() {
-    // Whatever its state or visibility; its drip goes on from the new place (relative moves).
-    for (int i = 0; i < 50; ++i) board.waterDrop[i]->setPosition(design(kDrops[i]));
+    Shower::placeDrops(board, kDrops);
 }
 
 void Limbwick_Phase2::addHeldTools() {
-    buildHeldTools<Phase2Board>(kHeld, board, this, legLayer);
+    buildHeldToolList<Phase2Board>(kHeld, board, this, legLayer);
     Sprite* stitches = board.stitches;
     stitches->runAction(NUVRepeatForever::applyRepeatForever(NUVSequence::applySequence(
         NUVScaleTo::applyScale(1, kStitchesPulse * sx, kStitchesPulse * sy),

@@ -214,7 +214,7 @@ std::span<const Limbwick_Phase2::Tool> Limbwick_Phase2::toolTable() {
     return kTools;
 }
 
-void Limbwick_Phase2::pickUp(Button button) {
+void Limbwick_Phase2::pickUp(int button) {
     pickUpTool(toolTable(), button, tools, board);
 }
 
@@ -233,44 +233,8 @@ bool Limbwick_Phase2::Belt_Ready() const {
 
 // --- the pick-ups -----------------------------------------------------------------------------
 
-void Limbwick_Phase2::BTN_IceAction(Object*) {
-    pickUp(Ice);
-}
 void Limbwick_Phase2::BTN_SisscerAction(Object*) {
     pickUp(Scissors);
-}
-void Limbwick_Phase2::BTN_TubeAction(Object*) {
-    pickUp(Tube);
-}
-void Limbwick_Phase2::BTN_SprayAction(Object*) {
-    pickUp(Spray);
-}
-void Limbwick_Phase2::BTN_CottonAction(Object*) {
-    pickUp(Cotton);
-}
-void Limbwick_Phase2::BTN_ShowerAction(Object*) {
-    pickUp(Shower);
-}
-void Limbwick_Phase2::BTN_VaccumAction(Object*) {
-    pickUp(Vacuum);
-}
-void Limbwick_Phase2::BTN_BandageAction(Object*) {
-    pickUp(Bandage);
-}
-void Limbwick_Phase2::BTN_InjectionAction(Object*) {
-    pickUp(Injection);
-}
-void Limbwick_Phase2::BTN_GermKillerAction(Object*) {
-    pickUp(GermKiller);
-}
-void Limbwick_Phase2::BTN_PluckerAction(Object*) {
-    pickUp(Knife);
-}
-void Limbwick_Phase2::BTN_BeltAction(Object*) {
-    pickUp(Belt);
-}
-void Limbwick_Phase2::BTN_XrayAction(Object*) {
-    xray.BTN_XrayAction();
 }
 
 // --- each tool's own pick-up steps ------------------------------------------------------------
@@ -450,13 +414,7 @@ void Limbwick_Phase2::Shower_Close_Animation() {
 }
 void Limbwick_Phase2::Vaccum_Close_Animation() {
     // The vacuum's reach covers its neighbours: the plate and their buttons show as pictures.
-    hideToolButton(Vacuum);
-    hideToolButton(Shower);
-    hideToolButton(Bandage);
-    board.toolPlate->setVisible(false);
-    board.toolPlateCopy->setVisible(true);
-    board.showerButtonCopy->setVisible(true);
-    board.bandageButtonCopy->setVisible(true);
+    coverTray({Vacuum, Shower, Bandage}, {board.bandageButtonCopy});
 }
 void Limbwick_Phase2::Bandages_Close_Animation() {
     hideToolButton(Bandage);
@@ -496,13 +454,7 @@ void Limbwick_Phase2::Shower_Open_Animation() {
     face(&PatientRig::NormalExpression);
 }
 void Limbwick_Phase2::Vaccum_Open_Animation() {
-    showToolButton(Vacuum);
-    showToolButton(Bandage);
-    showToolButton(Shower);
-    board.toolPlate->setVisible(true);
-    board.toolPlateCopy->setVisible(false);
-    board.showerButtonCopy->setVisible(false);
-    board.bandageButtonCopy->setVisible(false);
+    uncoverTray({Vacuum, Bandage, Shower}, {board.bandageButtonCopy});
     BTN_ENABLE();
     face(&PatientRig::NormalExpression);
     LegMotion::still(legLayer);

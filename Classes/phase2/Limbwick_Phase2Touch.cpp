@@ -17,6 +17,7 @@
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
 #include "treatment/CastSyringe.hpp"
+#include "treatment/CottonRub.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/PlasterDesigner.hpp"
 #include "treatment/Shower.hpp"
@@ -366,26 +367,15 @@ void Limbwick_Phase2::Cotton_Moved(Vec2 p) {
     for (Node* n : {static_cast<Node*>(b.heldCotton), static_cast<Node*>(b.cottonRed),
                     static_cast<Node*>(b.cottonBox)})
         n->setPosition(p);
-    auto stopLoop = [&] {
-        if (!t.cottonLoopOn) return;
-        t.cottonLoopOn = 0;
-        NUVSound::stopEffect(t.cottonLoopId);
-    };
+    auto stopLoop = [&] { CottonRub::stopLoop(t.cottonLoopOn, t.cottonLoopId); };
     if (meets(b.cottonStain, b.cottonBox)) {
         const float stain = NUVImage::fetchAlpha(b.cottonStain);
         if (stain > kStainLast) {
             NUVImage::applyAlpha(b.cottonStain, stain - kStainStep);
             if (NUVImage::fetchAlpha(b.cottonRed) < kRedFull)
                 NUVImage::applyAlpha(b.cottonRed, NUVImage::fetchAlpha(b.cottonRed) + kRedStep);
-            if (!t.cottonGiggled) {
-                t.cottonGiggled = 1;
-                NUVSound::playEffect("you ticklis.m4a");
-                NUVSound::playEffect("Laugh.m4a");
-            }
-            if (!t.cottonLoopOn) {
-                t.cottonLoopOn = 1;
-                t.cottonLoopId = NUVSound::playEffect("Cotton.m4a", true);
-            }
+            CottonRub::giggle(t.cottonGiggled);
+            CottonRub::startLoop(t.cottonLoopOn, t.cottonLoopId);
         } else {
             stopLoop();
             NUVImage::applyAlpha(b.cottonStain, 0);

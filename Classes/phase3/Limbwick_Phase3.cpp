@@ -57,9 +57,11 @@ constexpr std::array<DoneFlag, 4> kPage2Done = {&Phase3Tools::pluckerDone, &Phas
                                                 &Phase3Tools::sprayDone, &Phase3Tools::cottonDone};
 
 // The third scene starts free: the Next button is there from the first frame; its unfreeze
-// settles the pending mood before it shows the heads-up row again.
-constexpr FrameRules kRules{
-    .arrowsDisabledWhileFrozen = true, .moodBeforeShowing = true, .nextShownAtStart = true};
+// settles the pending mood before it shows the heads-up row again. Next leads to the salon.
+constexpr FrameRules kRules{.arrowsDisabledWhileFrozen = true,
+                            .moodBeforeShowing = true,
+                            .nextShownAtStart = true,
+                            .next = scene_names::kSalon};
 
 // One band-aid on one cut: the clock's ticking is started by the first call and stopped by
 // every later one; the neutral face is pending from the choice on; the girl does not look sad
@@ -123,10 +125,6 @@ void Limbwick_Phase3::settleMood() {
     moodState = MoodState::kNone;
     if (PatientRig* rig = patientRig()) rig->NormalExpression();
     START_LEG_MOVEMENT();
-}
-
-Scene* Limbwick_Phase3::nextScene() {
-    return SceneNavigation::scene(scene_names::kSalon);
 }
 
 bool Limbwick_Phase3::toolInFinger() const {

@@ -59,24 +59,10 @@ public:
     // A big germ's endless idle (its turns, its pulse and its own two frames).
     void bigGermIdle(int germ);
 
-    // --- the tray's pick-ups (Limbwick_Phase3Tools.cpp) -----------------------------------
-    void BTN_ShowerAction(stagekit::Object* sender);
-    void BTN_VaccumAction(stagekit::Object* sender);
-    void BTN_InjectionAction(stagekit::Object* sender);
-    void BTN_GermKillerAction(stagekit::Object* sender);
+    // --- the pick-ups of this scene's own tray tools, each one row of the tool table
+    // (Limbwick_Phase3Tools.cpp); the other BTN_*Actions are the frame's ---
     // The knife, which cuts the pus out of the thumb.
     void BTN_CutterAction(stagekit::Object* sender);
-    void BTN_PluckerAction(stagekit::Object* sender);
-    void BTN_IceAction(stagekit::Object* sender);
-    void BTN_SprayAction(stagekit::Object* sender);
-    void BTN_BandageAction(stagekit::Object* sender);
-    void BTN_CottonAction(stagekit::Object* sender);
-    // Brings out the x-ray plate, which the finger drags over the thumb.
-    void BTN_XrayAction(stagekit::Object* sender);
-    // Only once the x-ray is done.
-    void BTN_TubeAction(stagekit::Object* sender);
-    // Only once the cream and the stitches are on, and until the belt is on.
-    void BTN_BeltAction(stagekit::Object* sender);
 
     // --- the put-back (Limbwick_Phase3PutBack.cpp) -----------------------------------------
     // The held tools back, in the tool table's order (every touch end, and the flows that end a
@@ -212,7 +198,6 @@ protected:
     bool pageGateMet(int page) const override;
     void lightTrayButtons() override;
     void settleMood() override;
-    stagekit::Scene* nextScene() override;
     bool toolInFinger() const override;
     bool toolWaiting() const override;
     bool closeUpOpen() const override;
@@ -267,8 +252,8 @@ private:
     static std::span<const Tool> toolTable();
     // The rows themselves, a static table (toolTable is the span over it).
     static const Tool kTools[];
-    // The pick-up of the tool on the tray button which, by its row.
-    void pickUp(Button which);
+    // The pick-up of the tool on tray button button, by its row (every BTN_*Action).
+    void pickUp(int button) override;
     // Gates: the tube once the x-ray is done; the belt between the stitches and its own use.
     bool Tube_Ready() const;
     bool Belt_Ready() const;

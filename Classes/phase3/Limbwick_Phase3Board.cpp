@@ -15,9 +15,10 @@
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
 #include "treatment/BoardMotion.hpp"
-#include "treatment/HeldTools.hpp"
+#include "treatment/HeldToolGroups.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/PlasterDesigner.hpp"
+#include "treatment/Shower.hpp"
 #include "treatment/SmallGerms.hpp"
 #include "treatment/StateCodes.hpp"
 #include "treatment/ToolMotion.hpp"
@@ -42,10 +43,6 @@ using L = PieceLook;
 constexpr int kHandZ = 14;
 constexpr int kCoverZ = 15;
 constexpr int kPlasterZ = 17;
-constexpr int kCopyZ = 20;
-constexpr int kDishZ = 40;
-constexpr int kThornZ = 20;
-constexpr int kHintOnLegZ = 30;
 constexpr int kHeldZ = kHeldToolZ;
 // Over the designer's board and buttons.
 constexpr int kDesignerKnifeZ = 2500;
@@ -68,85 +65,26 @@ constexpr Vec2 kDrops[50] = {
     {463, 522}, {340, 581}, {131, 332}, {536, 403}, {468, 358}, {420, 393}, {551, 294}, {521, 247},
     {455, 300}, {379, 293}, {428, 244}, {334, 314}, {264, 279}, {311, 193}, {366, 230}, {190, 260},
     {278, 151}, {447, 175}};
-// New drops wait far below the window until Set_Water_Drop places them.
-constexpr Vec2 kDropStart{10000, 100000};
 
 std::string numbered(const char* pattern, int n) {
     return NUVString::stringWithFormat(pattern, n)->fetchstring();
 }
 
-// The held tools, their hit boxes, particles and the clock, in creation order. Unless a row
-// says otherwise a piece is on the scene at z 25, parked at canvas (1000, 10000), at (sx, sy).
+// The held tools, their hit boxes, particles and the clock, in creation order: the groups the
+// scenes share (HeldToolGroups) and this scene's own rows between them. Unless a row says
+// otherwise a piece is on the scene at z 25, parked at canvas (1000, 10000), at (sx, sy).
 using HeldRow = HeldToolRow<Phase3Board>;
 
 const L kHiddenBox{.hidden = true};
-const HeldRow kHeld[] = {
-    {&B::heldShower, "Move_Shower.png", false, {}, kHeldZ, {.anchor = {0.55f, 0.9f}}},
-    {&B::showerBox,
-     "DryerIntersect.png",
-     false,
-     {},
-     kHeldZ,
-     {.rotation = 60, .anchor = {0, 0.5f}, .hidden = true}},
-    {&B::showerSpray, "IPAD_NEW.plist", false, kHeldDesignFar, kHeldZ, {.rotation = -32}},
-    {&B::heldVacuum, "Move_Vaccum.png", true, {}, kHeldZ, {.anchor = {0.85f, 0.85f}}},
-    {&B::vacuumNozzle, "Icon-Small.png", false, {}, kHeldZ, kHiddenBox},
-    {&B::vacuumBox, "DryerIntersect.png", false, {}, kHeldZ, {.anchor = {0, 0.5f}, .hidden = true}},
-    {&B::vacuumParticle, "make_dry_particle.plist", false, kHeldDesignFar},
-    {&B::heldSyringe, "Move_Injection2.png"},
-    {&B::syringeBarrel,
-     "Injection_Part11.png",
-     false,
-     kHeldCanvasFar,
-     kHeldZ,
-     {.rotation = -45, .anchor = {0.5f, 1}}},
-    {&B::syringePlunger,
-     "Injection_Part2.png",
-     false,
-     kHeldCanvasFar,
-     kHeldZ,
-     {.rotation = -45, .anchor = {0.5f, 0}}},
-    {&B::syringeTip,
-     "Injection_Part3.png",
-     false,
-     kHeldCanvasFar,
-     kHeldZ,
-     {.rotation = -45, .anchor = {0.5f, 1}}},
-    {&B::plungerBox,
-     "InjectionTouch.png",
-     false,
-     kHeldCanvasFar,
-     kHeldZ,
-     {.scale = L::axes(1.5f), .rotation = -45, .anchor = {0.5f, 0}, .hidden = true}},
-    {&B::heldKnife, "Move_Knife.png"},
-    {&B::knifeBox, "Spray_Intersect.png", false, {}, kHeldZ, kHiddenBox},
-    {&B::heldGermKiller, "Move_GermsKIller.png"},
-    {&B::germKillerBox, "Spray_Intersect.png", false, {}, kHeldZ, kHiddenBox},
-    {&B::germKillerParticle,
-     "Germs_Spray_Particals.plist",
-     false,
-     kHeldCanvasFar,
-     24,
-     {.rotation = 107}},
-    {&B::pluckerOnLeg, "Move_Plucker1.png", true},
-    {&B::pluckerOnScene, "Move_Plucker1.png"},
-    {&B::pluckerOverlayOnLeg, "Move_Plucker3.png", true},
-    {&B::carriedThorn, "playarea_fork.png", false, {}, kHeldZ, {.anchor = {0.6f, 0}}},
-    {&B::pluckerOverlayOnScene, "Move_Plucker3.png"},
-    {&B::pluckerTip, "Icon-Small.png", false, {}, kHeldZ, {.scale = L::mean(), .hidden = true}},
+const HeldRow kIce[] = {
     {&B::heldIce, "Move_Ice.png"},
-    {&B::heldSpray, "Move_Spray1.png"},
-    {&B::sprayBox,
-     "InjectionTouch.png",
-     false,
-     {},
-     kHeldZ,
-     {.scale = {3 * sx, sy}, .rotation = 20, .hidden = true}},
-    {&B::sprayParticle, "BathView_Sprayparticle.plist", false, kHeldCanvasFar, kHeldZ, {}, true},
+};
+
+const HeldRow kBandAid[] = {
     {&B::heldBandAid, "Bandages1_Thumb.png", false, kHeldDesignFar},
-    {&B::heldCotton, "Move_Cotton.png"},
-    {&B::cottonBox, "Icon-Small.png", false, {}, kHeldZ, kHiddenBox},
-    {&B::cottonRed, "Move_Cotton_Red.png", false, {}, kHeldZ, {.opacity = 0}},
+};
+
+const HeldRow kTubeStitchesKnifeAndBelt[] = {
     {&B::heldTube, "Move_Tube.png"},
     {&B::tubeBox, "Icon-Small.png", false, {}, kHeldZ, kHiddenBox},
     {&B::tubeAnimation, "Tube_Ani0.png", true, {HeldFrame::Design, {200, 300}}, 24},
@@ -162,25 +100,27 @@ const HeldRow kHeld[] = {
      kHeldZ,
      {.scale = {2 * sx, sy}, .hidden = true}},
     {&B::heldBelt, "Move_Belt.png"},
-    {&B::clockOverlay,
-     "Black_Tranceprent_Bg.png",
-     false,
-     {HeldFrame::Canvas, {384, 512}},
-     30,
-     {.scale = {sx, 3 * sy}, .hidden = true}},
-    {&B::clockFace,
-     "Clock.png",
-     false,
-     {HeldFrame::Canvas, {384, 512}},
-     30,
-     {.scale = L::mean(), .hidden = true}},
-    {&B::clockHand,
-     "Clock_Fork.png",
-     false,
-     {HeldFrame::Canvas, {384, 460}},
-     30,
-     {.scale = L::mean(), .anchor = {0.5f, 0.13f}, .hidden = true}},
+};
+
+const HeldRow kHint[] = {
     {&B::hintIndicator, "Indicartor.png", false, {HeldFrame::Canvas, {257, 487}}, 40, kHiddenBox},
+};
+
+using G = HeldToolGroups<B>;
+const std::span<const HeldRow> kHeld[] = {
+    G::kShower,
+    G::kVacuum,
+    G::kThumbSyringe,
+    G::kKnife,
+    G::kGermKiller,
+    G::kPlucker,
+    kIce,
+    G::kSpray,
+    kBandAid,
+    G::kCotton,
+    kTubeStitchesKnifeAndBelt,
+    G::kClock,
+    kHint,
 };
 constexpr Vec2 kStitchesOnNail{0, -15};
 
@@ -216,14 +156,15 @@ void Limbwick_Phase3::addHandPieces() {
     b.shelf = BoardPiece::addAtCanvas(this, "Shelf.png", {384, 150}, kHandZ);
     b.legPicture = BoardPiece::addAtCanvas(leg, "Leg3.png", {302, 429}, kHandZ);
     b.dirtMask = BoardPiece::addAtCanvas(leg, "Leg3DirtyMask.png", {302, 429}, kHandZ);
-    b.toolPlate = BoardPiece::addAtCanvas(this, "Tool_Plate.png", {384, 60}, kCopyZ);
-    b.dish = BoardPiece::addAtCanvas(leg, "Plate.png", {-130, 300}, kDishZ);
-    b.dropZone = BoardPiece::add(leg, "Icon.png", ToolMotion::kFarDesign, kDishZ, kHiddenBox);
+    b.toolPlate = BoardPiece::addAtCanvas(this, "Tool_Plate.png", {384, 60}, B::kCopyZ);
+    b.dish = BoardPiece::addAtCanvas(leg, "Plate.png", {-130, 300}, B::kDishZ);
+    b.dropZone = BoardPiece::add(leg, "Icon.png", ToolMotion::kFarDesign, B::kDishZ, kHiddenBox);
     // What the vacuum leaves in view while it covers the tray (its own button is in the hand).
-    b.toolPlateCopy = BoardPiece::addAtCanvas(leg, "Tool_Plate.png", {384, 60}, kCopyZ, kHiddenBox);
-    b.showerButtonCopy = BoardPiece::addAtCanvas(leg, "BTN_Shower.png", {110, 80}, kCopyZ,
+    b.toolPlateCopy =
+        BoardPiece::addAtCanvas(leg, "Tool_Plate.png", {384, 60}, B::kCopyZ, kHiddenBox);
+    b.showerButtonCopy = BoardPiece::addAtCanvas(leg, "BTN_Shower.png", {110, 80}, B::kCopyZ,
                                                  {.scale = L::axes(0.9f), .hidden = true});
-    b.injectionButtonCopy = BoardPiece::addAtCanvas(leg, "BTN_Injection2.png", {400, 90}, kCopyZ,
+    b.injectionButtonCopy = BoardPiece::addAtCanvas(leg, "BTN_Injection2.png", {400, 90}, B::kCopyZ,
                                                     {.scale = L::mean(0.9f), .hidden = true});
     b.thumbBlood = BoardPiece::addAtCanvas(leg, "Thumb_Blood2.png", {365, 783}, kHandZ);
     b.cottonBlood = BoardPiece::addAtCanvas(leg, "Cotton_Injury_Blood.png", {389, 788}, kHandZ);
@@ -302,36 +243,26 @@ void Limbwick_Phase3::addNailsAndCovers() {
     b.pusSquirt[1]->setPosition(offset(b.pus->getPosition(), kSecondSquirt));
     for (int k = 0; k < 2; ++k) b.bigGermHome[k] = b.bigGerm[k]->getPosition();
     b.injectionHint =
-        BoardPiece::addAtCanvas(leg, "Injection_Hint2.png", {200, 200}, kHintOnLegZ,
+        BoardPiece::addAtCanvas(leg, "Injection_Hint2.png", {200, 200}, B::kHintZ,
                                 {.rotation = -45, .anchor = {0.5f, 1}, .hidden = true});
     b.injectionHint->setPosition(b.injectionWound->getPosition());
 }
 
 void Limbwick_Phase3::addWaterDrops() {
-    for (int i = 0; i < 50; ++i) {
-        Sprite* drop = BoardPiece::addAtCanvas(
-            legLayer, i % 2 == 0 ? "Water_Drop1_SD.png" : "Water_Drop2_SD.png", kDropStart, kCoverZ,
-            {.scale = L::mean()});
-        board.waterDrop[i] = drop;
-        board.dropState[i] = DropState::kShown;
-        drop->stopAllActions();
-        drop->runAction(BoardMotion::drip(s));
-        drop->setVisible(false);
-    }
+    Shower::addDrops(board, legLayer);
 }
 
 void Limbwick_Phase3::Set_Water_Drop() {
-    // Whatever its state or visibility; its drip goes on from the new place (relative moves).
-    for (int i = 0; i < 50; ++i) board.waterDrop[i]->setPosition(design(kDrops[i]));
+    Shower::placeDrops(board, kDrops);
 }
 
 void Limbwick_Phase3::forkCreate() {
     const PieceLook look{.scale = L::mean(), .anchor = {0.6f, 0}};
     for (int k = 0; k < 2; ++k) {
         board.thornSkin[k] = BoardPiece::add(legLayer, "playarea_fork_skin.png",
-                                             ToolMotion::kFarDesign, kThornZ, look);
-        board.thorn[k] =
-            BoardPiece::add(legLayer, "playarea_fork.png", ToolMotion::kFarDesign, kThornZ, look);
+                                             ToolMotion::kFarDesign, B::kThornZ, look);
+        board.thorn[k] = BoardPiece::add(legLayer, "playarea_fork.png", ToolMotion::kFarDesign,
+                                         B::kThornZ, look);
     }
     for (int k = 0; k < 2; ++k) board.thornSkin[k]->setPosition(design(kSkins[k]));
     for (int k = 0; k < 2; ++k)
@@ -371,7 +302,7 @@ void Limbwick_Phase3::bigGermIdle(int germ) {
 }
 
 void Limbwick_Phase3::addHeldTools() {
-    buildHeldTools<Phase3Board>(kHeld, board, this, legLayer);
+    buildHeldToolList<Phase3Board>(kHeld, board, this, legLayer);
     board.stitchesOnThumb->setPosition(offset(board.fingerNail[1]->getPosition(), kStitchesOnNail));
     // The stitches wait right of the window, pulsing, until the cream has gone on.
     board.stitches->runAction(NUVRepeatForever::applyRepeatForever(

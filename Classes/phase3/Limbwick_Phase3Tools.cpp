@@ -206,8 +206,8 @@ std::span<const Limbwick_Phase3::Tool> Limbwick_Phase3::toolTable() {
     return kTools;
 }
 
-void Limbwick_Phase3::pickUp(Button which) {
-    pickUpTool(toolTable(), which, tools, board);
+void Limbwick_Phase3::pickUp(int button) {
+    pickUpTool(toolTable(), button, tools, board);
 }
 
 bool Limbwick_Phase3::Tube_Ready() const {
@@ -221,45 +221,8 @@ bool Limbwick_Phase3::Belt_Ready() const {
 
 // --- the pick-ups -------------------------------------------------------------------------------
 
-void Limbwick_Phase3::BTN_ShowerAction(Object*) {
-    pickUp(Shower);
-}
-void Limbwick_Phase3::BTN_VaccumAction(Object*) {
-    pickUp(Vacuum);
-}
-void Limbwick_Phase3::BTN_InjectionAction(Object*) {
-    pickUp(Injection);
-}
 void Limbwick_Phase3::BTN_CutterAction(Object*) {
     pickUp(Knife);
-}
-void Limbwick_Phase3::BTN_GermKillerAction(Object*) {
-    pickUp(GermKiller);
-}
-void Limbwick_Phase3::BTN_PluckerAction(Object*) {
-    pickUp(Plucker);
-}
-void Limbwick_Phase3::BTN_IceAction(Object*) {
-    pickUp(Ice);
-}
-void Limbwick_Phase3::BTN_SprayAction(Object*) {
-    pickUp(Spray);
-}
-void Limbwick_Phase3::BTN_BandageAction(Object*) {
-    pickUp(Bandage);
-}
-void Limbwick_Phase3::BTN_CottonAction(Object*) {
-    pickUp(Cotton);
-}
-void Limbwick_Phase3::BTN_XrayAction(Object*) {
-    // No gate: the plate comes out beside the tray for the finger to drag.
-    xray.BTN_XrayAction();
-}
-void Limbwick_Phase3::BTN_TubeAction(Object*) {
-    pickUp(Tube);
-}
-void Limbwick_Phase3::BTN_BeltAction(Object*) {
-    pickUp(Belt);
 }
 
 // --- each tool's own pick-up steps --------------------------------------------------------------
@@ -399,13 +362,7 @@ void Limbwick_Phase3::Shower_Close_Animation() {
 void Limbwick_Phase3::Vaccum_Close_Animation() {
     // The vacuum's body covers the tray: what is seen of the plate and the two buttons beside
     // it are copies on the leg layer.
-    hideToolButton(Vacuum);
-    hideToolButton(Shower);
-    hideToolButton(Injection);
-    board.toolPlate->setVisible(false);
-    board.toolPlateCopy->setVisible(true);
-    board.showerButtonCopy->setVisible(true);
-    board.injectionButtonCopy->setVisible(true);
+    coverTray({Vacuum, Shower, Injection}, {board.injectionButtonCopy});
 }
 
 void Limbwick_Phase3::Injection_Close_Animation() {
@@ -448,13 +405,7 @@ void Limbwick_Phase3::Shower_Open_Animation() {
 }
 
 void Limbwick_Phase3::Vaccum_Open_Animation() {
-    showToolButton(Vacuum);
-    showToolButton(Injection);
-    showToolButton(Shower);
-    board.toolPlate->setVisible(true);
-    board.toolPlateCopy->setVisible(false);
-    board.showerButtonCopy->setVisible(false);
-    board.injectionButtonCopy->setVisible(false);
+    uncoverTray({Vacuum, Injection, Shower}, {board.injectionButtonCopy});
     BTN_ENABLE();
     if (PatientRig* rig = patientRig()) rig->NormalExpression();
     restartSway();

@@ -14,6 +14,7 @@
 #include "kit/NUVString.hpp"
 #include "kit/NUVTimer.hpp"
 #include "treatment/CastSyringe.hpp"
+#include "treatment/CottonRub.hpp"
 #include "treatment/LegMotion.hpp"
 #include "treatment/Shower.hpp"
 #include "treatment/SmallGerms.hpp"
@@ -417,30 +418,19 @@ void Limbwick_Phase3::Cotton_Moved(Vec2 p) {
     b.heldCotton->setPosition(p);
     b.cottonRed->setPosition(p);
     b.cottonBox->setPosition(p);
-    auto stopLoop = [&] {
-        t.cottonLoopOn = 0;
-        NUVSound::stopEffect(t.cottonLoop);
-    };
     if (blood->boundingBox().intersectsRect(b.cottonBox->boundingBox())) {
         if (opacityOf(blood) > kBloodLeft) {
             setAlpha(blood, opacityOf(blood) - kBloodStep);
-            if (!t.cottonGiggled) {
-                t.cottonGiggled = 1;
-                NUVSound::playEffect("you ticklis.m4a");
-                NUVSound::playEffect("Laugh.m4a");
-            }
-            if (!t.cottonLoopOn) {
-                t.cottonLoopOn = 1;
-                t.cottonLoop = NUVSound::playEffect("Cotton.m4a", true);
-            }
+            CottonRub::giggle(t.cottonGiggled);
+            CottonRub::startLoop(t.cottonLoopOn, t.cottonLoop);
             if (opacityOf(b.cottonRed) < kFull)
                 setAlpha(b.cottonRed, opacityOf(b.cottonRed) + kBloodStep);
         } else {
-            if (t.cottonLoopOn) stopLoop();
+            CottonRub::stopLoop(t.cottonLoopOn, t.cottonLoop);
             setAlpha(blood, 0);
         }
-    } else if (t.cottonLoopOn) {
-        stopLoop();
+    } else {
+        CottonRub::stopLoop(t.cottonLoopOn, t.cottonLoop);
     }
     if (!t.cottonDone && opacityOf(blood) < kBloodGone) Cotton_Done();
 }

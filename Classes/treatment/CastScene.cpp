@@ -9,6 +9,18 @@
 
 using namespace stagekit;
 
+// --- the tray's pick-ups ------------------------------------------------------------------
+
+void CastScene::BTN_TubeAction(Object*) {
+    pickUpFiredBy(&CastScene::BTN_TubeAction);
+}
+void CastScene::BTN_BeltAction(Object*) {
+    pickUpFiredBy(&CastScene::BTN_BeltAction);
+}
+void CastScene::BTN_XrayAction(Object*) {
+    xray.BTN_XrayAction();
+}
+
 // --- the x-ray viewer
 // -----------------------------------------------------------------------------
 

@@ -22,6 +22,12 @@ public:
     // The plaster designer's board is up (from an opening tap to its tick).
     bool designerOpen() const { return designer && designer->designerOpen(); }
 
+    // --- the tray's pick-ups of the tools both scenes have (as TreatmentScene's) ----------
+    void BTN_TubeAction(stagekit::Object* sender);
+    void BTN_BeltAction(stagekit::Object* sender);
+    // The x-ray button: the viewer decides (its gate, the plate or the window; xray.md).
+    void BTN_XrayAction(stagekit::Object* sender);
+
 protected:
     // The frame of TreatmentScene, with the viewer's rules; the board is built by the scene
     // later (only kept here).

@@ -1,7 +1,9 @@
 #pragma once
 // FrameRules: the ways in which the three treatment scenes' frames differ that are a matter
-// of switches rather than of code. Everything else that differs (the gates, the lights, the
-// pending mood, the next scene, the open picker) is a hook of TreatmentScene.
+// of switches and names rather than of code. Everything else that differs (the gates, the
+// lights, the pending mood, the open picker) is a hook of TreatmentScene.
+
+#include <string_view>
 
 struct FrameRules {
     // While the frame is frozen, the tray arrows are disabled as well as hidden; when false
@@ -13,4 +15,7 @@ struct FrameRules {
     // The Next button is seen and working from the set-up on; otherwise it waits hidden until
     // the first BTN_ENABLE.
     bool nextShownAtStart = false;
+    // The scene the Next button leads to, by its name (SceneNavigation); a frame with none
+    // names it in its own nextScene.
+    std::string_view next{};
 };

@@ -1,5 +1,6 @@
 #include "treatment/Shower.hpp"
 
+#include "common/BoardPiece.hpp"
 #include "kit/Canvas.hpp"
 #include "kit/CanvasGeometry.hpp"
 #include "treatment/BoardMotion.hpp"
@@ -14,9 +15,28 @@
 using namespace stagekit;
 
 namespace {
-// A dried drop waits among the board's pieces again.
+// The drops lie among the board's pieces; a dried drop waits there again.
 constexpr int kDropZ = 15;
+// New drops wait far below the window until placeDrops places them (canvas).
+constexpr Vec2 kDropStart{10000, 100000};
 } // namespace
+
+void Shower::addDrops(WaterDrops& drops, Node* legLayer) {
+    for (int i = 0; i < 50; ++i) {
+        Sprite* drop = BoardPiece::addAtCanvas(
+            legLayer, i % 2 == 0 ? "Water_Drop1_SD.png" : "Water_Drop2_SD.png", kDropStart, kDropZ,
+            {.scale = PieceLook::mean()});
+        drops.waterDrop[i] = drop;
+        drops.dropState[i] = DropState::kShown;
+        drop->stopAllActions();
+        drop->runAction(BoardMotion::drip(canvas::s));
+        drop->setVisible(false);
+    }
+}
+
+void Shower::placeDrops(WaterDrops& drops, std::span<const Vec2, 50> places) {
+    for (int i = 0; i < 50; ++i) drops.waterDrop[i]->setPosition(canvas::design(places[i]));
+}
 
 void Shower::dryHiddenDrops(WaterDrops& drops) {
     for (int i = 0; i < 50; ++i) {

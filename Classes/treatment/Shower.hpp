@@ -8,9 +8,12 @@
 
 #include "stagekit/core/Geometry.hpp"
 
+#include <span>
+
 namespace stagekit {
+class Node;
 class Sprite;
-}
+} // namespace stagekit
 
 // Where the shower may go and where its water falls (canvas): the head stays at or below top;
 // the water's box sits box from the head, at boxTop while the head is held at the top. A move
@@ -24,6 +27,13 @@ struct ShowerReach {
 
 class Shower {
 public:
+    // The 50 drops on the leg layer, in drop order, the same in every scene: each shown (its
+    // state), dripping with its own random timings, hidden, far below the window until
+    // placeDrops puts it at its place.
+    static void addDrops(WaterDrops& drops, stagekit::Node* legLayer);
+    // Every drop at its place on the leg (the scene's table, canvas), whatever its state or
+    // visibility; its drip goes on from the new place (relative moves).
+    static void placeDrops(WaterDrops& drops, std::span<const stagekit::Vec2, 50> places);
     // At the pick-up (after the scene put the drops back at their places): every drop not
     // showing dries, with a fresh drip (the drop's random timings drawn anew, in drop order).
     static void dryHiddenDrops(WaterDrops& drops);

@@ -129,6 +129,9 @@ struct PusSprites {
 // in (Dish brings it in and sends it away).
 template <std::size_t N>
 struct ThornSprites {
+    // The z of the skin bumps and their thorns on the leg layer.
+    static constexpr int kThornZ = 20;
+
     stagekit::Sprite* dropZone = nullptr;
     Numbered<stagekit::Sprite*, N, 0> thornSkin;
     Numbered<stagekit::Sprite*, N, 0> thorn;

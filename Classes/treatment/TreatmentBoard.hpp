@@ -18,6 +18,13 @@ struct TreatmentBoard {
     using Sprite = stagekit::Sprite;
     using Particles = stagekit::ParticleSystem;
 
+    // The z orders every board gives the same pieces: the copies on the leg layer of the tray's
+    // plate and of the buttons the held vacuum covers (and the later scenes' plate itself);
+    // the dish and what waits beside it; the hints on the leg layer and the band-aid's clock.
+    static constexpr int kCopyZ = 20;
+    static constexpr int kDishZ = 40;
+    static constexpr int kHintZ = 30;
+
     // The shelf over the girl's room and the plate under the tool tray.
     Sprite* shelf = nullptr;
     Sprite* toolPlate = nullptr;

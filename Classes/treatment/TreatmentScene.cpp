@@ -288,6 +288,10 @@ void TreatmentScene::turnPage(int from, int to) {
 // loop does not play on into it and the choice's own first line (its prompt) is not cut. Next
 // only plays its press: it is shown only while the frame is free, when no tool's loop plays.
 
+Scene* TreatmentScene::nextScene() {
+    return SceneNavigation::scene(rules_.next);
+}
+
 void TreatmentScene::NextAction(Object*) {
     NUVSound::playEffect("Button.m4a");
     Director::getInstance()->replaceScene(TransitionFade::create(kNextFade, nextScene()));
@@ -403,6 +407,28 @@ void TreatmentScene::returnToolButton(int button) {
     showToolButton(button);
     BTN_ENABLE();
     NUVSound::playEffect("palce back all tools sound.m4a");
+}
+
+void TreatmentScene::coverTray(std::initializer_list<int> buttons,
+                               std::initializer_list<Sprite*> copies) {
+    // Only a scene with a board has a vacuum.
+    assert(board_);
+    for (int button : buttons) hideToolButton(button);
+    board_->toolPlate->setVisible(false);
+    board_->toolPlateCopy->setVisible(true);
+    board_->showerButtonCopy->setVisible(true);
+    for (Sprite* copy : copies) copy->setVisible(true);
+}
+
+void TreatmentScene::uncoverTray(std::initializer_list<int> buttons,
+                                 std::initializer_list<Sprite*> copies) {
+    // Only a scene with a board has a vacuum.
+    assert(board_);
+    for (int button : buttons) showToolButton(button);
+    board_->toolPlate->setVisible(true);
+    board_->toolPlateCopy->setVisible(false);
+    board_->showerButtonCopy->setVisible(false);
+    for (Sprite* copy : copies) copy->setVisible(false);
 }
 
 void TreatmentScene::completeTask(std::uint8_t& done, int page, Vec2 at, int z, bool hideHint,

@@ -34,6 +34,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace stagekit {
 class Layer;
@@ -83,6 +84,20 @@ public:
     void Next_Pannel_Effect();
     // To the previous page; never gated.
     void Prev_Pannel_Effect();
+
+    // --- the tray's pick-ups of the tools the scenes share (TreatmentScenePickUps.cpp) -------
+    // Each is the pick-up of the scene's tray button that fires it (the scene's tray table says
+    // which button that is), by that button's row of the scene's tool table; a scene whose tray
+    // has no such button does nothing. The plucker's is the second scene's knife.
+    void BTN_ShowerAction(stagekit::Object* sender);
+    void BTN_VaccumAction(stagekit::Object* sender);
+    void BTN_InjectionAction(stagekit::Object* sender);
+    void BTN_GermKillerAction(stagekit::Object* sender);
+    void BTN_PluckerAction(stagekit::Object* sender);
+    void BTN_IceAction(stagekit::Object* sender);
+    void BTN_SprayAction(stagekit::Object* sender);
+    void BTN_CottonAction(stagekit::Object* sender);
+    void BTN_BandageAction(stagekit::Object* sender);
 
     // --- exits (never gated by the tools' progress) -----------------------------------------
     // The menu button: back to the character choice, at once.
@@ -154,8 +169,8 @@ protected:
     virtual void lightTrayButtons() {}
     // The pending mood that BTN_ENABLE settles: 10 becomes the neutral face.
     virtual void settleMood();
-    // The scene the Next button opens.
-    virtual stagekit::Scene* nextScene() = 0;
+    // The scene the Next button opens: the one the rules name.
+    virtual stagekit::Scene* nextScene();
     // Called by the paging after the page being left started down, and before the page being
     // shown starts up (what a scene does to a button that serves two pages beyond the tray's
     // own rule, such as its opacity there).
@@ -194,6 +209,15 @@ protected:
     void tiredLater(float dt);
 
     // --- a tool's cycle, by the scene's tool table (ToolCycle.hpp) ------------------------
+    // The pick-up of the tool on tray button button, by its row of the scene's tool table (a
+    // frame without a table: nothing).
+    virtual void pickUp(int button) { (void)button; }
+    // The pick-up of the tray button that fires entry (the entry point of the scene or of its
+    // frame); none fires it: nothing.
+    template <class Host>
+    void pickUpFiredBy(void (Host::*entry)(stagekit::Object*)) {
+        pickUpFiredBy(static_cast<TrayEntry>(entry));
+    }
     // The pick-up of the tool whose tray button is button (a BTN_*Action).
     template <class Row>
     void pickUpTool(std::span<const Row> rows, int button, typename Row::ToolsType& tools,
@@ -208,6 +232,15 @@ protected:
     // The usual open animation: the button back, the frame free, "palce back all tools
     // sound.m4a".
     void returnToolButton(int button);
+    // The held vacuum reaches over the tray (its close animation): the buttons it covers
+    // hidden in the order given, the tray's plate hidden, and the still copies on the leg
+    // layer shown in their place, the plate's and the shower button's first, then the scene's
+    // others in the order given. Uncovering (its open animation) shows and hides them back in
+    // the same way.
+    void coverTray(std::initializer_list<int> buttons,
+                   std::initializer_list<stagekit::Sprite*> copies);
+    void uncoverTray(std::initializer_list<int> buttons,
+                     std::initializer_list<stagekit::Sprite*> copies);
     // The completion step: the done flag; the next arrow lit if the page is now done; the hint
     // away (unless kept); the sparkle at a design point on parent (the scene when null) at z,
     // kept as the board's finishParticle.
@@ -240,6 +273,10 @@ protected:
     BandAidGlobalView* bandAidPicker = nullptr;
 
 private:
+    // A tray button's entry point, as the frame keeps it (the scene's own or the frame's).
+    using TrayEntry = void (TreatmentScene::*)(stagekit::Object*);
+    void pickUpFiredBy(TrayEntry entry);
+
     // Turns from page to page: down, then up; the last button up unfreezes the frame.
     void turnPage(int from, int to);
     void setArrowsEnabled(bool enabled);
@@ -275,6 +312,9 @@ private:
     bool frozen_ = false;
     // A paging (or the set-up's rise) is on its way to its BTN_ENABLE.
     bool trayMoving_ = false;
+    // Each tray button's entry point, in tray order (addTray): the shared pick-ups find their
+    // button by it.
+    std::vector<TrayEntry> trayEntries_;
 };
 
 template <class Scene>
@@ -295,5 +335,6 @@ void TreatmentScene::addTray(std::span<const TrayRow<Scene>> rows) {
             NUVButtonImage::imageAdd(row.picture, row.picture, self, row.callback);
         tray.add(addTrayButton(item, row.scale, row.opacity, row.slot, row.start, row.startAt),
                  row.slot, row.alsoOn);
+        trayEntries_.push_back(static_cast<TrayEntry>(row.callback));
     }
 }

@@ -196,6 +196,26 @@ TEST_P(CompletionTest, BurstsAndLightsTheArrowOnlyWhenItsPageIsFinished) {
 INSTANTIATE_TEST_SUITE_P(Completions, CompletionTest, ::testing::ValuesIn(kCompletions),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The held vacuum lies over the tray: the plate and the two buttons beside its own are swapped
+// for still copies on the leg layer, and back once it is put back.
+TEST_F(Phase3Fixture, TheVacuumSwapsItsNeighboursForCopiesOnTheLeg) {
+    start();
+    using P3 = Limbwick_Phase3;
+    phase->BTN_VaccumAction(nullptr);
+    for (P3::Button b : {P3::Vacuum, P3::Shower, P3::Injection}) EXPECT_FALSE(buttonShown(b));
+    EXPECT_FALSE(phase->board.toolPlate->isVisible());
+    for (const Sprite* copy : {phase->board.toolPlateCopy, phase->board.showerButtonCopy,
+                               phase->board.injectionButtonCopy})
+        EXPECT_TRUE(copy->isVisible());
+    phase->Reset_Flag();
+    advance(0.6f);
+    for (P3::Button b : {P3::Vacuum, P3::Shower, P3::Injection}) EXPECT_TRUE(buttonShown(b));
+    EXPECT_TRUE(phase->board.toolPlate->isVisible());
+    for (const Sprite* copy : {phase->board.toolPlateCopy, phase->board.showerButtonCopy,
+                               phase->board.injectionButtonCopy})
+        EXPECT_FALSE(copy->isVisible());
+}
+
 TEST_F(Phase3Fixture, SprayFadesTheTargetInFivePuffsAndCompletesInItsTimer) {
     start();
     phase->BTN_SprayAction(nullptr);

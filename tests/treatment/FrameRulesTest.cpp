@@ -2,7 +2,9 @@
 // serving both pages), so that the settings the first scene does not use are covered too:
 // arrows that are only hidden while frozen, a Next button shown from the start, the pending
 // mood settled before the heads-up row shows, the page hooks, and buttons created on their
-// slot or at a point of their own.
+// slot or at a point of their own. Then the frame's pick-ups of the tools every scene has: each
+// finds the tray button that fires it by the tray table, whatever its place in the tray, and a
+// frame whose tray has no such button does nothing.
 
 #include "treatment/TreatmentScene.hpp"
 
@@ -28,8 +30,9 @@ namespace {
 class TestFrame : public TreatmentScene {
 public:
     explicit TestFrame(FrameRules rules) : TreatmentScene(rules) {}
-    static TestFrame* create(FrameRules rules) {
-        auto* layer = new TestFrame(rules);
+    template <class Frame = TestFrame>
+    static Frame* create(FrameRules rules) {
+        auto* layer = new Frame(rules);
         if (!layer->init()) {
             layer->release();
             return nullptr;
@@ -45,6 +48,11 @@ public:
         addPatientLayers(2);
         addLegLayer();
         addNextButton();
+        addTestTray();
+        return true;
+    }
+    // The tray of these tests (a frame of other tests gives its own).
+    virtual void addTestTray() {
         static const TrayRow<TestFrame> rows[] = {
             {"BTN_Ice.png", {1, 115, 50}, TrayScale::mean(0.9f), 255, &TestFrame::picked},
             // One button on page 1 and again on page 2, at another slot there.
@@ -71,7 +79,6 @@ public:
              TrayStart::AtSlot},
         };
         addTray<TestFrame>(rows);
-        return true;
     }
     void picked(Object*) { ++picks; }
 
@@ -107,9 +114,10 @@ protected:
         GLFixture::TearDown();
         FileUtils::reset();
     }
-    TestFrame* show(FrameRules rules) {
+    template <class Frame = TestFrame>
+    Frame* show(FrameRules rules) {
         Scene* scene = Scene::create();
-        TestFrame* frame = TestFrame::create(rules);
+        Frame* frame = TestFrame::create<Frame>(rules);
         scene->addChild(frame);
         runScene(scene);
         step();
@@ -178,6 +186,72 @@ TEST_F(FrameRulesTest, AButtonServingTwoPagesMovesBetweenItsTwoSlots) {
     EXPECT_NEAR(canvasOf(shared).x, 360, 0.01f);
     EXPECT_NEAR(canvasOf(shared).y, 80, 0.01f);
     EXPECT_EQ(frame->toolPage, 1);
+}
+
+// A tray that lists the frame's entry points out of their usual order, with one of its own
+// among them; the pick-up records the button it is asked for.
+class PickUpFrame : public TestFrame {
+public:
+    using TestFrame::TestFrame;
+    void addTestTray() override {
+        static const TrayRow<PickUpFrame> rows[] = {
+            {"BTN_Cotton.png",
+             {1, 115, 50},
+             TrayScale::mean(0.9f),
+             255,
+             &PickUpFrame::BTN_CottonAction},
+            {"BTN_Spray.png", {1, 250, 80}, TrayScale::axes(0.9f), 255, &PickUpFrame::picked},
+            {"BTN_Ice.png", {1, 400, 50}, TrayScale::mean(0.9f), 255, &PickUpFrame::BTN_IceAction},
+            {"BTN_Bandaid.png",
+             {1, 525, 75},
+             TrayScale::mean(1),
+             255,
+             &PickUpFrame::BTN_BandageAction},
+        };
+        addTray<PickUpFrame>(rows);
+    }
+    void pickUp(int button) override { pickedButtons.push_back(button); }
+
+    std::vector<int> pickedButtons;
+};
+
+// No tray at all.
+class TraylessFrame : public PickUpFrame {
+public:
+    using PickUpFrame::PickUpFrame;
+    void addTestTray() override {}
+};
+
+struct EntryCase {
+    const char* name;
+    void (PickUpFrame::*entry)(Object*);
+    // The tray button the pick-up runs (none: nothing is picked up).
+    std::vector<int> picked;
+};
+
+const EntryCase kEntries[] = {
+    {"cotton_first_in_the_tray", &PickUpFrame::BTN_CottonAction, {0}},
+    {"ice_after_a_button_of_the_frame", &PickUpFrame::BTN_IceAction, {2}},
+    {"band_aid_last", &PickUpFrame::BTN_BandageAction, {3}},
+    {"shower_not_in_this_tray", &PickUpFrame::BTN_ShowerAction, {}},
+    {"plucker_not_in_this_tray", &PickUpFrame::BTN_PluckerAction, {}},
+};
+
+TEST_F(FrameRulesTest, EachSharedPickUpRunsTheButtonThatFiresIt) {
+    for (const EntryCase& c : kEntries) {
+        SCOPED_TRACE(c.name);
+        PickUpFrame* frame = show<PickUpFrame>({});
+        (frame->*c.entry)(nullptr);
+        EXPECT_EQ(frame->pickedButtons, c.picked);
+        EXPECT_EQ(frame->picks, 0) << "the frame's own button did not fire";
+    }
+}
+
+TEST_F(FrameRulesTest, AFrameWithoutATrayPicksNothingUp) {
+    TraylessFrame* frame = show<TraylessFrame>({});
+    frame->BTN_IceAction(nullptr);
+    frame->BTN_CottonAction(nullptr);
+    EXPECT_TRUE(frame->pickedButtons.empty());
 }
 
 } // namespace
