@@ -17,6 +17,7 @@
 #include "stagekit/actions/Sequence.hpp"
 #include "stagekit/core/Director.hpp"
 #include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Renderer.hpp"
 #include "stagekit/render/Sprite.hpp"
 #include "stagekit/render/Texture2D.hpp"
 #include "stagekit/render/TextureCache.hpp"
@@ -150,10 +151,17 @@ void XrayViewer::placeTexture() {
 void XrayViewer::clearTexture() {
     if (!texture_) return;
     texture_->beginWithClear(0, 0, 0, 1);
-    // The texture skips itself while it is the target, so the scene that holds it can be drawn.
-    scene_->visit();
-    for (Node* node : host_.xrayPictureNodes())
-        if (node) node->visit();
+    {
+        // One flush for the scene and the nodes drawn again over it: the full-screen
+        // background among them then hides the scene under it instead of being filled over
+        // it. No GL state changes between these visits.
+        Renderer::JoinedVisits joined;
+        // The texture skips itself while it is the target, so the scene that holds it can be
+        // drawn.
+        scene_->visit();
+        for (Node* node : host_.xrayPictureNodes())
+            if (node) node->visit();
+    }
     texture_->end();
 }
 

@@ -243,8 +243,18 @@ void Renderer::didVisit(const Node&) {
     // GL state that the caller changes next applies only to what it draws next.
     if (--visitDepth_ <= 0) {
         visitDepth_ = 0;
-        flush();
+        if (joinedVisits_ == 0) flush();
     }
+}
+
+Renderer::JoinedVisits::JoinedVisits() {
+    if (Renderer* r = Renderer::getInstance()) ++r->joinedVisits_;
+}
+
+Renderer::JoinedVisits::~JoinedVisits() {
+    Renderer* r = Renderer::getInstance();
+    if (!r || r->joinedVisits_ == 0) return;
+    if (--r->joinedVisits_ == 0 && r->visitDepth_ == 0) r->flush();
 }
 
 // --- targets -------------------------------------------------------------------------------

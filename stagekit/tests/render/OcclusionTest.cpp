@@ -275,6 +275,42 @@ const OcclusionCase kCases[] = {
          s->addChild(rt);
      },
      true, 2},
+    // Two top-level visits flush one after the other: the cover of the second cannot take
+    // back what the first drew.
+    {"SeparateVisitsOfAPass",
+     [](Scene* s) {
+         RenderTexture* rt = RenderTexture::create(320, 480);
+         Scene* under = Scene::create();
+         discs(under);
+         Scene* over = Scene::create();
+         cover(over);
+         rt->beginWithClear(0, 0, 0, 0);
+         under->visit();
+         over->visit();
+         rt->end();
+         rt->setPosition(160, 240);
+         s->addChild(rt);
+     },
+     false},
+    // Joined, they go out in one flush, and the cover hides the discs as in one visit.
+    {"JoinedVisitsOfAPass",
+     [](Scene* s) {
+         RenderTexture* rt = RenderTexture::create(320, 480);
+         Scene* under = Scene::create();
+         discs(under);
+         Scene* over = Scene::create();
+         cover(over);
+         rt->beginWithClear(0, 0, 0, 0);
+         {
+             Renderer::JoinedVisits joined;
+             under->visit();
+             over->visit();
+         }
+         rt->end();
+         rt->setPosition(160, 240);
+         s->addChild(rt);
+     },
+     true, 2},
     {"ScissoredFlush",
      [](Scene* s) {
          ClippingNode* clip = ClippingNode::create(GL_SCISSOR_TEST);

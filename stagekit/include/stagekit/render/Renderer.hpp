@@ -147,6 +147,18 @@ public:
     // space, for programs of custom-draw nodes.
     std::array<float, 4> projection() const;
 
+    // While one lives, top-level visits do not flush: what they draw goes out in one flush,
+    // so a picture drawn by a later visit can hide what an earlier one drew (occlusion works
+    // within a flush). A top-level visit flushes so that raw GL state set between visits
+    // applies only to what follows; join only visits with no such state changed between them.
+    class JoinedVisits {
+    public:
+        JoinedVisits();
+        ~JoinedVisits();
+        JoinedVisits(const JoinedVisits&) = delete;
+        JoinedVisits& operator=(const JoinedVisits&) = delete;
+    };
+
     // Node::VisitObserver
     void willVisit(const Node& node) override;
     void didVisit(const Node& node) override;
@@ -181,6 +193,7 @@ private:
     std::vector<AffineTransform> stack_{AffineTransform::identity()};
     std::vector<Target> targets_;
     int visitDepth_ = 0;
+    int joinedVisits_ = 0; // JoinedVisits alive
 
     // What was queued since the last flush: vertices and indices of every draw, and the
     // commands (one per run of equal texture, blend and program) that draw them in order.
