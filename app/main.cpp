@@ -71,5 +71,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mendora: %s\n", problem.c_str());
         return 1;
     }
+#if MENDORA_LAUNCHES_GAME
+    // Headless runs that draw on demand decode only the pictures a saved frame shows.
+    if (!options->demo && (!options->headless || options->drawEveryFrame))
+        loadBeforeGraphics(options->scene);
+#endif
     endProcess(options->headless ? runHeadless(*options, makeApp) : runWindow(*options, makeApp));
 }

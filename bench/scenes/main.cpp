@@ -9,6 +9,7 @@
 //     60). R: launch rounds, the median counts (default 5); WxH: the frame (default the
 //     launcher's 640 x 960). See docs/benchmarks.md.
 
+#include "AppFactory.hpp"
 #include "GamePlay.hpp"
 #include "LaunchBench.hpp"
 #include "LaunchProbe.hpp"
@@ -18,6 +19,7 @@
 
 #include "stagekit/render/HeadlessContext.hpp"
 #include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,12 +69,16 @@ int main(int argc, char** argv) {
         mendora::bench::printLaunch(*result);
         std::printf("\n");
     }
+    // The game played starts as the launcher starts it: the title's pictures decode while
+    // the context starts and go up before the first frame.
+    if (scene.empty()) loadBeforeGraphics("");
     std::string error;
     auto context = stagekit::HeadlessContext::create(width, height, &error);
     if (!context || !stagekit::Renderer::create(context.get())) {
         std::fprintf(stderr, "bench_scenes: no headless context: %s\n", error.c_str());
         return 1;
     }
+    stagekit::TextureCache::getInstance()->uploadAhead();
     if (scene.empty()) {
         const auto play = mendora::bench::playGame(*context, MENDORA_BENCH_GAME_SCRIPT,
                                                    mendora::bench::kGameTailSeconds);
