@@ -43,16 +43,15 @@ bool GameApp::applicationDidFinishLaunching() {
     installScenePreload();
     director->runWithScene(start_ ? start_() : firstScene());
     // The first scene came in without a switch, so no switch hook asked for what follows it.
-    // It asks once the first frame is drawn (a job posted by a job runs a frame later): the
-    // files it reads would be the first frame's main-thread work.
     const std::string first = sceneClassName(director->getRunningScene());
-    // The sound system starts in the background then too, so the first sound (the title's,
-    // four seconds in) does not wait for it and the launch does not share the dynamic loader
-    // with it. The first scene's sounds, and those of the scene after it, are decoded on the
-    // back end's thread once it has started.
+    preloadPicturesAfter(first);
+    // The sound system starts in the background once the first frame is drawn (a job posted
+    // by a job runs a frame later), so the first sound (the title's, four seconds in) does
+    // not wait for it and the launch does not share the dynamic loader with it.
+    // The first scene's sounds, and those of the scene after it, are decoded on the back
+    // end's thread once it has started.
     MainThread::post([first] {
         MainThread::post([first] {
-            preloadPicturesAfter(first);
             AudioEngine::getInstance()->backend();
             preloadSounds(soundsOf(first));
             preloadSounds(soundsAfter(first));

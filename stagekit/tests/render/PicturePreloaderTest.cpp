@@ -74,6 +74,22 @@ TEST_F(PicturePreloaderTest, ReadsAFewFilesEachFrameInOrder) {
     for (int i = 0; i < kPictures; ++i) EXPECT_NE(cache->textureForKey(name(i)), nullptr);
 }
 
+// The title asks for what follows it at the launch, before any frame: the first frame is the
+// launch's own, and the reading begins with the second.
+TEST_F(PicturePreloaderTest, ASetAskedForAtTheLaunchBeginsWithTheSecondFrame) {
+    runScene(Scene::create());
+    ASSERT_EQ(Director::getInstance()->getTotalFrames(), 0u);
+    PicturePreloader::getInstance()->preload(all());
+    TextureCache* cache = TextureCache::getInstance();
+    step();
+    EXPECT_EQ(cache->textureForKey(name(0)), nullptr) << "nothing read in the first frame";
+    step();
+    for (int i = 0; i < kPictures; ++i)
+        EXPECT_EQ(cache->textureForKey(name(i)) != nullptr,
+                  i < int(PicturePreloader::kReadsPerFrame))
+            << name(i);
+}
+
 TEST_F(PicturePreloaderTest, TheNextSceneFindsItsPicturesUpAndNeverWaits) {
     runScene(Scene::create());
     step();
@@ -114,6 +130,26 @@ TEST_F(PicturePreloaderTest, HeldThroughTheSwitchUntilTheNewSceneIsIn) {
     Director::getInstance()->replaceScene(Scene::create());
     step();
     EXPECT_EQ(TextureCache::getInstance()->textureForKey(name(1)), nullptr);
+}
+
+// Whichever of the switch's hooks runs first, the preloader's letting go or the cache's drop
+// of what nothing holds (a launch that decodes its first pictures ahead makes the cache, and
+// registers its hook, before the preloader's), what only the preloader held goes with the
+// switch that lets it go, not one scene later.
+TEST_F(PicturePreloaderTest, WhatOnlyThePreloaderHeldGoesWithTheSwitch) {
+    TextureCache::getInstance(); // made first in this process or not: either way
+    runScene(Scene::create());
+    step();
+    PicturePreloader* preloader = PicturePreloader::getInstance();
+    preloader->preload({name(0), name(1)});
+    stepUntilDone();
+    Scene* next = Scene::create();
+    next->addChild(Sprite::create(name(0)));
+    Director::getInstance()->replaceScene(next);
+    step();
+    EXPECT_EQ(preloader->held(), 0u);
+    EXPECT_NE(TextureCache::getInstance()->textureForKey(name(0)), nullptr) << "the scene's";
+    EXPECT_EQ(TextureCache::getInstance()->textureForKey(name(1)), nullptr) << "nobody's";
 }
 
 TEST_F(PicturePreloaderTest, KeptInTheCacheWhenItForgetsEverything) {
