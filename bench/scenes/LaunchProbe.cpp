@@ -1,10 +1,12 @@
 #include "LaunchProbe.hpp"
 
 #include "AppFactory.hpp"
+#include "HeapSettings.hpp"
 
 #include "stagekit/core/Application.hpp"
 #include "stagekit/core/Director.hpp"
 #include "stagekit/core/LoadStats.hpp"
+#include "stagekit/render/DrawingWarmUp.hpp"
 #include "stagekit/render/HeadlessContext.hpp"
 #include "stagekit/render/Renderer.hpp"
 #include "stagekit/render/TextureCache.hpp"
@@ -31,6 +33,7 @@ void total(const char* kind, stagekit::LoadStats::Kind k) {
 
 int runLaunchProbe() {
     stamp("main");
+    launcher::keepLargeBlocksInTheHeap();
     // As the launcher: the title's pictures decode while the context starts, and go up once
     // the renderer is there.
     loadBeforeGraphics("");
@@ -40,7 +43,7 @@ int runLaunchProbe() {
     stagekit::Director::getInstance()->setFrameSize({640, 960});
     if (!stagekit::Renderer::create(context.get())) return 1;
     stamp("renderer");
-    stagekit::TextureCache::getInstance()->uploadAhead();
+    stagekit::warmUpDrawing(stagekit::TextureCache::getInstance()->uploadAhead());
     std::unique_ptr<stagekit::Application> app = makeApplication();
     if (!app || !app->run()) return 1;
     stamp("launched");

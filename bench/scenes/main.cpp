@@ -11,12 +11,14 @@
 
 #include "AppFactory.hpp"
 #include "GamePlay.hpp"
+#include "HeapSettings.hpp"
 #include "LaunchBench.hpp"
 #include "LaunchProbe.hpp"
 #include "SceneBench.hpp"
 
 #include "app/SceneCatalog.hpp"
 
+#include "stagekit/render/DrawingWarmUp.hpp"
 #include "stagekit/render/HeadlessContext.hpp"
 #include "stagekit/render/Renderer.hpp"
 #include "stagekit/render/TextureCache.hpp"
@@ -24,7 +26,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,9 @@ int main(int argc, char** argv) {
     // The probe is a launch of its own: nothing may run before it.
     if (argc > 1 && std::strcmp(argv[1], mendora::bench::kLaunchProbeFlag) == 0)
         return mendora::bench::runLaunchProbe();
-    // As the launcher: the software driver's per-frame memory stays in the heap, and the
-    // scenes go to one another by name through the catalog.
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // As the launcher: freed memory, large blocks too, stays in the heap, and the scenes go
+    // to one another by name through the catalog.
+    mendora::launcher::keepLargeBlocksInTheHeap();
     useSceneCatalog();
     std::string scene; // empty: the game played
     bool summary = false;
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_scenes: no headless context: %s\n", error.c_str());
         return 1;
     }
-    stagekit::TextureCache::getInstance()->uploadAhead();
+    stagekit::warmUpDrawing(stagekit::TextureCache::getInstance()->uploadAhead());
     if (scene.empty()) {
         const auto play = mendora::bench::playGame(*context, MENDORA_BENCH_GAME_SCRIPT,
                                                    mendora::bench::kGameTailSeconds);

@@ -164,11 +164,16 @@ void TextureCache::decodeAhead(const std::vector<std::string>& files) {
     }
 }
 
-void TextureCache::uploadAhead() {
+std::vector<Texture2D*> TextureCache::uploadAhead() {
     std::vector<std::string> paths;
     for (const Ahead& ahead : ahead_) paths.push_back(ahead.path);
+    std::vector<Texture2D*> uploaded;
     for (const std::string& path : paths)
-        if (Texture2D* texture = addImage(path)) texture->getName();
+        if (Texture2D* texture = addImage(path)) {
+            texture->getName();
+            uploaded.push_back(texture);
+        }
+    return uploaded;
 }
 
 } // namespace stagekit

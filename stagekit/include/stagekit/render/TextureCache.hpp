@@ -50,7 +50,8 @@ public:
     // Makes and uploads the textures of the pictures decoded ahead, in the order they were
     // handed over (waiting for the decoding threads where need be), once the renderer has
     // started and before the first frame; the cache keeps them as it keeps any picture.
-    void uploadAhead();
+    // Returns them (for the launch's warm-up draw, DrawingWarmUp).
+    std::vector<Texture2D*> uploadAhead();
 
 private:
     static std::string keyFor(const std::string& fileOrPath);
