@@ -13,6 +13,9 @@ namespace mendora::launcher {
 namespace {
 
 TEST(HeapSettingsTest, APictureSizedBlockComesFromTheHeapAndStaysThere) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator stands in for glibc's heap";
+#endif
     keepLargeBlocksInTheHeap();
     constexpr std::size_t kBlock = 4u << 20; // a 1024 x 1024 picture
     const std::size_t mappedBefore = mallinfo2().hblkhd;

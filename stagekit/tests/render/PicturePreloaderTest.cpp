@@ -55,6 +55,13 @@ protected:
         for (int i = 0; i < 100000 && !PicturePreloader::getInstance()->done(); ++i) step();
         ASSERT_TRUE(PicturePreloader::getInstance()->done());
     }
+    // Exactly the first frame's share of the pictures is read, the first ones.
+    static void expectFirstFrameShareRead() {
+        for (int i = 0; i < kPictures; ++i)
+            EXPECT_EQ(TextureCache::getInstance()->textureForKey(name(i)) != nullptr,
+                      i < int(PicturePreloader::kReadsPerFrame))
+                << name(i);
+    }
     static constexpr int kPictures = 10;
     std::filesystem::path dir_;
 };
@@ -66,10 +73,7 @@ TEST_F(PicturePreloaderTest, ReadsAFewFilesEachFrameInOrder) {
     TextureCache* cache = TextureCache::getInstance();
     EXPECT_EQ(cache->textureForKey(name(0)), nullptr) << "nothing is read before a frame";
     step();
-    for (int i = 0; i < kPictures; ++i)
-        EXPECT_EQ(cache->textureForKey(name(i)) != nullptr,
-                  i < int(PicturePreloader::kReadsPerFrame))
-            << name(i);
+    expectFirstFrameShareRead();
     stepUntilDone();
     for (int i = 0; i < kPictures; ++i) EXPECT_NE(cache->textureForKey(name(i)), nullptr);
 }
@@ -84,10 +88,7 @@ TEST_F(PicturePreloaderTest, ASetAskedForAtTheLaunchBeginsWithTheSecondFrame) {
     step();
     EXPECT_EQ(cache->textureForKey(name(0)), nullptr) << "nothing read in the first frame";
     step();
-    for (int i = 0; i < kPictures; ++i)
-        EXPECT_EQ(cache->textureForKey(name(i)) != nullptr,
-                  i < int(PicturePreloader::kReadsPerFrame))
-            << name(i);
+    expectFirstFrameShareRead();
 }
 
 TEST_F(PicturePreloaderTest, TheNextSceneFindsItsPicturesUpAndNeverWaits) {
