@@ -2,7 +2,9 @@
 
 #include "stagekit/core/Application.hpp"
 #include "stagekit/core/Director.hpp"
+#include "stagekit/render/DrawingWarmUp.hpp"
 #include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 #include <cstdio>
 
@@ -15,6 +17,9 @@ startApplication(stagekit::GLContext* context, stagekit::Size frame, const AppFa
         std::fprintf(stderr, "mendora: the renderer cannot start\n");
         return nullptr;
     }
+    // The pictures decoded while the context started go up now, and are drawn once, before
+    // the first frame.
+    stagekit::warmUpDrawing(stagekit::TextureCache::getInstance()->uploadAhead());
     std::unique_ptr<stagekit::Application> app = makeApp();
     if (!app || !app->run()) {
         std::fprintf(stderr, "mendora: the application did not launch\n");

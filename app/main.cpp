@@ -4,6 +4,7 @@
 #include "AppFactory.hpp"
 #include "AssetCheck.hpp"
 #include "DemoApp.hpp"
+#include "HeapSettings.hpp"
 #include "InputScript.hpp"
 #if MENDORA_LAUNCHES_GAME
 #include "GameStart.hpp"
@@ -17,7 +18,6 @@
 #include "stagekit/core/FileUtils.hpp"
 
 #include <cstdio>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -25,9 +25,8 @@ int main(int argc, char** argv) {
     using namespace mendora::launcher;
     // First, before SDL or any thread starts: a stop signal from now on ends the run cleanly.
     catchStopSignals();
-    // The software GL driver allocates and frees its per-frame memory; glibc's default trim
-    // threshold would hand it back to the system and fault it in again every frame.
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // Then freed memory, large blocks too, stays in the heap (HeapSettings.hpp).
+    keepLargeBlocksInTheHeap();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     const std::optional<Options> options = parseOptions(args, &error);
@@ -71,5 +70,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "mendora: %s\n", problem.c_str());
         return 1;
     }
+#if MENDORA_LAUNCHES_GAME
+    // Headless runs that draw on demand decode only the pictures a saved frame shows.
+    if (!options->demo && (!options->headless || options->drawEveryFrame))
+        loadBeforeGraphics(options->scene);
+#endif
     endProcess(options->headless ? runHeadless(*options, makeApp) : runWindow(*options, makeApp));
 }

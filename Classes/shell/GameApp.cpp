@@ -90,3 +90,8 @@ std::unique_ptr<Application> makeApplication() {
 void bannerNative(const std::string& percent) {
     demoClass::ScaleMyView(percent);
 }
+
+void loadBeforeGraphics(const std::string& scene) {
+    // Only the title's: a scene started by name is a developer's start.
+    if (scene.empty() || scene == "HelloWorld") decodeTitlePictures();
+}

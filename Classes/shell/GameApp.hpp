@@ -44,3 +44,5 @@ std::unique_ptr<stagekit::Application> makeApplication();
 // The launcher's banner native: what the Java side's banner report does
 // (demoClass::ScaleMyView).
 void bannerNative(const std::string& percent);
+// The launcher's start before the GL context: the title's pictures read and decoding.
+void loadBeforeGraphics(const std::string& scene);

@@ -66,6 +66,16 @@
 // asset-range: "char%d_eyebrow_R_3.png" 1-2
 
 namespace {
+// The title's own, in the order its set-up and first frame ask for them: it has no scene
+// before it, so the launcher hands them over before the GL context starts.
+const char* const kHelloWorld[] = {
+    "MainScreenBg.png",        "MainScreen_Sun.png",     "MainScreen_Clowd.png",
+    "MainScreen_Hospital.png", "Play_BTN.png",           "MainScreen_Title.png",
+    "MainScreen_Img2.png",     "playarea_fork_skin.png", "MainScreen_Injection.png",
+    "MainScreen_Shower.png",   "MainScreen_Dryer.png",   "MainScreen_Ice.png",
+    "MainScreen_Bandage.png",  "BTN_Setting.png",        "BTN_Soundon.png",
+    "BTN_Share.png",           "particle_soft.png",
+};
 const char* const kLvelscreen[] = {
     "level_bg.png",         "char_1_1.png",  "char_2_1.png",  "Level_Screen_Back.png",
     "char_1_2.png",         "char_1_3.png",  "char_1_4.png",  "char_1_5.png",
@@ -708,6 +718,10 @@ const NextScenePictures kNext[] = {
 
 std::span<const NextScenePictures> nextScenePictures() {
     return kNext;
+}
+
+std::span<const char* const> titlePictures() {
+    return kHelloWorld;
 }
 
 std::vector<std::string> soundsOf(std::string_view scene) {

@@ -7,6 +7,7 @@
 #include "stagekit/core/TransitionScene.hpp"
 #include "stagekit/render/PicturePreloader.hpp"
 #include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/TextureCache.hpp"
 #include "stagekit/services/AudioEngine.hpp"
 
 #include <cxxabi.h>
@@ -39,6 +40,10 @@ std::vector<std::string> picturesAfter(std::string_view scene, int girl) {
         }
     }
     return out;
+}
+
+void decodeTitlePictures() {
+    TextureCache::getInstance()->decodeAhead({titlePictures().begin(), titlePictures().end()});
 }
 
 std::vector<std::string> soundsAfter(std::string_view scene) {

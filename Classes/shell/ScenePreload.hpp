@@ -27,6 +27,12 @@ struct NextScenePictures {
 
 // The table, in the order the game reaches the scenes.
 std::span<const NextScenePictures> nextScenePictures();
+// The title's own pictures, in the order its set-up asks for them.
+std::span<const char* const> titlePictures();
+// Hands the title's pictures to the texture cache to read and decode, before the GL context
+// starts (the launch, where every frame is drawn): the title has no scene before it to
+// preload them in.
+void decodeTitlePictures();
 // The picture names to preload while scene runs, with the chosen girl filled in (both girls,
 // each name girl 1's first, where the girl is chosen in it); empty for a scene with nothing
 // after it.

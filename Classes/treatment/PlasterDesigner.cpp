@@ -268,6 +268,9 @@ void PlasterDesigner::openBoard(int n) {
 
     board_->setPosition(design(kBoardPlace));
     pl.onBoard = true;
+    if (!capture_)
+        capture_ = RenderTexture::create(static_cast<int>(canvas::kWidth),
+                                         static_cast<int>(canvas::kHeight));
 }
 
 // --- the buttons' slides ------------------------------------------------------------------
@@ -528,9 +531,13 @@ void PlasterDesigner::RightAction(Object*) {
     TextureCache::getInstance()->removeAllTextures();
     squash(tickButton_);
 
-    // The capture: window point (x, y) is its texel (x, y); its sprite shows it upright.
-    RenderTexture* capture =
-        RenderTexture::create(static_cast<int>(canvas::kWidth), static_cast<int>(canvas::kHeight));
+    // The capture: window point (x, y) is its texel (x, y); its sprite shows it upright. The
+    // one made when the board opened is still clear (nothing else draws into it).
+    const Ref<RenderTexture> capture =
+        capture_ ? capture_
+                 : Ref<RenderTexture>(RenderTexture::create(static_cast<int>(canvas::kWidth),
+                                                            static_cast<int>(canvas::kHeight)));
+    capture_ = nullptr;
     Ref<Sprite> captured;
     if (capture) {
         const Size win = Director::getInstance()->getWinSize();

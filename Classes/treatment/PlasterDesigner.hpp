@@ -154,6 +154,9 @@ private:
     stagekit::Ref<stagekit::Sprite> board_;
     // Shared by both plasters' masks: the board picture the hole is punched in.
     stagekit::Ref<stagekit::Sprite> boardCopy_;
+    // The tick's capture, made (cleared) when a board opens so that the tick's frame does not
+    // make a canvas-size texture too; drawn into once by the tick, which lets it go.
+    stagekit::Ref<stagekit::RenderTexture> capture_;
     stagekit::Ref<stagekit::Menu> bottlePanels_[6];
     stagekit::Ref<stagekit::MenuItem> bottles_[6];
     stagekit::Ref<stagekit::Menu> eraserPanel_;

@@ -9,6 +9,7 @@
 #include "SessionRuns.hpp"
 #include "StormEvent.hpp"
 
+#include "app/HeapSettings.hpp"
 #include "app/SceneCatalog.hpp"
 
 #include "stagekit/core/Clock.hpp"
@@ -17,7 +18,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -119,8 +119,8 @@ void reportFailure(const SceneEntry& scene, std::uint64_t seed, const ChildOutco
 } // namespace
 
 int main(int argc, char** argv) {
-    // As the launcher: the software driver's per-frame memory stays in the heap.
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // As the launcher: freed memory, large blocks too, stays in the heap.
+    mendora::launcher::keepLargeBlocksInTheHeap();
     std::string error;
     auto options = parseMonkeyOptions({argv + 1, argv + argc}, &error);
     if (!options) {

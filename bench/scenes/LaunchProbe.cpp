@@ -1,12 +1,15 @@
 #include "LaunchProbe.hpp"
 
 #include "AppFactory.hpp"
+#include "HeapSettings.hpp"
 
 #include "stagekit/core/Application.hpp"
 #include "stagekit/core/Director.hpp"
 #include "stagekit/core/LoadStats.hpp"
+#include "stagekit/render/DrawingWarmUp.hpp"
 #include "stagekit/render/HeadlessContext.hpp"
 #include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 #include <cstdio>
 #include <ctime>
@@ -30,12 +33,17 @@ void total(const char* kind, stagekit::LoadStats::Kind k) {
 
 int runLaunchProbe() {
     stamp("main");
+    launcher::keepLargeBlocksInTheHeap();
+    // As the launcher: the title's pictures decode while the context starts, and go up once
+    // the renderer is there.
+    loadBeforeGraphics("");
     auto context = stagekit::HeadlessContext::create(640, 960);
     if (!context) return 1;
     stamp("context");
     stagekit::Director::getInstance()->setFrameSize({640, 960});
     if (!stagekit::Renderer::create(context.get())) return 1;
     stamp("renderer");
+    stagekit::warmUpDrawing(stagekit::TextureCache::getInstance()->uploadAhead());
     std::unique_ptr<stagekit::Application> app = makeApplication();
     if (!app || !app->run()) return 1;
     stamp("launched");

@@ -9,20 +9,23 @@
 //     60). R: launch rounds, the median counts (default 5); WxH: the frame (default the
 //     launcher's 640 x 960). See docs/benchmarks.md.
 
+#include "AppFactory.hpp"
 #include "GamePlay.hpp"
+#include "HeapSettings.hpp"
 #include "LaunchBench.hpp"
 #include "LaunchProbe.hpp"
 #include "SceneBench.hpp"
 
 #include "app/SceneCatalog.hpp"
 
+#include "stagekit/render/DrawingWarmUp.hpp"
 #include "stagekit/render/HeadlessContext.hpp"
 #include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/TextureCache.hpp"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -30,9 +33,9 @@ int main(int argc, char** argv) {
     // The probe is a launch of its own: nothing may run before it.
     if (argc > 1 && std::strcmp(argv[1], mendora::bench::kLaunchProbeFlag) == 0)
         return mendora::bench::runLaunchProbe();
-    // As the launcher: the software driver's per-frame memory stays in the heap, and the
-    // scenes go to one another by name through the catalog.
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // As the launcher: freed memory, large blocks too, stays in the heap, and the scenes go
+    // to one another by name through the catalog.
+    mendora::launcher::keepLargeBlocksInTheHeap();
     useSceneCatalog();
     std::string scene; // empty: the game played
     bool summary = false;
@@ -67,12 +70,16 @@ int main(int argc, char** argv) {
         mendora::bench::printLaunch(*result);
         std::printf("\n");
     }
+    // The game played starts as the launcher starts it: the title's pictures decode while
+    // the context starts and go up before the first frame.
+    if (scene.empty()) loadBeforeGraphics("");
     std::string error;
     auto context = stagekit::HeadlessContext::create(width, height, &error);
     if (!context || !stagekit::Renderer::create(context.get())) {
         std::fprintf(stderr, "bench_scenes: no headless context: %s\n", error.c_str());
         return 1;
     }
+    stagekit::warmUpDrawing(stagekit::TextureCache::getInstance()->uploadAhead());
     if (scene.empty()) {
         const auto play = mendora::bench::playGame(*context, MENDORA_BENCH_GAME_SCRIPT,
                                                    mendora::bench::kGameTailSeconds);

@@ -1,6 +1,7 @@
 // The tick and the bake, on screen: the baked plaster carries the drawing in the half that
 // was painted, its top stays at the top after a reopen and a second tick, a tick before any
-// stroke bakes the plaster's own picture, and the capture is kept under "Image_Key".
+// stroke bakes the plaster's own picture, and the capture is kept under "Image_Key" (each
+// tick's holding only what the board showed then).
 
 #include "DesignerHost.hpp"
 
@@ -44,6 +45,20 @@ protected:
         SCOPED_TRACE(when);
         expectColour(at(sprite, 0.5f, 0.85f), kPurple, "top");
         expectColour(at(sprite, 0.5f, 0.2f), kCream, "bottom");
+    }
+    // "Image_Key" as captured, read back: texel (x, y) from the bottom is window point (x, y).
+    static Color4B keyedAt(Vec2 point) {
+        Texture2D* keyed = TextureCache::getInstance()->textureForKey("Image_Key");
+        if (!keyed) return {};
+        Ref<RenderTexture> read =
+            RenderTexture::create(keyed->getPixelsWide(), keyed->getPixelsHigh());
+        Sprite* sprite = Sprite::createWithTexture(keyed);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setBlendFunc(BlendFunc::replace());
+        read->begin();
+        sprite->visit();
+        read->end();
+        return texturePixel(read.get(), static_cast<int>(point.x), static_cast<int>(point.y));
     }
 };
 
@@ -128,6 +143,27 @@ TEST_F(DesignerBakeTest, ATickBeforeAnyStrokeBakesTheCleanPlaster) {
     EXPECT_FALSE(host->legPlace->isVisible());
     expectColour(at(baked, 0.5f, 0.5f), kCream, "middle");
     expectColour(at(baked, 0.5f, 0.9f), kCream, "top");
+}
+
+TEST_F(DesignerBakeTest, ASecondTickCapturesOnlyWhatTheBoardShowsThen) {
+    start(PlasterDesignerConfig::phase2());
+    openFirst(1);
+    pickBottle(4);
+    // A stroke from beside the plaster: the first capture holds paint outside it.
+    const Rect box = plaster(1).surface->boundingBox();
+    const Vec2 beside{box.minX() - 20, box.midY()};
+    touchDown({box.minX() - 25, box.midY()});
+    touchMove({box.maxX() - 5, box.midY()});
+    touchUp({box.maxX() - 5, box.midY()});
+    tickAndSettle();
+    EXPECT_EQ(keyedAt(beside).a, 255) << "the first capture holds the stroke beside it";
+    // Reopened, the board shows the baked plaster and no stroke beside it: neither does the
+    // second capture.
+    tapOn(plaster(1).baked.get());
+    ASSERT_TRUE(designer()->designerOpen());
+    advance(1.5f);
+    tickAndSettle();
+    EXPECT_EQ(keyedAt(beside), (Color4B{0, 0, 0, 0})) << "the second capture starts clear";
 }
 
 } // namespace

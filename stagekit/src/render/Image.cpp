@@ -1,6 +1,7 @@
 #include "stagekit/render/Image.hpp"
 #include "stagekit/render/PictureWriter.hpp"
 
+#include "render/CoverageRows.hpp"
 #include "render/PngDecode.hpp"
 
 #include "stagekit/core/AtomicFile.hpp"
@@ -27,6 +28,21 @@ void appendPng(png_structp png, png_bytep data, png_size_t length) {
         ->append(reinterpret_cast<const char*>(data), length);
 }
 void flushPng(png_structp) {}
+
+// Un-premultiplies one texel in place; 1 when it is not empty afterwards (alpha above 0).
+std::uint8_t unpremultiplyTexel(std::uint8_t* p) {
+    const unsigned a = p[3];
+    if (a == 255) return 1;
+    if (a == 0) {
+        p[0] = p[1] = p[2] = 0;
+        return 0;
+    }
+    for (int c = 0; c < 3; ++c) {
+        const unsigned v = (p[c] * 255u + a / 2) / a;
+        p[c] = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+    }
+    return 1;
+}
 
 bool encodePng(std::string& out, int width, int height, int channels, const std::uint8_t* data,
                Image::Encoding encoding, std::string& error) {
@@ -122,26 +138,56 @@ void Image::premultiply() {
     if (premultiplied_) return;
     png::premultiply(pixels_);
     premultiplied_ = true;
+    coverage_.reset(); // a clear texel that held colour is empty now
 }
 
 void Image::unpremultiply() {
     if (!premultiplied_) return;
-    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
-        const unsigned a = pixels_[i + 3];
-        // An opaque texel divides back to itself, (v * 255 + 127) / 255 == v for every byte v,
-        // and a clear one becomes black: neither needs the division, and most of a captured
-        // picture is one or the other.
-        if (a == 255) continue;
-        if (a == 0) {
-            pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 0;
-            continue;
+    // The texels' coverage comes out of the same pass: after it a texel is empty exactly
+    // when its alpha is 0 (its colour goes to black), so the pass marks alpha, row by row.
+    CoverageRows rows(width_, height_);
+    // Two texels at a time: their alphas are bytes 3 and 7 of the eight.
+    static constexpr std::uint8_t kAlphaBytes[8] = {0, 0, 0, 255, 0, 0, 0, 255};
+    std::uint64_t alphas;
+    std::memcpy(&alphas, kAlphaBytes, 8);
+    const std::size_t row = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y) {
+        std::uint8_t* p = pixels_.data() + static_cast<std::size_t>(y) * row;
+        std::uint8_t* marks = rows.marks();
+        bool opaque = true;
+        int x = 0;
+        for (; x + 1 < width_; x += 2, p += 8) {
+            std::uint64_t pair;
+            std::memcpy(&pair, p, 8);
+            // An opaque texel divides back to itself, (v * 255 + 127) / 255 == v for every
+            // byte v, and a clear one becomes black: neither needs the division, and most of
+            // a captured picture is one or the other.
+            if ((pair & alphas) == alphas) {
+                marks[x] = marks[x + 1] = 1;
+                continue;
+            }
+            opaque = false;
+            if ((pair & alphas) == 0) {
+                std::memset(p, 0, 8);
+                marks[x] = marks[x + 1] = 0;
+                continue;
+            }
+            marks[x] = unpremultiplyTexel(p);
+            marks[x + 1] = unpremultiplyTexel(p + 4);
         }
-        for (int c = 0; c < 3; ++c) {
-            const unsigned v = a == 0 ? 0 : (pixels_[i + c] * 255u + a / 2) / a;
-            pixels_[i + c] = static_cast<std::uint8_t>(v > 255 ? 255 : v);
+        if (x < width_) {
+            opaque = opaque && p[3] == 255;
+            marks[x] = unpremultiplyTexel(p);
         }
+        rows.endRow(y, opaque);
     }
     premultiplied_ = false;
+    coverage_ = rows.finish();
+}
+
+const TexelCoverage& Image::coverage() const {
+    if (!coverage_) coverage_ = TexelCoverage::measure(pixels_.data(), width_, height_);
+    return *coverage_;
 }
 
 std::vector<std::uint8_t> Image::fileChannels(Format format) const {

@@ -76,6 +76,13 @@ void PicturePreloader::keepInCache() {
 }
 
 void PicturePreloader::step() {
+    // A set asked for at the launch begins with the second frame drawn: the first one is the
+    // launch's, and the files read here would be its main-thread work. (A run that went over
+    // to frames on demand before its first frame, as the random-input program's sessions do,
+    // keeps reading from the first, as it always has.)
+    const Renderer* renderer = Renderer::getInstance();
+    if (Director::getInstance()->getTotalFrames() == 0 && renderer && !renderer->drawsOnDemand())
+        return;
     TextureCache* cache = TextureCache::getInstance();
     for (std::size_t read = 0; read < kReadsPerFrame && next_ < files_.size(); ++next_) {
         const std::string& file = files_[next_];
@@ -104,7 +111,13 @@ void PicturePreloader::step() {
 
 void PicturePreloader::sceneSwitched() {
     Scene* running = Director::getInstance()->getRunningScene();
-    if (!held_.empty() && settled(running) && running != origin_) release();
+    if (!held_.empty() && settled(running) && running != origin_) {
+        release();
+        // What only the preloader held goes with this switch, as the cache's own drop at the
+        // switch would have let it go had it run after this hook (the cache made first, as
+        // at a launch that decodes its first pictures ahead, runs its hook first).
+        TextureCache::getInstance()->removeUnusedTextures();
+    }
 }
 
 void PicturePreloader::release() {

@@ -53,21 +53,26 @@ Texture2D::~Texture2D() {
 
 Texture2D* Texture2D::createWithImage(const Image* image, const std::string& file) {
     if (!image) return nullptr;
-    if (file.empty())
-        return createWithRGBA(image->getWidth(), image->getHeight(), image->getData().data(),
-                              image->isPremultiplied());
     const int width = image->getWidth();
     const int height = image->getHeight();
     if (width <= 0 || height <= 0 || !Renderer::hasContext() || !fitsTheGLLimit(width, height))
         return nullptr;
     auto* texture = createAutoreleased<Texture2D>();
-    texture->source_ = Source::File;
-    texture->file_ = file;
+    if (file.empty()) {
+        // The image itself is kept for a new context, not a copy of its pixels: a capture's
+        // megabytes are not copied once more. Holding it only counts an owner; the texture
+        // never changes it.
+        texture->source_ = Source::Pixels;
+        texture->image_ = const_cast<Image*>(image);
+    } else {
+        texture->source_ = Source::File;
+        texture->file_ = file;
+    }
     texture->width_ = width;
     texture->height_ = height;
     texture->premultiplied_ = image->isPremultiplied();
     texture->upload(image->getData().data());
-    texture->coverage_ = TexelCoverage::measure(image->getData().data(), width, height);
+    texture->coverage_ = image->coverage();
     return texture;
 }
 
@@ -189,7 +194,10 @@ void Texture2D::remakeAll() {
 void Texture2D::remake() {
     switch (source_) {
     case Source::Pixels:
-        upload(pixels_.empty() ? nullptr : pixels_.data());
+        if (image_)
+            upload(image_->getData().data());
+        else
+            upload(pixels_.empty() ? nullptr : pixels_.data());
         return;
     case Source::RenderTarget:
         // As a phone engine does: the storage comes back at its size, cleared; the owner

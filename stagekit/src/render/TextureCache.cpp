@@ -58,6 +58,19 @@ Texture2D* TextureCache::load(const std::string& path) {
     // pictures a scene loads are never drawn: they are decoded at their first use instead.
     // Each line once per bad file (BadFiles): a missing picture is asked for by every
     // sprite and button that shows it. The texture's upload says when it loaded after all.
+    const Renderer* renderer = Renderer::getInstance();
+    const bool later = renderer && renderer->drawsOnDemand();
+    // A picture handed over ahead is read and on its way already.
+    for (auto it = ahead_.begin(); it != ahead_.end(); ++it) {
+        if (it->path != path) continue;
+        const Ahead ahead = std::move(*it);
+        ahead_.erase(it);
+        Texture2D* texture =
+            Texture2D::createPending(ahead.width, ahead.height, ahead.pixels, path);
+        if (!texture) break; // made again from the file below, which says what is wrong
+        textures_[path] = texture;
+        return texture;
+    }
     auto bytes = FileUtils::readFile(path, kMaxPictureBytes);
     if (!bytes) {
         BadFiles::report(path, "cannot read picture " + path);
@@ -69,8 +82,6 @@ Texture2D* TextureCache::load(const std::string& path) {
         BadFiles::report(path, "cannot decode picture " + path + ": " + error);
         return nullptr;
     }
-    const Renderer* renderer = Renderer::getInstance();
-    const bool later = renderer && renderer->drawsOnDemand();
     Texture2D* texture =
         Texture2D::createPending(width, height, DecodePool::submit(std::move(*bytes), later), path);
     if (!texture) {
@@ -132,12 +143,37 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    ahead_.clear();
     PicturePreloader::keepInCache();
 }
 
 void TextureCache::keep(Texture2D* texture, const std::string& fileOrPath) {
     if (!texture) return;
     textures_.emplace(keyFor(fileOrPath), texture);
+}
+
+void TextureCache::decodeAhead(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        const std::string path = keyFor(file);
+        if (textures_.count(path)) continue;
+        auto bytes = FileUtils::readFile(path, kMaxPictureBytes);
+        int width = 0, height = 0;
+        std::string error;
+        if (!bytes || !png::readSize(bytes->data(), bytes->size(), width, height, error)) continue;
+        ahead_.push_back({path, width, height, DecodePool::submit(std::move(*bytes))});
+    }
+}
+
+std::vector<Texture2D*> TextureCache::uploadAhead() {
+    std::vector<std::string> paths;
+    for (const Ahead& ahead : ahead_) paths.push_back(ahead.path);
+    std::vector<Texture2D*> uploaded;
+    for (const std::string& path : paths)
+        if (Texture2D* texture = addImage(path)) {
+            texture->getName();
+            uploaded.push_back(texture);
+        }
+    return uploaded;
 }
 
 } // namespace stagekit

@@ -55,6 +55,13 @@ protected:
         for (int i = 0; i < 100000 && !PicturePreloader::getInstance()->done(); ++i) step();
         ASSERT_TRUE(PicturePreloader::getInstance()->done());
     }
+    // Exactly the first frame's share of the pictures is read, the first ones.
+    static void expectFirstFrameShareRead() {
+        for (int i = 0; i < kPictures; ++i)
+            EXPECT_EQ(TextureCache::getInstance()->textureForKey(name(i)) != nullptr,
+                      i < int(PicturePreloader::kReadsPerFrame))
+                << name(i);
+    }
     static constexpr int kPictures = 10;
     std::filesystem::path dir_;
 };
@@ -66,12 +73,22 @@ TEST_F(PicturePreloaderTest, ReadsAFewFilesEachFrameInOrder) {
     TextureCache* cache = TextureCache::getInstance();
     EXPECT_EQ(cache->textureForKey(name(0)), nullptr) << "nothing is read before a frame";
     step();
-    for (int i = 0; i < kPictures; ++i)
-        EXPECT_EQ(cache->textureForKey(name(i)) != nullptr,
-                  i < int(PicturePreloader::kReadsPerFrame))
-            << name(i);
+    expectFirstFrameShareRead();
     stepUntilDone();
     for (int i = 0; i < kPictures; ++i) EXPECT_NE(cache->textureForKey(name(i)), nullptr);
+}
+
+// The title asks for what follows it at the launch, before any frame: the first frame is the
+// launch's own, and the reading begins with the second.
+TEST_F(PicturePreloaderTest, ASetAskedForAtTheLaunchBeginsWithTheSecondFrame) {
+    runScene(Scene::create());
+    ASSERT_EQ(Director::getInstance()->getTotalFrames(), 0u);
+    PicturePreloader::getInstance()->preload(all());
+    TextureCache* cache = TextureCache::getInstance();
+    step();
+    EXPECT_EQ(cache->textureForKey(name(0)), nullptr) << "nothing read in the first frame";
+    step();
+    expectFirstFrameShareRead();
 }
 
 TEST_F(PicturePreloaderTest, TheNextSceneFindsItsPicturesUpAndNeverWaits) {
@@ -114,6 +131,26 @@ TEST_F(PicturePreloaderTest, HeldThroughTheSwitchUntilTheNewSceneIsIn) {
     Director::getInstance()->replaceScene(Scene::create());
     step();
     EXPECT_EQ(TextureCache::getInstance()->textureForKey(name(1)), nullptr);
+}
+
+// Whichever of the switch's hooks runs first, the preloader's letting go or the cache's drop
+// of what nothing holds (a launch that decodes its first pictures ahead makes the cache, and
+// registers its hook, before the preloader's), what only the preloader held goes with the
+// switch that lets it go, not one scene later.
+TEST_F(PicturePreloaderTest, WhatOnlyThePreloaderHeldGoesWithTheSwitch) {
+    TextureCache::getInstance(); // made first in this process or not: either way
+    runScene(Scene::create());
+    step();
+    PicturePreloader* preloader = PicturePreloader::getInstance();
+    preloader->preload({name(0), name(1)});
+    stepUntilDone();
+    Scene* next = Scene::create();
+    next->addChild(Sprite::create(name(0)));
+    Director::getInstance()->replaceScene(next);
+    step();
+    EXPECT_EQ(preloader->held(), 0u);
+    EXPECT_NE(TextureCache::getInstance()->textureForKey(name(0)), nullptr) << "the scene's";
+    EXPECT_EQ(TextureCache::getInstance()->textureForKey(name(1)), nullptr) << "nobody's";
 }
 
 TEST_F(PicturePreloaderTest, KeptInTheCacheWhenItForgetsEverything) {

@@ -367,5 +367,49 @@ TEST_F(TextureCacheTest, ImageMenuItemsShowSprites) {
     EXPECT_EQ(sprite->getContentSize(), Size(10, 8));
 }
 
+// The launcher hands the title's pictures over before the GL context starts: they are read and
+// decoded then, and their textures go up from those bytes once the renderer is there. A file
+// that is missing or no picture is left to the ask for it, which says so as always.
+TEST_F(TextureCacheTest, PicturesDecodedAheadGoUpWithoutTheirFilesBeingReadAgain) {
+    writePng("sky.png", 4, 4, {0, 0, 255, 255});
+    writePng("sun.png", 2, 2, {255, 255, 0, 255});
+    {
+        std::ofstream out(dir_ / "broken.png", std::ios::binary);
+        out << "not a picture";
+    }
+    const int decoded = LoadStats::count(LoadStats::Kind::PictureDecode);
+    TextureCache* cache = TextureCache::getInstance();
+    cache->decodeAhead({"sky.png", "missing.png", "broken.png", "sun.png"});
+    EXPECT_FALSE(logged("missing.png")) << "nothing said before the ask";
+    EXPECT_FALSE(logged("broken.png"));
+    // Their bytes are read: the files may go.
+    std::filesystem::remove(dir_ / "sky.png");
+    std::filesystem::remove(dir_ / "sun.png");
+    cache->uploadAhead();
+    EXPECT_EQ(LoadStats::count(LoadStats::Kind::PictureDecode), decoded + 2);
+    Texture2D* sky = cache->textureForKey("sky.png");
+    ASSERT_NE(sky, nullptr);
+    EXPECT_EQ(sky->getContentSize(), Size(4, 4));
+    Sprite* sun = Sprite::create("sun.png");
+    ASSERT_NE(sun, nullptr);
+    EXPECT_EQ(sun->getTexture(), cache->textureForKey("sun.png"));
+    Scene* scene = Scene::create();
+    Sprite* shown = Sprite::createWithTexture(sky);
+    shown->setScale(10);
+    shown->setPosition(100, 100);
+    scene->addChild(shown);
+    sun->setScale(10);
+    sun->setPosition(200, 100);
+    scene->addChild(sun);
+    runScene(scene);
+    step();
+    EXPECT_TRUE(rendertest::near(framePixel(100, 100), {0, 0, 255, 255}));
+    EXPECT_TRUE(rendertest::near(framePixel(200, 100), {255, 255, 0, 255}));
+    EXPECT_EQ(cache->addImage("missing.png"), nullptr);
+    EXPECT_TRUE(logged("cannot read picture " + (dir_ / "missing.png").string()));
+    EXPECT_EQ(cache->addImage("broken.png"), nullptr);
+    EXPECT_TRUE(logged("cannot decode picture " + (dir_ / "broken.png").string()));
+}
+
 } // namespace
 } // namespace stagekit

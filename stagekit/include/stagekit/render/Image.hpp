@@ -4,8 +4,10 @@
 // premultiplied on load.
 
 #include "stagekit/core/Object.hpp"
+#include "stagekit/render/TexelCoverage.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +42,13 @@ public:
     // The RGBA bytes at (x, y), y from the top.
     const std::uint8_t* pixel(int x, int y) const { return &pixels_[(y * width_ + x) * 4]; }
 
-    // Premultiplies (or un-premultiplies) the colour in place.
+    // Premultiplies (or un-premultiplies) the colour in place. A texture made of an image
+    // without a file holds the image for a new GL context: change no image after that.
     void premultiply();
     void unpremultiply();
+    // Where the picture has anything to draw (TexelCoverage::measure of its pixels), measured
+    // at the first ask; the un-premultiply measures it in its own pass over the texels.
+    const TexelCoverage& coverage() const;
 
     // Writes the picture as PNG. RGBA stores straight (un-premultiplied) alpha; RGB stores the
     // picture as seen over black. Written through AtomicFile: a reader or a power cut never
@@ -65,6 +71,8 @@ private:
     int height_ = 0;
     bool premultiplied_ = false;
     std::vector<std::uint8_t> pixels_;
+    // The coverage of pixels_ as they are now; dropped by whatever changes them.
+    mutable std::optional<TexelCoverage> coverage_;
 };
 
 } // namespace stagekit

@@ -34,7 +34,8 @@ public:
     // that needs one says so).
     void preload(std::vector<std::string> files);
     // One frame's share: reads up to kReadsPerFrame files, uploads decoded pictures up to
-    // kTexelsPerFrame texels (at least one). The director's scheduler calls it each frame.
+    // kTexelsPerFrame texels (at least one). The director's scheduler calls it each frame,
+    // where every frame is drawn from the second on (the first is the launch's).
     void step();
     // True when every file asked for is read and uploaded.
     bool done() const { return next_ >= files_.size() && waiting_.empty(); }

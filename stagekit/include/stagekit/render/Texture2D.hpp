@@ -6,6 +6,7 @@
 
 #include "stagekit/core/Geometry.hpp"
 #include "stagekit/core/Object.hpp"
+#include "stagekit/core/Ref.hpp"
 #include "stagekit/render/TexelCoverage.hpp"
 
 #include <GLES2/gl2.h>
@@ -23,8 +24,8 @@ struct PendingPicture;
 class Texture2D : public Object {
 public:
     // A new auto-released texture of the image; null when the GL upload fails. With a file,
-    // a new GL context reads the picture from it again; without one the texture keeps a copy
-    // of the image's pixels for that.
+    // a new GL context reads the picture from it again; without one the texture holds the
+    // image itself for that (which must not change afterwards).
     static Texture2D* createWithImage(const Image* image, const std::string& file = {});
     // A texture from RGBA pixels (rows top-down); it keeps a copy of them.
     static Texture2D* createWithRGBA(int width, int height, const std::uint8_t* pixels,
@@ -84,6 +85,7 @@ private:
     Source source_ = Source::Pixels;
     std::string file_;                 // Source::File
     std::vector<std::uint8_t> pixels_; // Source::Pixels: the texels as uploaded, rows top-down
+    Ref<Image> image_;                 // Source::Pixels from an image: it holds the texels
     // Set while a file's pixels are on their way; name_ is made when they arrive. Both change
     // in the const getName(): the texture is the same picture before and after.
     mutable std::shared_ptr<PendingPicture> pending_;

@@ -6,11 +6,14 @@
 #include "stagekit/render/Texture2D.hpp"
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace stagekit {
 
 class Image;
+struct PendingPicture;
 
 class TextureCache {
 public:
@@ -39,11 +42,28 @@ public:
     // Puts a texture loaded from a file back under the file's key, unless the key holds one
     // (the picture preloader's textures after removeAllTextures()).
     void keep(Texture2D* texture, const std::string& fileOrPath);
+    // Reads picture files and starts decoding them, with or without a renderer: the launcher
+    // hands the first scene's pictures over before the GL context starts, so that they decode
+    // while it does. Their textures are made from these at the first ask for them. Files that
+    // are missing or damaged are left for that ask, which says so.
+    void decodeAhead(const std::vector<std::string>& files);
+    // Makes and uploads the textures of the pictures decoded ahead, in the order they were
+    // handed over (waiting for the decoding threads where need be), once the renderer has
+    // started and before the first frame; the cache keeps them as it keeps any picture.
+    // Returns them (for the launch's warm-up draw, DrawingWarmUp).
+    std::vector<Texture2D*> uploadAhead();
 
 private:
     static std::string keyFor(const std::string& fileOrPath);
     Texture2D* load(const std::string& key);
     std::map<std::string, Ref<Texture2D>> textures_;
+    // A picture read and decoding before its texture exists.
+    struct Ahead {
+        std::string path;
+        int width = 0, height = 0;
+        std::shared_ptr<PendingPicture> pixels;
+    };
+    std::vector<Ahead> ahead_;
 };
 
 } // namespace stagekit
