@@ -185,7 +185,16 @@ std::size_t Occluder::run(std::vector<Vertex>& vertices, std::vector<std::uint16
         const double area = (x1 - x0) * target.pixelsPerPointX * (y1 - y0) * target.pixelsPerPointY;
         const bool nearCovers = !covers_.empty() && coverBounds_.x0 < x1 && coverBounds_.x1 > x0 &&
                                 coverBounds_.y0 < y1 && coverBounds_.y1 > y0;
-        if (nearCovers && area >= kMinArea) {
+        if (nearCovers && area < kMinArea) {
+            // Too small to cut: left out only when one cover holds it whole. Its draw may go
+            // with it, which is what most of a pass under a full-screen picture is made of.
+            for (const Box& cover : covers_)
+                if (cover.x0 <= x0 && cover.x1 >= x1 && cover.y0 <= y0 && cover.y1 >= y1) {
+                    quad.dropped = true;
+                    ++changed;
+                    break;
+                }
+        } else if (nearCovers) {
             Sides s;
             const bool cuttable = sidesOf(q, s) && sameColour(q);
             if (uncovered(bounds, left)) {

@@ -51,8 +51,9 @@ public:
     // drawn as it is (always correct, only not as cheap).
     static constexpr std::size_t kMaxCovers = 1024;
     static constexpr std::size_t kMaxPieces = 256;
-    // Covers and covered quads smaller than this many target pixels are not looked at: each
-    // is tested against every cover, and below it the test costs more than the fill saved.
+    // Covers smaller than this many target pixels are not kept, and quads smaller than it are
+    // not cut, only left out when one cover holds them whole: cutting tests a quad against
+    // every cover, and below this size that costs more than the fill it saves.
     static constexpr double kMinArea = 32 * 32;
 
 private:
