@@ -220,7 +220,8 @@ void XrayViewer::lock() {
     plate_->runAction(lockedPulse());
     window_->setScaleX(1.05f * sx);
     window_->setScaleY(sy);
-    clearTexture();
+    // No frozen picture of its own: the move that locks draws one at once, over the same
+    // scene, and a picture here would only be cleared away unseen.
 }
 
 void XrayViewer::touchEnded() {
