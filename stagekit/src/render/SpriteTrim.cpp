@@ -1,5 +1,6 @@
 // The sprite's trimmed draw: the texture rectangle cut down to the boxes of its picture that
-// hold anything, texture coordinates following, and blending off where nothing shows through.
+// hold anything (one box around them all when the sprite is turned), texture coordinates
+// following, and blending off where nothing shows through.
 // Where the sprite stands, its size, hit box and anchor are untouched: only the quads change.
 
 #include "stagekit/render/GLProgram.hpp"
@@ -66,13 +67,13 @@ bool Sprite::drawTrimmed(Renderer& renderer) const {
         return false;
     }
     const AffineTransform& m = renderer.modelView();
-    // Turned or skewed, a cut quad's texture coordinates come out of the rasteriser's set-up
-    // a rounding apart from the whole quad's, and some pixels a step of colour off: such a
-    // sprite is drawn whole (with blending off all the same when it is opaque).
+    // Turned or skewed, boxes side by side would meet in T-junctions, whose shared edges the
+    // rasteriser may leave a pixel open along or fill twice: such a sprite draws one quad,
+    // the box around all the boxes (which keeps their filter margin). An opaque picture's
+    // box is the whole picture, so it stays whole (with blending off).
     const bool axisAligned = m.b == 0 && m.c == 0;
-    if (!axisAligned && !opaque) return false;
-    const TexelBox* boxes = coverage.boxes.data();
-    const std::size_t boxCount = axisAligned ? coverage.boxes.size() : 0;
+    const TexelBox* boxes = axisAligned ? coverage.boxes.data() : &coverage.bounds;
+    const std::size_t boxCount = axisAligned ? coverage.boxes.size() : 1;
     const float w = r.size.width;
     const float h = r.size.height;
     const float rx1 = r.origin.x + w;
@@ -86,11 +87,28 @@ bool Sprite::drawTrimmed(Renderer& renderer) const {
     bool whole = false;
     for (std::size_t i = 0; i < boxCount && !coverage.bounds.empty(); ++i) {
         const TexelBox& b = boxes[i];
-        const float px0 = std::max(float(b.x0), r.origin.x);
-        const float px1 = std::min(float(b.x1), rx1);
-        const float py0 = std::max(float(b.y0), r.origin.y);
-        const float py1 = std::min(float(b.y1), ry1);
+        float px0 = std::max(float(b.x0), r.origin.x);
+        float px1 = std::min(float(b.x1), rx1);
+        float py0 = std::max(float(b.y0), r.origin.y);
+        float py1 = std::min(float(b.y1), ry1);
         if (px1 <= px0 || py1 <= py0) continue;
+        if (!axisAligned) {
+            // Along an edge of the rectangle that the box reaches the picture may show. A
+            // part of that edge, from corners of its own, snaps to a line a little off the
+            // whole quad's, and pixels along it would turn from drawn to not drawn: the
+            // quad keeps such an edge whole, from corner to corner. The edges it cuts lie
+            // where the picture is clear, so where they snap changes nothing.
+            const bool reachesSide = px0 == r.origin.x || px1 == rx1;
+            const bool reachesEnd = py0 == r.origin.y || py1 == ry1;
+            if (reachesSide) {
+                py0 = r.origin.y;
+                py1 = ry1;
+            }
+            if (reachesEnd) {
+                px0 = r.origin.x;
+                px1 = rx1;
+            }
+        }
         if (px0 == r.origin.x && px1 == rx1 && py0 == r.origin.y && py1 == ry1) {
             whole = true; // one box holds the whole rectangle
             break;
@@ -116,7 +134,6 @@ bool Sprite::drawTrimmed(Renderer& renderer) const {
         }
         quads.push_back(q);
     }
-    if (!axisAligned) whole = true;
     if (whole && !opaque) return false; // nothing to cut and nothing to switch off
     if (whole) quads.assign(1, {0, w, 0, h, 0, 0, 0, 0});
     if (quads.empty()) return true; // nothing of the picture shows in the rectangle
