@@ -3,6 +3,8 @@
 // following, and blending off where nothing shows through.
 // Where the sprite stands, its size, hit box and anchor are untouched: only the quads change.
 
+#include "render/BandMesh.hpp"
+
 #include "stagekit/render/GLProgram.hpp"
 #include "stagekit/render/Renderer.hpp"
 #include "stagekit/render/Sprite.hpp"
@@ -81,6 +83,38 @@ bool Sprite::drawTrimmed(Renderer& renderer) const {
     const bool flippedStorage = texture_->isFlippedVertically();
     auto u = [&](float texelX) { return texelX / tw; };
     auto v = [&](float texelY) { return flippedStorage ? (th - texelY) / th : texelY / th; };
+
+    // The picture point (px, py) in the sprite's own space: the rectangle's own edges stay
+    // exactly 0, w and h, so that the mesh's corners there are the whole quad's corners.
+    auto localX = [&](float px) {
+        const float x = px == r.origin.x ? 0 : (px == rx1 ? w : px - r.origin.x);
+        return flipX_ ? (px == r.origin.x ? w : (px == rx1 ? 0 : w - x)) : x;
+    };
+    auto localY = [&](float py) {
+        const float y = py == r.origin.y ? 0 : (py == ry1 ? h : py - r.origin.y);
+        return flipY_ ? y : (py == r.origin.y ? h : (py == ry1 ? 0 : h - y));
+    };
+    if (!axisAligned && !opaque) {
+        // Turned: the bands of boxes as one mesh without T-junctions, unless the picture
+        // reaches a side of the rectangle (then the one quad below).
+        std::vector<render::MeshPoint> mesh;
+        if (render::bandMesh(coverage.boxes, r.origin.x, r.origin.y, rx1, ry1, mesh)) {
+            if (mesh.empty()) return true; // nothing of the picture shows in the rectangle
+            std::vector<Vertex> vertices;
+            std::vector<std::uint16_t> indices;
+            vertices.reserve(mesh.size());
+            indices.reserve(mesh.size());
+            for (const render::MeshPoint& p : mesh) {
+                const float lx = localX(p.x), ly = localY(p.y);
+                indices.push_back(static_cast<std::uint16_t>(vertices.size()));
+                vertices.push_back({m.tx + m.a * lx + m.c * ly, m.ty + m.b * lx + m.d * ly, u(p.x),
+                                    v(p.y), col[0], col[1], col[2], col[3]});
+            }
+            renderer.drawTriangles(texture_.get(), blend, vertices.data(), vertices.size(),
+                                   indices.data(), indices.size());
+            return true;
+        }
+    }
 
     std::vector<LocalQuad> quads;
     quads.reserve(boxCount);

@@ -175,7 +175,12 @@ TEST_P(DrawnAreaTest, FillsItsAreaAndDrawsTheFrameOfWholeDraws) {
     EXPECT_LE(worst, GetParam().maxStep) << differing << " channels differ, the first at x "
                                          << first / 4 % 320 << ", row " << first / 4 / 320;
     EXPECT_LE(differing, cut.size() / 1000);
-    EXPECT_NEAR(fill, GetParam().fill, 0.5) << "whole: " << wholeFill;
+    // A fill of -1: only less than the whole draws'.
+    if (GetParam().fill < 0) {
+        EXPECT_LT(fill, wholeFill * 0.6);
+    } else {
+        EXPECT_NEAR(fill, GetParam().fill, 0.5) << "whole: " << wholeFill;
+    }
 }
 
 const AreaCase kCases[] = {
@@ -202,6 +207,41 @@ const AreaCase kCases[] = {
          s->addChild(sp);
      },
      64 * 64 * 2.25, 1},
+    {"TurnedTwoPatchesInBands",
+     [](Scene* s) {
+         // Two patches, each within one cell: the bands (32, 32)-(48, 48) and (80, 48)-(96,
+         // 64) are drawn, not the box around both.
+         std::vector<std::uint8_t> px(128 * 128 * 4, 0);
+         const struct {
+             int x0, y0, x1, y1;
+             Color4B c;
+         } patches[] = {{33, 33, 46, 46, {20, 140, 200, 255}}, {81, 49, 94, 62, {90, 60, 30, 200}}};
+         for (const auto& q : patches)
+             for (int y = q.y0; y < q.y1; ++y)
+                 for (int x = q.x0; x < q.x1; ++x) {
+                     std::uint8_t* p = &px[(std::size_t(y) * 128 + std::size_t(x)) * 4];
+                     p[0] = q.c.r, p[1] = q.c.g, p[2] = q.c.b, p[3] = q.c.a;
+                 }
+         turned(Texture2D::createWithRGBA(128, 128, px.data(), true), s, {110, 160}, 2, 2.5f);
+     },
+     2 * 16 * 16 * 2.5 * 2.5, 1},
+    {"TurnedDiagonalStripe",
+     [](Scene* s) {
+         // A stripe across the bands: where two bands meet the picture shows on both sides
+         // of their line, and only shared corners draw each pixel there once.
+         std::vector<std::uint8_t> px(192 * 128 * 4, 0);
+         for (int y = 20; y < 108; ++y)
+             for (int x = y + 10; x < y + 44; ++x) {
+                 std::uint8_t* p = &px[(std::size_t(y) * 192 + std::size_t(x)) * 4];
+                 p[0] = std::uint8_t(x * 13 % 120), p[1] = std::uint8_t(y * 7 % 160), p[2] = 90;
+                 p[3] = 170;
+             }
+         Texture2D* stripe = Texture2D::createWithRGBA(192, 128, px.data(), true);
+         for (int i = 0; i < 4; ++i)
+             turned(stripe, s, {85.0f + 150 * (i % 2), 110.0f + 240 * (i / 2)},
+                    1.5f + 0.9f * float(i), 1.2f);
+     },
+     -1, 1},
     {"TurnedReachingASide",
      [](Scene* s) {
          // Opaque up to the right edge: the box (64, 16)-(128, 64) reaches it, so the quad
@@ -212,6 +252,15 @@ const AreaCase kCases[] = {
              turned(t, s, {60.0f + 120 * (i % 2), 110.0f + 230 * (i / 2)}, 2.0f + 0.7f * i, 1.6f);
      },
      4 * 64 * 96 * 1.6 * 1.6, 1},
+    {"TurnedReachingTheTop",
+     [](Scene* s) {
+         // Shaded from the top row down: the one band (32, 0)-(96, 48) reaches the top, so
+         // it spans the whole width there and the top edge is the whole quad's.
+         Texture2D* t = patch(128, 128, 40, 0, 88, 40);
+         for (int i = 0; i < 4; ++i)
+             turned(t, s, {95.0f + 125 * (i % 2), 110.0f + 230 * (i / 2)}, 2.0f + 0.7f * i, 1.4f);
+     },
+     4 * 128 * 48 * 1.4 * 1.4, 1},
     {"TurnedBlendsThatWriteClearTexels",
      [](Scene* s) {
          // Replacing writes the clear texels and (DST_ALPHA, ZERO) clears where they are
