@@ -66,6 +66,15 @@ Sprite* turned(Texture2D* texture, Scene* scene, Vec2 at, float degrees, float s
     return s;
 }
 
+// Four copies in a grid from first, step apart, each turned a little further, so that
+// some pixel centres fall near their edges whatever the rounding.
+void turnedFour(Texture2D* texture, Scene* scene, Vec2 first, Vec2 step, float degrees,
+                float scale) {
+    for (int i = 0; i < 4; ++i)
+        turned(texture, scene, {first.x + step.x * float(i % 2), first.y + step.y * float(i / 2)},
+               degrees + 0.7f * float(i), scale);
+}
+
 // A render texture of 128 x 128 centred on the screen (texels (0, 0) at screen (96, 176)).
 RenderTexture* shownTexture(Scene* scene) {
     RenderTexture* rt = RenderTexture::create(128, 128);
@@ -237,9 +246,7 @@ const AreaCase kCases[] = {
                  p[3] = 170;
              }
          Texture2D* stripe = Texture2D::createWithRGBA(192, 128, px.data(), true);
-         for (int i = 0; i < 4; ++i)
-             turned(stripe, s, {85.0f + 150 * (i % 2), 110.0f + 240 * (i / 2)},
-                    1.5f + 0.9f * float(i), 1.2f);
+         turnedFour(stripe, s, {85, 110}, {150, 240}, 1.5f, 1.2f);
      },
      -1, 1},
     {"TurnedReachingASide",
@@ -247,18 +254,14 @@ const AreaCase kCases[] = {
          // Opaque up to the right edge: the box (64, 16)-(128, 64) reaches it, so the quad
          // keeps that edge whole, top to bottom, and the pixels along it are the whole
          // quad's: (64, 0)-(128, 96).
-         Texture2D* t = patch(128, 96, 70, 30, 128, 60);
-         for (int i = 0; i < 4; ++i)
-             turned(t, s, {60.0f + 120 * (i % 2), 110.0f + 230 * (i / 2)}, 2.0f + 0.7f * i, 1.6f);
+         turnedFour(patch(128, 96, 70, 30, 128, 60), s, {60, 110}, {120, 230}, 2, 1.6f);
      },
      4 * 64 * 96 * 1.6 * 1.6, 1},
     {"TurnedReachingTheTop",
      [](Scene* s) {
          // Shaded from the top row down: the one band (32, 0)-(96, 48) reaches the top, so
          // it spans the whole width there and the top edge is the whole quad's.
-         Texture2D* t = patch(128, 128, 40, 0, 88, 40);
-         for (int i = 0; i < 4; ++i)
-             turned(t, s, {95.0f + 125 * (i % 2), 110.0f + 230 * (i / 2)}, 2.0f + 0.7f * i, 1.4f);
+         turnedFour(patch(128, 128, 40, 0, 88, 40), s, {95, 110}, {125, 230}, 2, 1.4f);
      },
      4 * 128 * 48 * 1.4 * 1.4, 1},
     {"TurnedBlendsThatWriteClearTexels",
