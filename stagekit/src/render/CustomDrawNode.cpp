@@ -11,7 +11,7 @@ CustomDrawNode* CustomDrawNode::create() {
 std::array<float, 16> CustomDrawNode::beginRawGL() const {
     Renderer* renderer = Renderer::getInstance();
     if (!renderer) return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    renderer->flush();
+    renderer->willDrawRawGL();
     const AffineTransform& m = renderer->modelView();
     const std::array<float, 4> p = renderer->projection();
     // Column-major: clip = projection * model-view.

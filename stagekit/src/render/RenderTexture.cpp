@@ -87,7 +87,7 @@ void RenderTexture::remakeAll() {
 void RenderTexture::begin() {
     Renderer* renderer = Renderer::getInstance();
     if (!renderer || !fbo_) return;
-    renderer->pushTarget(fbo_, width_, height_);
+    renderer->pushTarget(fbo_, width_, height_, texture_.get());
     // Nodes visited now draw with their own transform: 1 texel = 1 point from the origin.
     renderer->pushModelViewBase(AffineTransform::identity());
     ++depth_;
@@ -107,6 +107,13 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(r, g, b, a);
     glClear(GL_COLOR_BUFFER_BIT);
+    // Only a clear that writes zero into every channel leaves texels that a sprite may skip:
+    // a colour with alpha 0 still adds under the premultiplied blend, and a masked channel
+    // keeps what it held.
+    GLboolean mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    const bool allWritten = mask[0] && mask[1] && mask[2] && mask[3];
+    texture_->targetCleared(allWritten && r == 0 && g == 0 && b == 0 && a == 0);
     if (own) end();
 }
 

@@ -1,6 +1,7 @@
 #include "stagekit/render/Renderer.hpp"
 
 #include "render/CoveredArea.hpp"
+#include "render/DrawnBox.hpp"
 #include "render/Occluder.hpp"
 
 #include "stagekit/actions/Animate.hpp"
@@ -264,9 +265,9 @@ void Renderer::applyTarget(const Target& t) {
     glViewport(0, 0, t.width, t.height);
 }
 
-void Renderer::pushTarget(GLuint fbo, int width, int height) {
+void Renderer::pushTarget(GLuint fbo, int width, int height, Texture2D* drawnInto) {
     flush();
-    targets_.push_back({fbo, width, height, float(width), float(height)});
+    targets_.push_back({fbo, width, height, float(width), float(height), drawnInto});
     applyTarget(targets_.back());
 }
 
@@ -288,6 +289,11 @@ std::array<float, 4> Renderer::projection() const {
 void Renderer::invalidateState() {
     // Every flush sets the whole state it relies on, so there is no cache to forget; this
     // stays the one place to add one.
+}
+
+void Renderer::willDrawRawGL() {
+    flush();
+    if (Texture2D* texture = targets_.back().drawnInto.get()) texture->targetUnknown();
 }
 
 // --- batching ------------------------------------------------------------------------------
@@ -448,8 +454,13 @@ void Renderer::flush() {
     BlendFunc blend;
     bool blendSet = false;
     std::size_t chunk = ~std::size_t(0);
+    // What a render target took, so that its sprite draws only that.
+    render::DrawnBox drawn(double(target.width) / double(target.projWidth),
+                           double(target.height) / double(target.projHeight), target.width,
+                           target.height);
     for (const Command& c : commands_) {
         if (c.indexCount == 0) continue;
+        if (target.drawnInto) drawn.add(&vertices_[c.chunk], &indices_[c.firstIndex], c.indexCount);
         if (c.program.get() != program) {
             program = c.program.get();
             glUseProgram(program->name());
@@ -500,6 +511,13 @@ void Renderer::flush() {
         filled_ += pixelsPerPoint * coveredPoints(vertices_, c.chunk, &indices_[c.firstIndex],
                                                   c.indexCount, c.quadsOnly, target.projWidth,
                                                   target.projHeight);
+    }
+    if (Texture2D* texture = target.drawnInto.get()) {
+        if (drawn.bounded()) {
+            texture->targetDrawn(drawn.texels());
+        } else {
+            texture->targetUnknown();
+        }
     }
     // Raw GL of custom-draw nodes after a flush has always found blending on.
     glEnable(GL_BLEND);

@@ -1,6 +1,9 @@
 // The sprite's trimmed draw: the texture rectangle cut down to the boxes of its picture that
-// hold anything, texture coordinates following, and blending off where nothing shows through.
+// hold anything (one box around them all when the sprite is turned), texture coordinates
+// following, and blending off where nothing shows through.
 // Where the sprite stands, its size, hit box and anchor are untouched: only the quads change.
+
+#include "render/BandMesh.hpp"
 
 #include "stagekit/render/GLProgram.hpp"
 #include "stagekit/render/Renderer.hpp"
@@ -66,13 +69,13 @@ bool Sprite::drawTrimmed(Renderer& renderer) const {
         return false;
     }
     const AffineTransform& m = renderer.modelView();
-    // Turned or skewed, a cut quad's texture coordinates come out of the rasteriser's set-up
-    // a rounding apart from the whole quad's, and some pixels a step of colour off: such a
-    // sprite is drawn whole (with blending off all the same when it is opaque).
+    // Turned or skewed, boxes side by side would meet in T-junctions, whose shared edges the
+    // rasteriser may leave a pixel open along or fill twice: such a sprite draws one quad,
+    // the box around all the boxes (which keeps their filter margin). An opaque picture's
+    // box is the whole picture, so it stays whole (with blending off).
     const bool axisAligned = m.b == 0 && m.c == 0;
-    if (!axisAligned && !opaque) return false;
-    const TexelBox* boxes = coverage.boxes.data();
-    const std::size_t boxCount = axisAligned ? coverage.boxes.size() : 0;
+    const TexelBox* boxes = axisAligned ? coverage.boxes.data() : &coverage.bounds;
+    const std::size_t boxCount = axisAligned ? coverage.boxes.size() : 1;
     const float w = r.size.width;
     const float h = r.size.height;
     const float rx1 = r.origin.x + w;
@@ -81,16 +84,65 @@ bool Sprite::drawTrimmed(Renderer& renderer) const {
     auto u = [&](float texelX) { return texelX / tw; };
     auto v = [&](float texelY) { return flippedStorage ? (th - texelY) / th : texelY / th; };
 
+    // The picture point (px, py) in the sprite's own space: the rectangle's own edges stay
+    // exactly 0, w and h, so that the mesh's corners there are the whole quad's corners.
+    auto localX = [&](float px) {
+        const float x = px == r.origin.x ? 0 : (px == rx1 ? w : px - r.origin.x);
+        return flipX_ ? (px == r.origin.x ? w : (px == rx1 ? 0 : w - x)) : x;
+    };
+    auto localY = [&](float py) {
+        const float y = py == r.origin.y ? 0 : (py == ry1 ? h : py - r.origin.y);
+        return flipY_ ? y : (py == r.origin.y ? h : (py == ry1 ? 0 : h - y));
+    };
+    if (!axisAligned && !opaque) {
+        // Turned: the bands of boxes as one mesh without T-junctions, unless the picture
+        // reaches a side of the rectangle (then the one quad below).
+        std::vector<render::MeshPoint> mesh;
+        if (render::bandMesh(coverage.boxes, r.origin.x, r.origin.y, rx1, ry1, mesh)) {
+            if (mesh.empty()) return true; // nothing of the picture shows in the rectangle
+            std::vector<Vertex> vertices;
+            std::vector<std::uint16_t> indices;
+            vertices.reserve(mesh.size());
+            indices.reserve(mesh.size());
+            for (const render::MeshPoint& p : mesh) {
+                const float lx = localX(p.x), ly = localY(p.y);
+                indices.push_back(static_cast<std::uint16_t>(vertices.size()));
+                vertices.push_back({m.tx + m.a * lx + m.c * ly, m.ty + m.b * lx + m.d * ly, u(p.x),
+                                    v(p.y), col[0], col[1], col[2], col[3]});
+            }
+            renderer.drawTriangles(texture_.get(), blend, vertices.data(), vertices.size(),
+                                   indices.data(), indices.size());
+            return true;
+        }
+    }
+
     std::vector<LocalQuad> quads;
     quads.reserve(boxCount);
     bool whole = false;
     for (std::size_t i = 0; i < boxCount && !coverage.bounds.empty(); ++i) {
         const TexelBox& b = boxes[i];
-        const float px0 = std::max(float(b.x0), r.origin.x);
-        const float px1 = std::min(float(b.x1), rx1);
-        const float py0 = std::max(float(b.y0), r.origin.y);
-        const float py1 = std::min(float(b.y1), ry1);
+        float px0 = std::max(float(b.x0), r.origin.x);
+        float px1 = std::min(float(b.x1), rx1);
+        float py0 = std::max(float(b.y0), r.origin.y);
+        float py1 = std::min(float(b.y1), ry1);
         if (px1 <= px0 || py1 <= py0) continue;
+        if (!axisAligned) {
+            // Along an edge of the rectangle that the box reaches the picture may show. A
+            // part of that edge, from corners of its own, snaps to a line a little off the
+            // whole quad's, and pixels along it would turn from drawn to not drawn: the
+            // quad keeps such an edge whole, from corner to corner. The edges it cuts lie
+            // where the picture is clear, so where they snap changes nothing.
+            const bool reachesSide = px0 == r.origin.x || px1 == rx1;
+            const bool reachesEnd = py0 == r.origin.y || py1 == ry1;
+            if (reachesSide) {
+                py0 = r.origin.y;
+                py1 = ry1;
+            }
+            if (reachesEnd) {
+                px0 = r.origin.x;
+                px1 = rx1;
+            }
+        }
         if (px0 == r.origin.x && px1 == rx1 && py0 == r.origin.y && py1 == ry1) {
             whole = true; // one box holds the whole rectangle
             break;
@@ -116,7 +168,6 @@ bool Sprite::drawTrimmed(Renderer& renderer) const {
         }
         quads.push_back(q);
     }
-    if (!axisAligned) whole = true;
     if (whole && !opaque) return false; // nothing to cut and nothing to switch off
     if (whole) quads.assign(1, {0, w, 0, h, 0, 0, 0, 0});
     if (quads.empty()) return true; // nothing of the picture shows in the rectangle

@@ -7,6 +7,7 @@
 #include "stagekit/render/Image.hpp"
 #include "stagekit/render/Renderer.hpp"
 
+#include <algorithm>
 #include <set>
 
 namespace stagekit {
@@ -201,8 +202,10 @@ void Texture2D::remake() {
         return;
     case Source::RenderTarget:
         // As a phone engine does: the storage comes back at its size, cleared; the owner
-        // draws into it again.
+        // draws into it again. What it held is taken as unknown until its next clear, so
+        // that nothing a restore leaves is ever cut away.
         upload(nullptr);
+        targetUnknown();
         return;
     case Source::File:
         if (pending_) return; // not up yet: its first use uploads it into the new context
@@ -219,6 +222,26 @@ void Texture2D::remake() {
         upload(nullptr); // the file is gone or changed: a gap, not a crash
         return;
     }
+}
+
+void Texture2D::targetCleared(bool allZero) {
+    coverage_ = {};
+    // Cleared to all zero, nothing is drawn yet: the known coverage with no box.
+    coverage_.known = allZero;
+}
+
+void Texture2D::targetDrawn(const TexelBox& box) {
+    // Once unknown it stays whole: only a clear to all zero makes it known again.
+    if (!coverage_.known || box.empty()) return;
+    TexelBox& b = coverage_.bounds;
+    b = b.empty() ? box
+                  : TexelBox{std::min(b.x0, box.x0), std::min(b.y0, box.y0), std::max(b.x1, box.x1),
+                             std::max(b.y1, box.y1)};
+    coverage_.boxes.assign(1, b);
+}
+
+void Texture2D::targetUnknown() {
+    coverage_ = {};
 }
 
 void Texture2D::setFilter(bool linear) {

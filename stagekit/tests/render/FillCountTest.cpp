@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
 using FillIntoTextureTest = harness::GLFixture;
 
 // A pass into a render texture fills too, in screens of the frame: a 160 x 240 texture
-// painted whole is a quarter of a screen, and showing it on screen another quarter.
+// painted whole is a quarter of a screen, and showing it on screen another quarter. Shown
+// before anything is drawn into it, the texture is all clear and fills nothing.
 TEST_F(FillIntoTextureTest, APassIntoARenderTextureCounts) {
     Scene* scene = Scene::create();
     RenderTexture* rt = RenderTexture::create(160, 240);
@@ -83,7 +84,7 @@ TEST_F(FillIntoTextureTest, APassIntoARenderTextureCounts) {
     scene->addChild(rt);
     runScene(scene);
     step();
-    EXPECT_NEAR(Renderer::getInstance()->fillLastFrame(), 0.25, 1e-3);
+    EXPECT_NEAR(Renderer::getInstance()->fillLastFrame(), 0, 1e-3);
     Sprite* paint = solidSprite(0, 0, 160, 240, kRed);
     paint->retain();
     rt->begin();

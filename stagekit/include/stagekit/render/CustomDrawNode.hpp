@@ -15,7 +15,9 @@ public:
 
 protected:
     // Flushes what the renderer queued so that GL calls that follow land in order, and
-    // returns the column-major 4x4 matrix from this node's space to clip space.
+    // returns the column-major 4x4 matrix from this node's space to clip space. A render
+    // texture drawn into this way is drawn whole until its next clear to zero: the renderer
+    // cannot tell where such GL calls write.
     std::array<float, 16> beginRawGL() const;
     // Fills a convex polygon given in this node's space.
     void fillPolygon(const Vec2* points, std::size_t count, Color4F color,

@@ -9,6 +9,7 @@
 #include "stagekit/core/Node.hpp"
 #include "stagekit/core/Ref.hpp"
 #include "stagekit/render/BlendFunc.hpp"
+#include "stagekit/render/Texture2D.hpp"
 
 #include <GLES2/gl2.h>
 
@@ -26,7 +27,6 @@ class Occluder;
 class GLContext;
 class GLProgram;
 class Scene;
-class Texture2D;
 
 // One vertex of the renderer: position in the target's points, texture coordinate and
 // premultiplied colour.
@@ -108,13 +108,18 @@ public:
 
     // --- targets -----------------------------------------------------------------------
     // Makes fbo (width x height pixels, projection over width x height points) the current
-    // target; the previous one comes back with popTarget(). Flushes first.
-    void pushTarget(GLuint fbo, int width, int height);
+    // target; the previous one comes back with popTarget(). Flushes first. With drawnInto (a
+    // render target's texture on fbo), every flush grows the texture's drawn area by what
+    // it drew (Texture2D::coverage), so that its sprite draws only that.
+    void pushTarget(GLuint fbo, int width, int height, Texture2D* drawnInto = nullptr);
     void popTarget();
     // The current target's framebuffer.
     GLuint currentFramebuffer() const;
     // Forgets cached GL state (after game code or another library changed it).
     void invalidateState();
+    // GL calls of the caller's own are about to draw into the current target: flushes, and a
+    // render target's drawn area becomes its whole picture (raw GL cannot be bounded).
+    void willDrawRawGL();
 
     // Draw calls of the last frame (for the benchmark and the random-input checks); a frame
     // still due is drawn first.
@@ -172,6 +177,8 @@ private:
         int height;
         float projWidth; // the points that the viewport shows
         float projHeight;
+        // The render target's texture whose drawn area the flushes grow (null: the frame).
+        Ref<Texture2D> drawnInto = nullptr;
     };
     Renderer() = default;
     bool setUp(GLContext* context);

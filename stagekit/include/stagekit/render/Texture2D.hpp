@@ -62,12 +62,23 @@ public:
     // Linear filtering (the default).
     void setAntiAliasTexParameters();
     bool isAntiAliased() const { return linear_; }
-    // Where the picture has anything to draw (a picture still decoding goes up first). Not
-    // known for render targets and cleared textures: they are drawn whole.
+    // Where the picture has anything to draw (a picture still decoding goes up first). For a
+    // render target, one box around what was drawn into it since its last clear to all zero,
+    // or not known (drawn whole) when that cannot be bounded; not known for cleared textures.
     const TexelCoverage& coverage() const;
 
 private:
     friend class Renderer;
+    friend class RenderTexture;
+    // A render target was cleared: to all zero its drawn area is empty, to anything else it
+    // is the whole picture.
+    void targetCleared(bool allZero);
+    // A render target took draws within box (picture texels, top-left origin, filter margin
+    // included): its drawn area grows to hold it.
+    void targetDrawn(const TexelBox& box);
+    // A render target's texels changed in a way nobody bounded: it is drawn whole until its
+    // next clear to all zero.
+    void targetUnknown();
     // Where the texels come from on a new GL context.
     enum class Source { Pixels, File, RenderTarget };
     // The GL context is gone: every texture's name is dropped, never deleted (the new
