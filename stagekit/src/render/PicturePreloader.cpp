@@ -73,6 +73,7 @@ void PicturePreloader::keepInCache() {
     if (!slot()) return;
     TextureCache* cache = TextureCache::getInstance();
     for (const auto& [file, texture] : slot()->held_) cache->keep(texture.get(), file);
+    for (const auto& [file, texture] : slot()->scene_) cache->keep(texture.get(), file);
 }
 
 void PicturePreloader::step() {
@@ -111,13 +112,22 @@ void PicturePreloader::step() {
 
 void PicturePreloader::sceneSwitched() {
     Scene* running = Director::getInstance()->getRunningScene();
-    if (!held_.empty() && settled(running) && running != origin_) {
-        release();
-        // What only the preloader held goes with this switch, as the cache's own drop at the
-        // switch would have let it go had it run after this hook (the cache made first, as
-        // at a launch that decodes its first pictures ahead, runs its hook first).
-        TextureCache::getInstance()->removeUnusedTextures();
+    if (!settled(running) || running == sceneOfSet_) return;
+    // A new scene is in: what was kept for the scene before it goes, and the set preloaded
+    // since that scene began is this scene's, kept while it runs.
+    scene_.clear();
+    sceneOfSet_ = running;
+    if (!held_.empty() && running != origin_) {
+        scene_ = std::move(held_);
+        files_.clear();
+        next_ = 0;
+        waiting_.clear();
+        held_.clear();
     }
+    // What only the preloader held goes with this switch, as the cache's own drop at the
+    // switch would have let it go had it run after this hook (the cache made first, as at a
+    // launch that decodes its first pictures ahead, runs its hook first).
+    TextureCache::getInstance()->removeUnusedTextures();
 }
 
 void PicturePreloader::release() {
@@ -125,6 +135,8 @@ void PicturePreloader::release() {
     next_ = 0;
     waiting_.clear();
     held_.clear();
+    scene_.clear();
+    sceneOfSet_ = nullptr;
 }
 
 } // namespace stagekit

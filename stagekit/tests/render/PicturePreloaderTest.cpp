@@ -133,11 +133,12 @@ TEST_F(PicturePreloaderTest, HeldThroughTheSwitchUntilTheNewSceneIsIn) {
     EXPECT_EQ(TextureCache::getInstance()->textureForKey(name(1)), nullptr);
 }
 
-// Whichever of the switch's hooks runs first, the preloader's letting go or the cache's drop
-// of what nothing holds (a launch that decodes its first pictures ahead makes the cache, and
-// registers its hook, before the preloader's), what only the preloader held goes with the
-// switch that lets it go, not one scene later.
-TEST_F(PicturePreloaderTest, WhatOnlyThePreloaderHeldGoesWithTheSwitch) {
+// The scene that came in keeps its set while it runs: its tools' first uses come later than
+// its set-up, and without the set the drop at its switch would let their pictures go. At the
+// next switch what only the preloader kept goes, whichever of the switch's hooks runs first,
+// the preloader's or the cache's drop of what nothing holds (a launch that decodes its first
+// pictures ahead makes the cache, and registers its hook, before the preloader's).
+TEST_F(PicturePreloaderTest, TheSceneKeepsItsSetWhileItRunsAndItGoesAtTheNextSwitch) {
     TextureCache::getInstance(); // made first in this process or not: either way
     runScene(Scene::create());
     step();
@@ -149,7 +150,13 @@ TEST_F(PicturePreloaderTest, WhatOnlyThePreloaderHeldGoesWithTheSwitch) {
     Director::getInstance()->replaceScene(next);
     step();
     EXPECT_EQ(preloader->held(), 0u);
+    EXPECT_EQ(preloader->keptForScene(), 2u);
     EXPECT_NE(TextureCache::getInstance()->textureForKey(name(0)), nullptr) << "the scene's";
+    EXPECT_NE(TextureCache::getInstance()->textureForKey(name(1)), nullptr) << "a first use's";
+    Director::getInstance()->replaceScene(Scene::create());
+    step();
+    EXPECT_EQ(preloader->keptForScene(), 0u);
+    EXPECT_EQ(TextureCache::getInstance()->textureForKey(name(0)), nullptr);
     EXPECT_EQ(TextureCache::getInstance()->textureForKey(name(1)), nullptr) << "nobody's";
 }
 

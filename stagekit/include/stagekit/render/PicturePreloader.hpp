@@ -39,9 +39,11 @@ public:
     void step();
     // True when every file asked for is read and uploaded.
     bool done() const { return next_ >= files_.size() && waiting_.empty(); }
-    // Textures held now.
+    // Textures held now for the scene that comes next.
     std::size_t held() const { return held_.size(); }
-    // Lets the held textures go (a new scene came in).
+    // Textures kept for the scene now running (its set, once it came in).
+    std::size_t keptForScene() const { return scene_.size(); }
+    // Lets the held textures go, and those kept for the running scene.
     void release();
 
     // Files read per frame: each is a file read and a structure check on the main thread.
@@ -60,6 +62,11 @@ private:
     std::vector<Ref<Texture2D>> waiting_; // read, not yet uploaded
     // Everything of the set with its file, until a new scene is in.
     std::vector<std::pair<std::string, Ref<Texture2D>>> held_;
+    // The set of the scene now running, kept while it runs: its set-up holds what it shows,
+    // but its tools' first uses come later, and the drop at its switch would have let those
+    // pictures go, to be read and decoded again in the frame of the first use.
+    std::vector<std::pair<std::string, Ref<Texture2D>>> scene_;
+    Scene* sceneOfSet_ = nullptr; // the scene that scene_ is kept for (compared only)
 
     Scene* origin_ = nullptr; // the scene running when the set began (compared only)
     Ref<Node> ticker_;        // the scheduler's target for step()
