@@ -20,8 +20,9 @@ public:
     // Row y (from the top, each row once, in order) is marked; opaque says every texel of it
     // has alpha 255.
     void endRow(int y, bool opaque);
-    // The coverage of the whole picture, once every row has ended.
-    TexelCoverage finish();
+    // The coverage of the whole picture, once every row has ended, with the finished pixels
+    // (rgba, rows top-down) for its opaque cells.
+    TexelCoverage finish(const std::uint8_t* rgba);
 
 private:
     int width_, height_, cellsX_;

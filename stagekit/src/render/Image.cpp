@@ -182,7 +182,7 @@ void Image::unpremultiply() {
         rows.endRow(y, opaque);
     }
     premultiplied_ = false;
-    coverage_ = rows.finish();
+    coverage_ = rows.finish(pixels_.data());
 }
 
 const TexelCoverage& Image::coverage() const {

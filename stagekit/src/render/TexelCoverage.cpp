@@ -96,12 +96,9 @@ std::vector<TexelBox> opaqueCells(const std::uint8_t* rgba, int width, int heigh
 } // namespace
 
 TexelCoverage TexelCoverage::measure(const std::uint8_t* rgba, int width, int height) {
-    TexelCoverage c;
-    if (!rgba || width <= 0 || height <= 0) return c;
-    c.known = true;
-    c.opaque = true;
+    if (!rgba || width <= 0 || height <= 0) return {};
+    bool opaque = true;
     const int cellsX = (width + kCell - 1) / kCell;
-    const int cellsY = (height + kCell - 1) / kCell;
     // rowCells[y * cellsX + cx]: row y holds a texel that is not empty within one texel of
     // cell column cx (the margin that linear filtering reaches into).
     std::vector<char> rowCells(std::size_t(cellsX) * std::size_t(height), 0);
@@ -114,7 +111,7 @@ TexelCoverage TexelCoverage::measure(const std::uint8_t* rgba, int width, int he
             std::memcpy(&texel, row + std::size_t(x) * 4, 4);
             rowFilled[std::size_t(x)] = texel != 0;
             any |= texel != 0;
-            if (row[std::size_t(x) * 4 + 3] != 255) c.opaque = false;
+            if (row[std::size_t(x) * 4 + 3] != 255) opaque = false;
         }
         if (!any) continue;
         char* cells = &rowCells[std::size_t(y) * std::size_t(cellsX)];
@@ -124,6 +121,17 @@ TexelCoverage TexelCoverage::measure(const std::uint8_t* rgba, int width, int he
             for (int x = from; x < to && !cells[cx]; ++x) cells[cx] = rowFilled[std::size_t(x)];
         }
     }
+    return fromRowCells(rowCells, opaque, rgba, width, height);
+}
+
+TexelCoverage TexelCoverage::fromRowCells(const std::vector<char>& rowCells, bool opaque,
+                                          const std::uint8_t* rgba, int width, int height) {
+    TexelCoverage c;
+    if (!rgba || width <= 0 || height <= 0) return c;
+    c.known = true;
+    c.opaque = opaque;
+    const int cellsX = (width + kCell - 1) / kCell;
+    const int cellsY = (height + kCell - 1) / kCell;
     // A cell is needed when a row of its band or one row around it needs it.
     std::vector<char> needed(std::size_t(cellsX) * std::size_t(cellsY), 0);
     for (int cy = 0; cy < cellsY; ++cy) {

@@ -37,6 +37,12 @@ struct TexelCoverage {
     // only when all four of its bytes are zero, so that a picture with straight alpha whose
     // clear texels still hold colour is never cut.
     static TexelCoverage measure(const std::uint8_t* rgba, int width, int height);
+    // What measure finds, from each row's cells already marked by a pass over the texels
+    // (rowCells[y * cellsX + cx]: row y holds a texel that is not empty within one texel of
+    // cell column cx, cellsX = width / kCell rounded up), whether every texel is opaque, and
+    // the finished pixels (for the opaque cells).
+    static TexelCoverage fromRowCells(const std::vector<char>& rowCells, bool opaque,
+                                      const std::uint8_t* rgba, int width, int height);
     // Bands and columns are cut in cells of this many texels a side.
     static constexpr int kCell = 16;
 };
