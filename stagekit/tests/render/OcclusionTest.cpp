@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace stagekit {
@@ -110,6 +111,26 @@ void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
 }
 )";
+
+// A render-texture pass of two top-level visits, the discs and then the cover, joined into
+// one flush or not, shown over the frame.
+void twoVisitPass(Scene* s, bool joined) {
+    RenderTexture* rt = RenderTexture::create(320, 480);
+    Scene* under = Scene::create();
+    discs(under);
+    Scene* over = Scene::create();
+    cover(over);
+    rt->beginWithClear(0, 0, 0, 0);
+    {
+        std::optional<Renderer::JoinedVisits> join;
+        if (joined) join.emplace();
+        under->visit();
+        over->visit();
+    }
+    rt->end();
+    rt->setPosition(160, 240);
+    s->addChild(rt);
+}
 
 struct OcclusionCase {
     const char* name;
@@ -277,40 +298,9 @@ const OcclusionCase kCases[] = {
      true, 2},
     // Two top-level visits flush one after the other: the cover of the second cannot take
     // back what the first drew.
-    {"SeparateVisitsOfAPass",
-     [](Scene* s) {
-         RenderTexture* rt = RenderTexture::create(320, 480);
-         Scene* under = Scene::create();
-         discs(under);
-         Scene* over = Scene::create();
-         cover(over);
-         rt->beginWithClear(0, 0, 0, 0);
-         under->visit();
-         over->visit();
-         rt->end();
-         rt->setPosition(160, 240);
-         s->addChild(rt);
-     },
-     false},
+    {"SeparateVisitsOfAPass", [](Scene* s) { twoVisitPass(s, false); }, false},
     // Joined, they go out in one flush, and the cover hides the discs as in one visit.
-    {"JoinedVisitsOfAPass",
-     [](Scene* s) {
-         RenderTexture* rt = RenderTexture::create(320, 480);
-         Scene* under = Scene::create();
-         discs(under);
-         Scene* over = Scene::create();
-         cover(over);
-         rt->beginWithClear(0, 0, 0, 0);
-         {
-             Renderer::JoinedVisits joined;
-             under->visit();
-             over->visit();
-         }
-         rt->end();
-         rt->setPosition(160, 240);
-         s->addChild(rt);
-     },
-     true, 2},
+    {"JoinedVisitsOfAPass", [](Scene* s) { twoVisitPass(s, true); }, true, 2},
     {"ScissoredFlush",
      [](Scene* s) {
          ClippingNode* clip = ClippingNode::create(GL_SCISSOR_TEST);
