@@ -32,6 +32,29 @@ void DrawnBox::add(const Vertex* vertices, const std::uint16_t* indices, std::si
     }
 }
 
+void DrawnBox::clearUnder(const Vertex* vertices, const std::uint16_t* indices, std::size_t count) {
+    for (std::size_t q = 0; any_ && q + 6 <= count; q += 6) {
+        const Vertex& c0 = vertices[indices[q]];
+        const Vertex& c1 = vertices[indices[q + 1]];
+        const Vertex& c2 = vertices[indices[q + 2]];
+        const Vertex& c3 = vertices[indices[q + 5]];
+        // Corners 0 and 1 share a row, 2 and 3 the other; 0 and 2 a column, 1 and 3 the other.
+        if (c0.y != c1.y || c2.y != c3.y || c0.x != c2.x || c1.x != c3.x) continue;
+        // Whole pixels whose centres lie inside the quad, inwards.
+        const double qx0 = std::ceil(std::min(c0.x, c1.x) * sx_);
+        const double qx1 = std::floor(std::max(c0.x, c1.x) * sx_);
+        const double qy0 = std::ceil(std::min(c0.y, c2.y) * sy_);
+        const double qy1 = std::floor(std::max(c0.y, c2.y) * sy_);
+        if (!std::isfinite(qx0) || !std::isfinite(qx1) || !std::isfinite(qy0) ||
+            !std::isfinite(qy1))
+            continue;
+        // The union's texels with the one around them that filtering reads.
+        if (qx0 <= std::floor(x0_) - 1 && qx1 >= std::ceil(x1_) + 1 && qy0 <= std::floor(y0_) - 1 &&
+            qy1 >= std::ceil(y1_) + 1)
+            any_ = false;
+    }
+}
+
 TexelBox DrawnBox::texels() const {
     if (!any_) return {};
     const int w = int(width_), h = int(height_);

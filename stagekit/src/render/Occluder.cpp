@@ -83,18 +83,31 @@ void Occluder::addCovers(const OccluderCommand& c, const Vertex* q, const Occlud
     const double slack = 0.01 / std::max(target.pixelsPerPointX, target.pixelsPerPointY);
     Sides s;
     if (!sidesOf(q, s, slack)) return;
-    const TexelCoverage& coverage = c.texture->coverage();
-    // Render targets are never measured; a picture stored bottom-up is one of them.
-    if (!coverage.known || coverage.opaqueBoxes.empty() || c.texture->isFlippedVertically()) return;
+    // A picture's opaque cells are measured. A render target (stored bottom-up) is never
+    // measured: what covers of it is what a clear to opaque left and every draw since kept.
+    const bool renderTarget = c.texture->isFlippedVertically();
+    std::vector<TexelBox> targetBoxes;
+    const std::vector<TexelBox>* opaque = &targetBoxes;
+    if (renderTarget) {
+        targetBoxes = c.texture->opaqueTargetBoxes();
+    } else {
+        const TexelCoverage& coverage = c.texture->coverage();
+        if (!coverage.known) return;
+        opaque = &coverage.opaqueBoxes;
+    }
+    if (opaque->empty()) return;
     const double tw = c.texture->getPixelsWide();
     const double th = c.texture->getPixelsHigh();
     const double uLo = std::min(s.u0, s.u1) * tw, uHi = std::max(s.u0, s.u1) * tw;
     const double vLo = std::min(s.v0, s.v1) * th, vHi = std::max(s.v0, s.v1) * th;
     const double sx = target.pixelsPerPointX, sy = target.pixelsPerPointY;
-    for (const TexelBox& box : coverage.opaqueBoxes) {
+    for (const TexelBox& box : *opaque) {
         if (covers_.size() >= kMaxCovers) return;
+        // Texture coordinate v runs along the stored rows: a target's picture rows bottom-up.
+        const double by0 = renderTarget ? th - box.y1 : box.y0;
+        const double by1 = renderTarget ? th - box.y0 : box.y1;
         const double tx0 = std::max(double(box.x0), uLo), tx1 = std::min(double(box.x1), uHi);
-        const double ty0 = std::max(double(box.y0), vLo), ty1 = std::min(double(box.y1), vHi);
+        const double ty0 = std::max(by0, vLo), ty1 = std::min(by1, vHi);
         if (tx1 <= tx0 || ty1 <= ty0) continue;
         const double aFrom = s.aAt(tx0 / tw), aTo = s.aAt(tx1 / tw);
         const double bFrom = s.bAt(ty0 / th), bTo = s.bAt(ty1 / th);

@@ -113,7 +113,8 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     GLboolean mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
     glGetBooleanv(GL_COLOR_WRITEMASK, mask);
     const bool allWritten = mask[0] && mask[1] && mask[2] && mask[3];
-    texture_->targetCleared(allWritten && r == 0 && g == 0 && b == 0 && a == 0);
+    texture_->targetCleared(allWritten && r == 0 && g == 0 && b == 0 && a == 0,
+                            allWritten && a >= 1);
     if (own) end();
 }
 

@@ -458,9 +458,29 @@ void Renderer::flush() {
     render::DrawnBox drawn(double(target.width) / double(target.projWidth),
                            double(target.height) / double(target.projHeight), target.width,
                            target.height);
+    // And where its alpha may have dropped below opaque, so that its sprite hides only what
+    // lies under texels still opaque.
+    render::DrawnBox lowered(double(target.width) / double(target.projWidth),
+                             double(target.height) / double(target.projHeight), target.width,
+                             target.height);
     for (const Command& c : commands_) {
         if (c.indexCount == 0) continue;
-        if (target.drawnInto) drawn.add(&vertices_[c.chunk], &indices_[c.firstIndex], c.indexCount);
+        if (target.drawnInto) {
+            drawn.add(&vertices_[c.chunk], &indices_[c.firstIndex], c.indexCount);
+            switch (alphaOf(c)) {
+            case TargetAlpha::MayLower:
+                lowered.add(&vertices_[c.chunk], &indices_[c.firstIndex], c.indexCount);
+                break;
+            case TargetAlpha::WritesOpaque:
+                // The background of a frozen picture drawn over the scene makes it opaque
+                // again under it.
+                if (c.quadsOnly)
+                    lowered.clearUnder(&vertices_[c.chunk], &indices_[c.firstIndex], c.indexCount);
+                break;
+            case TargetAlpha::Keeps:
+                break;
+            }
+        }
         if (c.program.get() != program) {
             program = c.program.get();
             glUseProgram(program->name());
@@ -513,8 +533,9 @@ void Renderer::flush() {
                                                   target.projHeight);
     }
     if (Texture2D* texture = target.drawnInto.get()) {
-        if (drawn.bounded()) {
+        if (drawn.bounded() && lowered.bounded()) {
             texture->targetDrawn(drawn.texels());
+            texture->targetAlphaLowered(lowered.texels());
         } else {
             texture->targetUnknown();
         }
@@ -522,6 +543,26 @@ void Renderer::flush() {
     // Raw GL of custom-draw nodes after a flush has always found blending on.
     glEnable(GL_BLEND);
     dropQueued();
+}
+
+Renderer::TargetAlpha Renderer::alphaOf(const Command& c) const {
+    if (c.program.get() != defaultProgram_.get()) return TargetAlpha::MayLower;
+    // With the target's alpha at one, these leave it at one whatever the source's alpha:
+    // source alpha times its factor and the factor of the target's add up to at least one.
+    const BlendFunc b = c.blend;
+    if (b == BlendFunc::premultiplied() || b == BlendFunc{GL_ONE, GL_ONE} ||
+        b == BlendFunc{GL_SRC_ALPHA, GL_ONE} || b == BlendFunc{GL_ZERO, GL_ONE})
+        return TargetAlpha::Keeps;
+    // These write the source's alpha (straight: alpha squared plus what it leaves): one only
+    // for an opaque picture at full opacity, which then writes one whatever was there.
+    if (!(b == BlendFunc::replace() || b == BlendFunc::straight()) || !c.texture)
+        return TargetAlpha::MayLower;
+    const TexelCoverage& coverage = c.texture->coverage();
+    if (!coverage.known || !coverage.opaque || c.texture->isFlippedVertically())
+        return TargetAlpha::MayLower;
+    for (std::size_t k = 0; k < c.indexCount; ++k)
+        if (vertices_[c.chunk + indices_[c.firstIndex + k]].a != 255) return TargetAlpha::MayLower;
+    return TargetAlpha::WritesOpaque;
 }
 
 void Renderer::dropQueued() {

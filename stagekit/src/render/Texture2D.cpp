@@ -224,10 +224,34 @@ void Texture2D::remake() {
     }
 }
 
-void Texture2D::targetCleared(bool allZero) {
+void Texture2D::targetCleared(bool allZero, bool opaque) {
     coverage_ = {};
     // Cleared to all zero, nothing is drawn yet: the known coverage with no box.
     coverage_.known = allZero;
+    opaqueTarget_ = opaque;
+    alphaLowered_ = {};
+}
+
+void Texture2D::targetAlphaLowered(const TexelBox& box) {
+    if (!opaqueTarget_ || box.empty()) return;
+    TexelBox& b = alphaLowered_;
+    b = b.empty() ? box
+                  : TexelBox{std::min(b.x0, box.x0), std::min(b.y0, box.y0), std::max(b.x1, box.x1),
+                             std::max(b.y1, box.y1)};
+}
+
+std::vector<TexelBox> Texture2D::opaqueTargetBoxes() const {
+    if (!opaqueTarget_) return {};
+    const int w = width_, h = height_;
+    const TexelBox& l = alphaLowered_;
+    if (l.empty()) return {{0, 0, w, h}};
+    // The picture around the lowered box: the rows above and below it whole, the columns
+    // left and right of it beside it.
+    std::vector<TexelBox> out;
+    for (const TexelBox& b : {TexelBox{0, 0, w, l.y0}, TexelBox{0, l.y1, w, h},
+                              TexelBox{0, l.y0, l.x0, l.y1}, TexelBox{l.x1, l.y0, w, l.y1}})
+        if (b.x1 > b.x0 && b.y1 > b.y0) out.push_back(b);
+    return out;
 }
 
 void Texture2D::targetDrawn(const TexelBox& box) {
@@ -242,6 +266,7 @@ void Texture2D::targetDrawn(const TexelBox& box) {
 
 void Texture2D::targetUnknown() {
     coverage_ = {};
+    opaqueTarget_ = false;
 }
 
 void Texture2D::setFilter(bool linear) {

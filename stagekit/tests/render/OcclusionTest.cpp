@@ -112,6 +112,24 @@ void main() {
 }
 )";
 
+// A 200 x 240 render texture over both discs, cleared to a colour of the given alpha; with a
+// window, a picture drawn into it over the first disc takes alpha away there, as the x-ray's
+// window does.
+void renderTextureOver(Scene* s, float alpha, bool window) {
+    discs(s);
+    RenderTexture* rt = RenderTexture::create(200, 240);
+    rt->beginWithClear(0.3f, 0.6f, 0.9f, alpha);
+    if (window) {
+        Sprite* cut = Sprite::createWithTexture(picture("window", 70, 70));
+        cut->setBlendFunc({GL_ZERO, GL_ONE_MINUS_SRC_ALPHA});
+        cut->setPosition(50, 60); // the first disc, in the texture's points
+        cut->visit();
+    }
+    rt->end();
+    rt->setPosition(160, 270);
+    s->addChild(rt);
+}
+
 // A render-texture pass of two top-level visits, the discs and then the cover, joined into
 // one flush or not, shown over the frame.
 void twoVisitPass(Scene* s, bool joined) {
@@ -270,17 +288,12 @@ const OcclusionCase kCases[] = {
              GLProgram::create(GLProgram::defaultVertexSource(), kOwnFragment));
      },
      false},
-    // A render texture's picture is never measured: it may hold anything.
-    {"RenderTextureCover",
-     [](Scene* s) {
-         discs(s);
-         RenderTexture* rt = RenderTexture::create(200, 240);
-         rt->beginWithClear(0.3f, 0.6f, 0.9f, 1);
-         rt->end();
-         rt->setPosition(160, 270);
-         s->addChild(rt);
-     },
-     false},
+    // A render texture's picture is never measured; cleared to opaque, it is opaque until a
+    // draw lowers its alpha, and then everywhere but around that draw.
+    {"RenderTextureCover", [](Scene* s) { renderTextureOver(s, 1, false); }, true, 2},
+    {"RenderTextureClearedSeeThrough", [](Scene* s) { renderTextureOver(s, 0.5f, false); }, false},
+    {"RenderTextureWithAWindowOverADisc", [](Scene* s) { renderTextureOver(s, 1, true); }, true, 1,
+     1},
     // Inside a render-texture pass the same holds as in the frame: the discs drawn into the
     // texture under the cover go, and the texture shows the same picture.
     {"InsideARenderTexturePass",

@@ -218,6 +218,10 @@ private:
     };
     // Runs the occluder over what is queued for the current target.
     void occludeQueued();
+    // What the command does to a target's alpha that is one where it draws: leaves it at one,
+    // writes one whatever was there, or may lower it.
+    enum class TargetAlpha { Keeps, WritesOpaque, MayLower };
+    TargetAlpha alphaOf(const Command& c) const;
     std::unique_ptr<render::Occluder> occluder_; // its scratch space lasts from flush to flush
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;

@@ -66,19 +66,26 @@ public:
     // render target, one box around what was drawn into it since its last clear to all zero,
     // or not known (drawn whole) when that cannot be bounded; not known for cleared textures.
     const TexelCoverage& coverage() const;
+    // For a render target cleared to opaque since: the boxes (picture texels, top-left
+    // origin) that every draw since has left fully opaque, so that its sprite may hide what
+    // lies under it. Empty for anything else.
+    std::vector<TexelBox> opaqueTargetBoxes() const;
 
 private:
     friend class Renderer;
     friend class RenderTexture;
     // A render target was cleared: to all zero its drawn area is empty, to anything else it
     // is the whole picture.
-    void targetCleared(bool allZero);
+    void targetCleared(bool allZero, bool opaque = false);
     // A render target took draws within box (picture texels, top-left origin, filter margin
     // included): its drawn area grows to hold it.
     void targetDrawn(const TexelBox& box);
     // A render target's texels changed in a way nobody bounded: it is drawn whole until its
     // next clear to all zero.
     void targetUnknown();
+    // A render target took draws that may have lowered its alpha within box (picture texels,
+    // filter margin included): that box is no longer known to be opaque.
+    void targetAlphaLowered(const TexelBox& box);
     // Where the texels come from on a new GL context.
     enum class Source { Pixels, File, RenderTarget };
     // The GL context is gone: every texture's name is dropped, never deleted (the new
@@ -108,6 +115,10 @@ private:
     bool linear_ = true;
     // Measured from the texels as they go up (for a file, on the decoding thread).
     mutable TexelCoverage coverage_;
+    // A render target cleared to opaque, and the one box around where draws since may have
+    // lowered its alpha.
+    bool opaqueTarget_ = false;
+    TexelBox alphaLowered_{};
 };
 
 } // namespace stagekit
