@@ -237,7 +237,8 @@ void XrayViewer::remove_xray_screen() {
     held_ = false;
     closePending_ = false;
     NUVSound::stopAllEffects();
-    clearTexture();
+    // No frozen picture drawn again here: the texture is hidden below, and a later opening
+    // clears it to see-through before it shows, so nobody would ever see this one.
     if (shown_) {
         shown_ = false;
         if (tapped_ && parts_.spot) {
