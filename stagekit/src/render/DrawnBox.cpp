@@ -32,27 +32,27 @@ void DrawnBox::add(const Vertex* vertices, const std::uint16_t* indices, std::si
     }
 }
 
-void DrawnBox::clearUnder(const Vertex* vertices, const std::uint16_t* indices, std::size_t count) {
-    for (std::size_t q = 0; any_ && q + 6 <= count; q += 6) {
-        const Vertex& c0 = vertices[indices[q]];
-        const Vertex& c1 = vertices[indices[q + 1]];
-        const Vertex& c2 = vertices[indices[q + 2]];
-        const Vertex& c3 = vertices[indices[q + 5]];
-        // Corners 0 and 1 share a row, 2 and 3 the other; 0 and 2 a column, 1 and 3 the other.
-        if (c0.y != c1.y || c2.y != c3.y || c0.x != c2.x || c1.x != c3.x) continue;
-        // Whole pixels whose centres lie inside the quad, inwards.
-        const double qx0 = std::ceil(std::min(c0.x, c1.x) * sx_);
-        const double qx1 = std::floor(std::max(c0.x, c1.x) * sx_);
-        const double qy0 = std::ceil(std::min(c0.y, c2.y) * sy_);
-        const double qy1 = std::floor(std::max(c0.y, c2.y) * sy_);
-        if (!std::isfinite(qx0) || !std::isfinite(qx1) || !std::isfinite(qy0) ||
-            !std::isfinite(qy1))
-            continue;
-        // The union's texels with the one around them that filtering reads.
-        if (qx0 <= std::floor(x0_) - 1 && qx1 >= std::ceil(x1_) + 1 && qy0 <= std::floor(y0_) - 1 &&
-            qy1 >= std::ceil(y1_) + 1)
-            any_ = false;
-    }
+bool DrawnBox::insideQuad(const Vertex* vertices, const std::uint16_t* indices,
+                          TexelBox& inside) const {
+    const Vertex& c0 = vertices[indices[0]];
+    const Vertex& c1 = vertices[indices[1]];
+    const Vertex& c2 = vertices[indices[2]];
+    const Vertex& c3 = vertices[indices[5]];
+    // Corners 0 and 1 share a row, 2 and 3 the other; 0 and 2 a column, 1 and 3 the other.
+    if (c0.y != c1.y || c2.y != c3.y || c0.x != c2.x || c1.x != c3.x) return false;
+    const double x0 = std::ceil(std::min(c0.x, c1.x) * sx_);
+    const double x1 = std::floor(std::max(c0.x, c1.x) * sx_);
+    const double y0 = std::ceil(std::min(c0.y, c2.y) * sy_);
+    const double y1 = std::floor(std::max(c0.y, c2.y) * sy_);
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
+        return false;
+    const int h = int(height_);
+    const int tx0 = int(std::max(0.0, x0)), tx1 = int(std::min(width_, x1));
+    const int ty0 = int(std::max(0.0, y0)), ty1 = int(std::min(height_, y1));
+    if (tx1 <= tx0 || ty1 <= ty0) return false;
+    // Row ty counts from the bottom; the picture's row h - 1 - ty from the top.
+    inside = {tx0, h - ty1, tx1, h - ty0};
+    return true;
 }
 
 TexelBox DrawnBox::texels() const {

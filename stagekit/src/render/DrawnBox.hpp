@@ -19,10 +19,11 @@ public:
     DrawnBox(double pixelsPerPointX, double pixelsPerPointY, int width, int height);
     // Adds the triangles of indices (three each, into vertices, in target points).
     void add(const Vertex* vertices, const std::uint16_t* indices, std::size_t count);
-    // Forgets the union when one of the quads (indices six a quad, corners in strip order)
-    // lies along the axes and holds every pixel of it and the texel around: a quad that
-    // writes every pixel it holds as it is has drawn over all of it.
-    void clearUnder(const Vertex* vertices, const std::uint16_t* indices, std::size_t count);
+    // Forgets the union so far.
+    void reset() { any_ = false; }
+    // The whole texels (picture rows from the top) whose centres lie inside the quad of
+    // indices[0..6) (corners in strip order), when it lies along the axes; else false.
+    bool insideQuad(const Vertex* vertices, const std::uint16_t* indices, TexelBox& inside) const;
     // False once a vertex was not a finite number: such a triangle cannot be bounded.
     bool bounded() const { return bounded_; }
     // The box in the picture's texels (origin top-left: the target's rows are stored

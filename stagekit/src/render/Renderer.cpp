@@ -473,9 +473,17 @@ void Renderer::flush() {
                 break;
             case TargetAlpha::WritesOpaque:
                 // The background of a frozen picture drawn over the scene makes it opaque
-                // again under it.
-                if (c.quadsOnly)
-                    lowered.clearUnder(&vertices_[c.chunk], &indices_[c.firstIndex], c.indexCount);
+                // again under it: what was lowered before it, in this flush or earlier ones,
+                // is looked at quad by quad.
+                if (c.quadsOnly) {
+                    if (lowered.bounded()) target.drawnInto->targetAlphaLowered(lowered.texels());
+                    lowered.reset();
+                    TexelBox inside;
+                    for (std::size_t k = 0; k + 6 <= c.indexCount; k += 6)
+                        if (lowered.insideQuad(&vertices_[c.chunk], &indices_[c.firstIndex + k],
+                                               inside))
+                            target.drawnInto->targetOpaqueOver(inside);
+                }
                 break;
             case TargetAlpha::Keeps:
                 break;

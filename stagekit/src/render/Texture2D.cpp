@@ -240,6 +240,13 @@ void Texture2D::targetAlphaLowered(const TexelBox& box) {
                              std::max(b.y1, box.y1)};
 }
 
+void Texture2D::targetOpaqueOver(const TexelBox& inside) {
+    const TexelBox& l = alphaLowered_;
+    if (l.empty()) return;
+    if (inside.x0 <= l.x0 && inside.y0 <= l.y0 && inside.x1 >= l.x1 && inside.y1 >= l.y1)
+        alphaLowered_ = {};
+}
+
 std::vector<TexelBox> Texture2D::opaqueTargetBoxes() const {
     if (!opaqueTarget_) return {};
     const int w = width_, h = height_;

@@ -114,8 +114,8 @@ void main() {
 
 // A 200 x 240 render texture over both discs, cleared to a colour of the given alpha; with a
 // window, a picture drawn into it over the first disc takes alpha away there, as the x-ray's
-// window does.
-void renderTextureOver(Scene* s, float alpha, bool window) {
+// window does; painted over, an opaque picture then covers the whole texture.
+void renderTextureOver(Scene* s, float alpha, bool window, bool paintedOver = false) {
     discs(s);
     RenderTexture* rt = RenderTexture::create(200, 240);
     rt->beginWithClear(0.3f, 0.6f, 0.9f, alpha);
@@ -124,6 +124,12 @@ void renderTextureOver(Scene* s, float alpha, bool window) {
         cut->setBlendFunc({GL_ZERO, GL_ONE_MINUS_SRC_ALPHA});
         cut->setPosition(50, 60); // the first disc, in the texture's points
         cut->visit();
+    }
+    if (paintedOver) {
+        Sprite* over = Sprite::createWithTexture(picture("cover", 100, 120));
+        over->setPosition(100, 120);
+        over->setScale(2);
+        over->visit();
     }
     rt->end();
     rt->setPosition(160, 270);
@@ -294,6 +300,9 @@ const OcclusionCase kCases[] = {
     {"RenderTextureClearedSeeThrough", [](Scene* s) { renderTextureOver(s, 0.5f, false); }, false},
     {"RenderTextureWithAWindowOverADisc", [](Scene* s) { renderTextureOver(s, 1, true); }, true, 1,
      1},
+    // An opaque picture drawn over the whole texture after the window makes it opaque again.
+    {"RenderTextureOpaqueAgainOverItsWindow", [](Scene* s) { renderTextureOver(s, 1, true, true); },
+     true, 2},
     // Inside a render-texture pass the same holds as in the frame: the discs drawn into the
     // texture under the cover go, and the texture shows the same picture.
     {"InsideARenderTexturePass",

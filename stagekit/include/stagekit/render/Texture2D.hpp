@@ -86,6 +86,9 @@ private:
     // A render target took draws that may have lowered its alpha within box (picture texels,
     // filter margin included): that box is no longer known to be opaque.
     void targetAlphaLowered(const TexelBox& box);
+    // A render target took an opaque picture's draw over every texel of inside: where its
+    // alpha was lowered, if all within inside, is opaque again.
+    void targetOpaqueOver(const TexelBox& inside);
     // Where the texels come from on a new GL context.
     enum class Source { Pixels, File, RenderTarget };
     // The GL context is gone: every texture's name is dropped, never deleted (the new
