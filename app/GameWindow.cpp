@@ -87,4 +87,10 @@ void toggleFullscreen(SDL_Window* window) {
         SKLOG("full screen: %s", SDL_GetError());
 }
 
+EarlyVideoStart::EarlyVideoStart() : started_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+
+EarlyVideoStart::~EarlyVideoStart() {
+    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 } // namespace mendora::launcher

@@ -4,6 +4,7 @@
 #include "AppFactory.hpp"
 #include "AssetCheck.hpp"
 #include "DemoApp.hpp"
+#include "GameWindow.hpp"
 #include "HeapSettings.hpp"
 #include "InputScript.hpp"
 #if MENDORA_LAUNCHES_GAME
@@ -18,6 +19,7 @@
 #include "stagekit/core/FileUtils.hpp"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,8 +74,11 @@ int main(int argc, char** argv) {
     }
 #if MENDORA_LAUNCHES_GAME
     // Headless runs that draw on demand decode only the pictures a saved frame shows.
-    if (!options->demo && (!options->headless || options->drawEveryFrame))
+    std::optional<EarlyVideoStart> video;
+    if (!options->demo && (!options->headless || options->drawEveryFrame)) {
+        if (!options->headless) video.emplace();
         loadBeforeGraphics(options->scene);
+    }
 #endif
     endProcess(options->headless ? runHeadless(*options, makeApp) : runWindow(*options, makeApp));
 }
