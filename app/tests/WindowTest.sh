@@ -54,10 +54,12 @@ within() {
 }
 logged() { grep -q -- "$1" "$log"; }
 
-# A display number of its own: Xvfb picks a free one and writes it to the file.
+# A display number of its own: Xvfb picks a free one and writes it to the file. -noreset: by
+# default the server resets when its last client leaves, and a client that connects during the
+# reset (openbox, right after the first game is stopped) is refused the display.
 screen_w=1366
 screen_h=768
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" \
+Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp -noreset 3>"$work/display" \
     2>"$work/xvfb.log" &
 xvfb_pid=$!
 within 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
