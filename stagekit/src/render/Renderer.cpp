@@ -454,15 +454,18 @@ void Renderer::flush() {
     BlendFunc blend;
     bool blendSet = false;
     std::size_t chunk = ~std::size_t(0);
-    // What a render target took, so that its sprite draws only that.
-    render::DrawnBox drawn(double(target.width) / double(target.projWidth),
-                           double(target.height) / double(target.projHeight), target.width,
-                           target.height);
-    // And where its alpha may have dropped below opaque, so that its sprite hides only what
-    // lies under texels still opaque.
-    render::DrawnBox lowered(double(target.width) / double(target.projWidth),
-                             double(target.height) / double(target.projHeight), target.width,
-                             target.height);
+    // What a render target took, so that its sprite draws only that; and where its alpha may
+    // have dropped below opaque, so that its sprite hides only what lies under texels still
+    // opaque.
+    const double targetX = double(target.width) / double(target.projWidth);
+    const double targetY = double(target.height) / double(target.projHeight);
+    render::DrawnBox drawn(targetX, targetY, target.width, target.height);
+    render::DrawnBox lowered(targetX, targetY, target.width, target.height);
+    // With alpha not writable, no draw of the flush changes the target's alpha: an opaque
+    // picture cannot make it opaque again.
+    GLboolean mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    if (target.drawnInto) glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    const bool alphaWritten = mask[3] == GL_TRUE;
     for (const Command& c : commands_) {
         if (c.indexCount == 0) continue;
         if (target.drawnInto) {
@@ -475,7 +478,7 @@ void Renderer::flush() {
                 // The background of a frozen picture drawn over the scene makes it opaque
                 // again under it: what was lowered before it, in this flush or earlier ones,
                 // is looked at quad by quad.
-                if (c.quadsOnly) {
+                if (c.quadsOnly && alphaWritten) {
                     if (lowered.bounded()) target.drawnInto->targetAlphaLowered(lowered.texels());
                     lowered.reset();
                     TexelBox inside;

@@ -114,8 +114,10 @@ void main() {
 
 // A 200 x 240 render texture over both discs, cleared to a colour of the given alpha; with a
 // window, a picture drawn into it over the first disc takes alpha away there, as the x-ray's
-// window does; painted over, an opaque picture then covers the whole texture.
-void renderTextureOver(Scene* s, float alpha, bool window, bool paintedOver = false) {
+// window does; painted over, an opaque picture then covers the whole texture (its alpha
+// written or not).
+void renderTextureOver(Scene* s, float alpha, bool window, bool paintedOver = false,
+                       bool alphaWritable = true) {
     discs(s);
     RenderTexture* rt = RenderTexture::create(200, 240);
     rt->beginWithClear(0.3f, 0.6f, 0.9f, alpha);
@@ -129,7 +131,9 @@ void renderTextureOver(Scene* s, float alpha, bool window, bool paintedOver = fa
         Sprite* over = Sprite::createWithTexture(picture("cover", 100, 120));
         over->setPosition(100, 120);
         over->setScale(2);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, alphaWritable ? GL_TRUE : GL_FALSE);
         over->visit();
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     rt->end();
     rt->setPosition(160, 270);
@@ -303,6 +307,9 @@ const OcclusionCase kCases[] = {
     // An opaque picture drawn over the whole texture after the window makes it opaque again.
     {"RenderTextureOpaqueAgainOverItsWindow", [](Scene* s) { renderTextureOver(s, 1, true, true); },
      true, 2},
+    // Painted over with alpha not writable, the window keeps its alpha: the first disc shows.
+    {"RenderTexturePaintedOverWithoutAlpha",
+     [](Scene* s) { renderTextureOver(s, 1, true, true, false); }, true, 1, 1},
     // Inside a render-texture pass the same holds as in the frame: the discs drawn into the
     // texture under the cover go, and the texture shows the same picture.
     {"InsideARenderTexturePass",
