@@ -148,16 +148,7 @@ TexelCoverage TexelCoverage::fromRowCells(const std::vector<char>& rowCells, boo
     } else if (!c.boxes.empty()) {
         c.opaqueBoxes = opaqueCells(rgba, width, height, cellsX, cellsY);
     }
-    for (const TexelBox& b : c.boxes) {
-        if (c.bounds.empty()) {
-            c.bounds = b;
-            continue;
-        }
-        c.bounds.x0 = std::min(c.bounds.x0, b.x0);
-        c.bounds.y0 = std::min(c.bounds.y0, b.y0);
-        c.bounds.x1 = std::max(c.bounds.x1, b.x1);
-        c.bounds.y1 = std::max(c.bounds.y1, b.y1);
-    }
+    for (const TexelBox& b : c.boxes) c.bounds.extend(b);
     return c;
 }
 

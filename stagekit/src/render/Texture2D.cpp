@@ -233,18 +233,11 @@ void Texture2D::targetCleared(bool allZero, bool opaque) {
 }
 
 void Texture2D::targetAlphaLowered(const TexelBox& box) {
-    if (!opaqueTarget_ || box.empty()) return;
-    TexelBox& b = alphaLowered_;
-    b = b.empty() ? box
-                  : TexelBox{std::min(b.x0, box.x0), std::min(b.y0, box.y0), std::max(b.x1, box.x1),
-                             std::max(b.y1, box.y1)};
+    if (opaqueTarget_) alphaLowered_.extend(box);
 }
 
 void Texture2D::targetOpaqueOver(const TexelBox& inside) {
-    const TexelBox& l = alphaLowered_;
-    if (l.empty()) return;
-    if (inside.x0 <= l.x0 && inside.y0 <= l.y0 && inside.x1 >= l.x1 && inside.y1 >= l.y1)
-        alphaLowered_ = {};
+    if (!alphaLowered_.empty() && inside.holds(alphaLowered_)) alphaLowered_ = {};
 }
 
 std::vector<TexelBox> Texture2D::opaqueTargetBoxes() const {
@@ -264,11 +257,8 @@ std::vector<TexelBox> Texture2D::opaqueTargetBoxes() const {
 void Texture2D::targetDrawn(const TexelBox& box) {
     // Once unknown it stays whole: only a clear to all zero makes it known again.
     if (!coverage_.known || box.empty()) return;
-    TexelBox& b = coverage_.bounds;
-    b = b.empty() ? box
-                  : TexelBox{std::min(b.x0, box.x0), std::min(b.y0, box.y0), std::max(b.x1, box.x1),
-                             std::max(b.y1, box.y1)};
-    coverage_.boxes.assign(1, b);
+    coverage_.bounds.extend(box);
+    coverage_.boxes.assign(1, coverage_.bounds);
 }
 
 void Texture2D::targetUnknown() {

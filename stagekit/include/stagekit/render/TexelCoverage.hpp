@@ -13,6 +13,22 @@ namespace stagekit {
 struct TexelBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
+    // Grows to hold o as well (an empty box becomes o; an empty o changes nothing).
+    void extend(const TexelBox& o) {
+        if (o.empty()) return;
+        if (empty()) {
+            *this = o;
+            return;
+        }
+        x0 = x0 < o.x0 ? x0 : o.x0;
+        y0 = y0 < o.y0 ? y0 : o.y0;
+        x1 = x1 > o.x1 ? x1 : o.x1;
+        y1 = y1 > o.y1 ? y1 : o.y1;
+    }
+    // Holds every texel of o.
+    bool holds(const TexelBox& o) const {
+        return x0 <= o.x0 && y0 <= o.y0 && x1 >= o.x1 && y1 >= o.y1;
+    }
     bool operator==(const TexelBox&) const = default;
 };
 
