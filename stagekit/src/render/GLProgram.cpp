@@ -72,6 +72,10 @@ GLProgram* GLProgram::defaultProgram() {
     return create(kVertexSource, kFragmentSource);
 }
 
+bool GLProgram::keepsPositions() const {
+    return vertexSource_ == kVertexSource;
+}
+
 GLProgram::GLProgram() {
     livePrograms().insert(this);
 }

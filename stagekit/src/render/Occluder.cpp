@@ -59,6 +59,13 @@ bool sidesOf(const Vertex* q, Sides& s, double slack = 0) {
     return s.a0 != s.a1 && s.b0 != s.b1 && s.u0 != s.u1 && s.v0 != s.v1;
 }
 
+// No pixel centre of the target lies inside box (in points): the rasteriser would draw
+// nothing of it.
+bool outsideTarget(const Occluder::Box& box, const OccluderTarget& t) {
+    return box.x1 * t.pixelsPerPointX <= 0 || box.x0 * t.pixelsPerPointX >= t.width ||
+           box.y1 * t.pixelsPerPointY <= 0 || box.y0 * t.pixelsPerPointY >= t.height;
+}
+
 bool sameColour(const Vertex* q) {
     for (int i = 1; i < 4; ++i)
         if (q[i].r != q[0].r || q[i].g != q[0].g || q[i].b != q[0].b || q[i].a != q[0].a)
@@ -74,7 +81,7 @@ bool writesOpaqueSource(BlendFunc blend) {
 } // namespace
 
 void Occluder::addCovers(const OccluderCommand& c, const Vertex* q, const OccluderTarget& target) {
-    if (!c.texture || !c.defaultProgram || !writesOpaqueSource(c.blend)) return;
+    if (!target.covers || !c.texture || !c.defaultProgram || !writesOpaqueSource(c.blend)) return;
     // Opacity below full lets the target through: only alpha 255 at every corner covers.
     for (int i = 0; i < 4; ++i)
         if (q[i].a != 255) return;
@@ -175,9 +182,24 @@ std::size_t Occluder::run(std::vector<Vertex>& vertices, std::vector<std::uint16
         for (std::size_t k = 0; k + 6 <= c.indexCount; k += 6)
             quads.push_back({ci, indices[c.firstIndex + k]});
     }
-    if (quads.size() < 2) return 0;
-
     std::size_t changed = 0;
+    // A mesh (not only quads) wholly outside the target is left out whole.
+    std::vector<char> meshOutside(commands.size(), 0);
+    for (std::size_t ci = 0; ci < commands.size(); ++ci) {
+        const OccluderCommand& c = commands[ci];
+        if (c.quadsOnly || !c.keepsPositions || c.indexCount == 0) continue;
+        Box b{1e300, 1e300, -1e300, -1e300};
+        for (std::size_t k = 0; k < c.indexCount; ++k) {
+            const Vertex& v = vertices[c.chunk + indices[c.firstIndex + k]];
+            b = {std::min(b.x0, double(v.x)), std::min(b.y0, double(v.y)),
+                 std::max(b.x1, double(v.x)), std::max(b.y1, double(v.y))};
+        }
+        if (outsideTarget(b, target)) {
+            meshOutside[ci] = 1;
+            ++changed;
+        }
+    }
+    if (quads.empty() && changed == 0) return 0;
     std::vector<Box>& left = scratch_;
     // From the last quad drawn to the first: the covers known at a quad are those drawn
     // after it.
@@ -195,6 +217,12 @@ std::size_t Occluder::run(std::vector<Vertex>& vertices, std::vector<std::uint16
             y1 = std::max(y1, double(q[k].y));
         }
         const Box bounds{x0, y0, x1, y1};
+        if (c.keepsPositions && outsideTarget(bounds, target)) {
+            // No pixel of the target lies under it: nothing to draw, and nothing it covers.
+            quad.dropped = true;
+            ++changed;
+            continue;
+        }
         const double area = (x1 - x0) * target.pixelsPerPointX * (y1 - y0) * target.pixelsPerPointY;
         const bool nearCovers = !covers_.empty() && coverBounds_.x0 < x1 && coverBounds_.x1 > x0 &&
                                 coverBounds_.y0 < y1 && coverBounds_.y1 > y0;
@@ -269,6 +297,11 @@ std::size_t Occluder::run(std::vector<Vertex>& vertices, std::vector<std::uint16
     for (OccluderCommand& c : commands) {
         const std::size_t start = out.size();
         if (!c.quadsOnly) {
+            if (meshOutside[std::size_t(&c - commands.data())]) {
+                c.firstIndex = start;
+                c.indexCount = 0;
+                continue;
+            }
             out.insert(out.end(), indices.begin() + std::ptrdiff_t(c.firstIndex),
                        indices.begin() + std::ptrdiff_t(c.firstIndex + c.indexCount));
         } else {

@@ -5,7 +5,9 @@
 // up as the cover's texel whatever lay under it. Covers are the opaque boxes of pictures
 // (TexelCoverage::opaqueBoxes) drawn unturned (or by right angles) at full opacity with
 // blending that writes an opaque source as it is and the default program, snapped inwards
-// to whole pixels of the target. docs/rendering.md explains why each condition holds.
+// to whole pixels of the target. What lies wholly outside the target is left out as well
+// (pages of a tray, tools and particles parked off screen): it would cost a draw and its
+// triangles' set-up for no pixel. docs/rendering.md explains why each condition holds.
 
 #include "stagekit/render/BlendFunc.hpp"
 #include "stagekit/render/Renderer.hpp"
@@ -29,6 +31,9 @@ struct OccluderCommand {
     std::size_t firstIndex = 0;
     std::size_t indexCount = 0;
     bool quadsOnly = false;
+    // Its program's vertex stage places vertices where they were queued (the default one):
+    // only then does a box around them say where it draws.
+    bool keepsPositions = true;
 };
 
 // A target's pixels per point and its size in pixels.
@@ -37,6 +42,10 @@ struct OccluderTarget {
     double pixelsPerPointY = 1;
     int width = 0;
     int height = 0;
+    // Opaque pictures may hide what lies under them (false under a stencil or a scissor test,
+    // which may keep a cover from writing where it would): else only what lies outside the
+    // target is left out.
+    bool covers = true;
 };
 
 class Occluder {
@@ -56,11 +65,12 @@ public:
     // every cover, and below this size that costs more than the fill it saves.
     static constexpr double kMinArea = 32 * 32;
 
-private:
     // A rectangle in target points.
     struct Box {
         double x0, y0, x1, y1;
     };
+
+private:
     // A quad of a command: its first vertex (relative to the chunk) and what becomes of it.
     struct Quad {
         std::size_t command;

@@ -390,18 +390,20 @@ bool Renderer::isOccluding() {
 }
 
 void Renderer::occludeQueued() {
-    // A stencil test may keep a cover from writing where what it hides would have: not
-    // proven, so not occluded. A scissor would clip both alike, but is left out as well.
-    if (glIsEnabled(GL_STENCIL_TEST) || glIsEnabled(GL_SCISSOR_TEST)) return;
     std::vector<render::OccluderCommand> view;
     view.reserve(commands_.size());
     for (const Command& c : commands_)
         view.push_back({c.texture.get() == white_.get() ? nullptr : c.texture.get(),
                         c.program.get() == defaultProgram_.get(), c.blend, c.chunk, c.firstIndex,
-                        c.indexCount, c.quadsOnly});
+                        c.indexCount, c.quadsOnly, c.program->keepsPositions()});
     const Target& t = targets_.back();
+    // A stencil test may keep a cover from writing where what it hides would have: not
+    // proven, so nothing is hidden. A scissor would clip both alike, but is left out as well.
+    // What lies outside the target is left out under both.
+    const bool covers = !glIsEnabled(GL_STENCIL_TEST) && !glIsEnabled(GL_SCISSOR_TEST);
     const render::OccluderTarget target{double(t.width) / double(t.projWidth),
-                                        double(t.height) / double(t.projHeight), t.width, t.height};
+                                        double(t.height) / double(t.projHeight), t.width, t.height,
+                                        covers};
     if (!occluder_) occluder_ = std::make_unique<render::Occluder>();
     if (occluder_->run(vertices_, indices_, view, target) == 0) return;
     for (std::size_t i = 0; i < commands_.size(); ++i) {

@@ -46,16 +46,18 @@ Texture2D* picture(const char* key, int w, int h, bool clearRim = false) {
         Image::createWithRGBA(w, h, patternPixels(w, h, clearRim), false), key);
 }
 
-// A picture with little opaque in it: a soft disc on a clear square, its own key.
-Texture2D* softDisc(const char* key) {
+// A picture with little opaque in it: a soft disc 28 texels across on a clear square, its own
+// key.
+Texture2D* softDisc(const char* key, int size = 60) {
     std::vector<std::uint8_t> px;
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 60; ++x) {
-            const float d = std::hypot(x - 29.5f, y - 29.5f);
+    const float middle = float(size - 1) / 2;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float d = std::hypot(float(x) - middle, float(y) - middle);
             const auto a = std::uint8_t(d > 28 ? 0 : 255 * (28 - d) / 28);
             px.insert(px.end(), {std::uint8_t(200 - x), std::uint8_t(40 + y), 90, a});
         }
-    return TextureCache::getInstance()->addImage(Image::createWithRGBA(60, 60, px, false), key);
+    return TextureCache::getInstance()->addImage(Image::createWithRGBA(size, size, px, false), key);
 }
 
 Sprite* placed(Sprite* s, Node* parent, Vec2 at, float scale = 1) {
@@ -158,6 +160,33 @@ void twoVisitPass(Scene* s, bool joined) {
     rt->end();
     rt->setPosition(160, 240);
     s->addChild(rt);
+}
+
+// The default vertex stage, with every vertex moved 200 points to the right: what a box
+// around the queued vertices says of where it draws no longer holds.
+const char* const kShiftingVertex = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform vec4 u_projection;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_Position = vec4((a_position + vec2(200.0, 0.0)) * u_projection.xy + u_projection.zw, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+    v_color = a_color;
+}
+)";
+
+// Pictures that lie wholly outside the 320 x 480 frame, one past each side (a texture each,
+// so each is a draw of its own), and a turned disc far from its picture's sides, which draws
+// its bands as a mesh rather than as quads.
+void outsideTheFrame(Node* s) {
+    placed(Sprite::createWithTexture(picture("off-left", 40, 40)), s, {-20, 200});
+    placed(Sprite::createWithTexture(picture("off-right", 40, 40)), s, {340, 200});
+    placed(Sprite::createWithTexture(picture("off-below", 40, 40)), s, {160, -20});
+    placed(Sprite::createWithTexture(picture("off-above", 40, 40)), s, {160, 500});
+    placed(Sprite::createWithTexture(softDisc("off-turned", 100)), s, {-60, 100})->setRotation(3);
 }
 
 struct OcclusionCase {
@@ -330,6 +359,38 @@ const OcclusionCase kCases[] = {
     {"SeparateVisitsOfAPass", [](Scene* s) { twoVisitPass(s, false); }, false},
     // Joined, they go out in one flush, and the cover hides the discs as in one visit.
     {"JoinedVisitsOfAPass", [](Scene* s) { twoVisitPass(s, true); }, true, 2},
+    // What lies outside the frame draws nothing: its draws go, and every pixel stays.
+    {"OutsideTheFrame",
+     [](Scene* s) {
+         discs(s);
+         outsideTheFrame(s);
+     },
+     false, 5},
+    // A picture reaching 0.6 points into the frame covers the first pixel centres: it stays.
+    {"ReachingIntoTheFrame",
+     [](Scene* s) {
+         discs(s);
+         placed(Sprite::createWithTexture(picture("reaching", 40, 40)), s, {-19.4f, 200});
+         placed(Sprite::createWithTexture(picture("reaching-top", 40, 40)), s, {160, 499.4f});
+     },
+     false},
+    // A vertex stage of its own may draw the picture elsewhere than it was queued: kept.
+    {"OutsideButMovedByItsVertexStage",
+     [](Scene* s) {
+         discs(s);
+         placed(Sprite::createWithTexture(picture("moved", 40, 40)), s, {-100, 200})
+             ->setShaderProgram(GLProgram::create(kShiftingVertex, kOwnFragment));
+     },
+     false},
+    // A scissor or a stencil hides nothing, yet what lies outside the frame still goes.
+    {"OutsideAScissoredFlush",
+     [](Scene* s) {
+         ClippingNode* clip = ClippingNode::create(GL_SCISSOR_TEST);
+         s->addChild(clip);
+         discs(clip);
+         outsideTheFrame(clip);
+     },
+     false, 5},
     {"ScissoredFlush",
      [](Scene* s) {
          ClippingNode* clip = ClippingNode::create(GL_SCISSOR_TEST);

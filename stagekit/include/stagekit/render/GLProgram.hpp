@@ -28,6 +28,8 @@ public:
     GLuint name() const { return program_; }
     GLint projectionLocation() const { return projection_; }
     GLint textureLocation() const { return texture_; }
+    // The vertex stage is the default one: vertices land where the renderer queued them.
+    bool keepsPositions() const;
 
     static constexpr GLuint kPositionAttribute = 0;
     static constexpr GLuint kTexCoordAttribute = 1;
