@@ -1,5 +1,7 @@
 #include "render/Occluder.hpp"
 
+#include "render/TexelMap.hpp"
+
 #include "stagekit/render/Texture2D.hpp"
 
 #include <algorithm>
@@ -80,8 +82,32 @@ bool writesOpaqueSource(BlendFunc blend) {
 }
 } // namespace
 
+void Occluder::addCover(double x0, double y0, double x1, double y1, const OccluderTarget& target) {
+    if (covers_.size() >= kMaxCovers) return;
+    // Inwards to whole pixels: every pixel centre left inside lies half a pixel within the
+    // box, so the cover's rasterisation reaches it whatever the rounding.
+    const double sx = target.pixelsPerPointX, sy = target.pixelsPerPointY;
+    const double px0 = std::max(0.0, std::ceil(x0 * sx));
+    const double px1 = std::min(double(target.width), std::floor(x1 * sx));
+    const double py0 = std::max(0.0, std::ceil(y0 * sy));
+    const double py1 = std::min(double(target.height), std::floor(y1 * sy));
+    if ((px1 - px0) * (py1 - py0) < kMinArea) return;
+    const Box cover{px0 / sx, py0 / sy, px1 / sx, py1 / sy};
+    if (covers_.empty()) {
+        coverBounds_ = cover;
+    } else {
+        coverBounds_ = {std::min(coverBounds_.x0, cover.x0), std::min(coverBounds_.y0, cover.y0),
+                        std::max(coverBounds_.x1, cover.x1), std::max(coverBounds_.y1, cover.y1)};
+    }
+    covers_.push_back(cover);
+}
+
+bool Occluder::mayCover(const OccluderCommand& c, const OccluderTarget& target) {
+    return target.covers && c.texture && c.defaultProgram && writesOpaqueSource(c.blend);
+}
+
 void Occluder::addCovers(const OccluderCommand& c, const Vertex* q, const OccluderTarget& target) {
-    if (!target.covers || !c.texture || !c.defaultProgram || !writesOpaqueSource(c.blend)) return;
+    if (!mayCover(c, target)) return;
     // Opacity below full lets the target through: only alpha 255 at every corner covers.
     for (int i = 0; i < 4; ++i)
         if (q[i].a != 255) return;
@@ -89,7 +115,10 @@ void Occluder::addCovers(const OccluderCommand& c, const Vertex* q, const Occlud
     // its snapping keeps inside.
     const double slack = 0.01 / std::max(target.pixelsPerPointX, target.pixelsPerPointY);
     Sides s;
-    if (!sidesOf(q, s, slack)) return;
+    if (!sidesOf(q, s, slack)) {
+        addTurnedCovers(c, q, 4, target);
+        return;
+    }
     // A picture's opaque cells are measured. A render target (stored bottom-up) is never
     // measured: what covers of it is what a clear to opaque left and every draw since kept.
     const bool renderTarget = c.texture->isFlippedVertically();
@@ -107,7 +136,6 @@ void Occluder::addCovers(const OccluderCommand& c, const Vertex* q, const Occlud
     const double th = c.texture->getPixelsHigh();
     const double uLo = std::min(s.u0, s.u1) * tw, uHi = std::max(s.u0, s.u1) * tw;
     const double vLo = std::min(s.v0, s.v1) * th, vHi = std::max(s.v0, s.v1) * th;
-    const double sx = target.pixelsPerPointX, sy = target.pixelsPerPointY;
     for (const TexelBox& box : *opaque) {
         if (covers_.size() >= kMaxCovers) return;
         // Texture coordinate v runs along the stored rows: a target's picture rows bottom-up.
@@ -124,23 +152,53 @@ void Occluder::addCovers(const OccluderCommand& c, const Vertex* q, const Occlud
             std::swap(x0, y0);
             std::swap(x1, y1);
         }
-        // Inwards to whole pixels: every pixel centre left inside lies half a pixel within
-        // the box, so the cover's rasterisation reaches it whatever the rounding.
-        const double px0 = std::max(0.0, std::ceil(x0 * sx));
-        const double px1 = std::min(double(target.width), std::floor(x1 * sx));
-        const double py0 = std::max(0.0, std::ceil(y0 * sy));
-        const double py1 = std::min(double(target.height), std::floor(y1 * sy));
-        if ((px1 - px0) * (py1 - py0) < kMinArea) continue;
-        const Box cover{px0 / sx, py0 / sy, px1 / sx, py1 / sy};
-        if (covers_.empty()) {
-            coverBounds_ = cover;
-        } else {
-            coverBounds_ = {
-                std::min(coverBounds_.x0, cover.x0), std::min(coverBounds_.y0, cover.y0),
-                std::max(coverBounds_.x1, cover.x1), std::max(coverBounds_.y1, cover.y1)};
-        }
-        covers_.push_back(cover);
+        addCover(x0, y0, x1, y1, target);
     }
+}
+
+void Occluder::addTurnedCovers(const OccluderCommand& c, const Vertex* v, std::size_t count,
+                               const OccluderTarget& target) {
+    // A render target's texels change after any measure: turned, it covers nothing.
+    if (c.texture->isFlippedVertically()) return;
+    const TexelCoverage& coverage = c.texture->coverage();
+    if (!coverage.known || coverage.opaqueRects.empty() || count < 3) return;
+    const double tw = c.texture->getPixelsWide();
+    const double th = c.texture->getPixelsHigh();
+    // One affine map must place every vertex (a sprite's turn, scale and skew), or nothing
+    // drawn here is known to cover.
+    TexelMap map;
+    if (!TexelMap::fromVertices(v[0], v[1], v[2], tw, th, map)) return;
+    const double slack = 0.01 / std::max(target.pixelsPerPointX, target.pixelsPerPointY);
+    double s0 = 1e300, t0 = 1e300, s1 = -1e300, t1 = -1e300;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (v[i].a != 255 || !map.holds(v[i], tw, th, slack)) return;
+        s0 = std::min(s0, double(v[i].u) * tw);
+        s1 = std::max(s1, double(v[i].u) * tw);
+        t0 = std::min(t0, double(v[i].v) * th);
+        t1 = std::max(t1, double(v[i].v) * th);
+    }
+    for (const TexelBox& rect : coverage.opaqueRects) {
+        if (covers_.size() >= kMaxCovers) return;
+        // Only what the draw reaches of the rectangle (a sprite may show part of its picture);
+        // whole texels inwards, so that the rectangle's ring stays opaque around it.
+        const TexelBox drawn{
+            std::max(rect.x0, int(std::ceil(s0))), std::max(rect.y0, int(std::ceil(t0))),
+            std::min(rect.x1, int(std::floor(s1))), std::min(rect.y1, int(std::floor(t1)))};
+        TexelMap::PointBox box;
+        if (drawn.empty() || !map.inscribedBox(drawn, box)) continue;
+        addCover(box.x0, box.y0, box.x1, box.y1, target);
+    }
+}
+
+void Occluder::addMeshCovers(const OccluderCommand& c, const std::vector<Vertex>& vertices,
+                             const std::vector<std::uint16_t>& indices,
+                             const OccluderTarget& target) {
+    if (!mayCover(c, target) || c.indexCount < 3) return;
+    std::vector<Vertex>& used = meshScratch_;
+    used.clear();
+    for (std::size_t k = 0; k < c.indexCount; ++k)
+        used.push_back(vertices[c.chunk + indices[c.firstIndex + k]]);
+    addTurnedCovers(c, used.data(), used.size(), target);
 }
 
 bool Occluder::uncovered(const Box& box, std::vector<Box>& out) {
@@ -203,8 +261,19 @@ std::size_t Occluder::run(std::vector<Vertex>& vertices, std::vector<std::uint16
     std::vector<Box>& left = scratch_;
     // From the last quad drawn to the first: the covers known at a quad are those drawn
     // after it.
+    // Meshes (a turned sprite's bands) drawn after the quad at hand cover it too: their covers
+    // join as the walk passes them.
+    std::size_t meshesFrom = commands.size();
+    auto addMeshesAfter = [&](std::size_t command) {
+        for (; meshesFrom > command + 1; --meshesFrom) {
+            const std::size_t mi = meshesFrom - 1;
+            if (!commands[mi].quadsOnly && !meshOutside[mi])
+                addMeshCovers(commands[mi], vertices, indices, target);
+        }
+    };
     for (std::size_t i = quads.size(); i-- > 0;) {
         Quad& quad = quads[i];
+        addMeshesAfter(quad.command);
         const OccluderCommand& c = commands[quad.command];
         const std::size_t first = c.chunk + quad.base;
         Vertex q[4];

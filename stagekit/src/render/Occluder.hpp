@@ -81,6 +81,17 @@ private:
     };
     // Adds the covers of quad q of command c, if it is a cover.
     void addCovers(const OccluderCommand& c, const Vertex* q, const OccluderTarget& target);
+    // Adds the covers of a mesh command (a turned sprite's bands), if it is a cover.
+    void addMeshCovers(const OccluderCommand& c, const std::vector<Vertex>& vertices,
+                       const std::vector<std::uint16_t>& indices, const OccluderTarget& target);
+    // Adds, for vertices drawn turned (count of them, placed by one affine map of the
+    // picture), an unturned box inside each of the picture's largest opaque rectangles.
+    void addTurnedCovers(const OccluderCommand& c, const Vertex* v, std::size_t count,
+                         const OccluderTarget& target);
+    // Adds the box (in points), snapped inwards to whole pixels, as a cover if large enough.
+    void addCover(double x0, double y0, double x1, double y1, const OccluderTarget& target);
+    // The command's program, blend and picture allow it to cover at all.
+    static bool mayCover(const OccluderCommand& c, const OccluderTarget& target);
     // What of box no cover hides, as boxes, into out; false when more than kMaxPieces.
     bool uncovered(const Box& box, std::vector<Box>& out);
 
@@ -89,6 +100,7 @@ private:
     std::vector<std::uint16_t> pieces_; // first vertices of the pieces of cut quads
     std::vector<Box> scratch_;
     std::vector<Box> next_;
+    std::vector<Vertex> meshScratch_;
 };
 
 } // namespace stagekit::render

@@ -57,11 +57,59 @@ std::vector<TexelBox> joinCells(const std::vector<char>& cells, int cellsX, int 
     return boxes;
 }
 
+// The largest rectangle of marked cells (cells[cy * cellsX + cx]), as cell columns and rows
+// [x0, x1) x [y0, y1); empty when none is marked. Each row's runs of marked cells upwards
+// make a histogram, whose largest rectangle a stack finds in one pass.
+TexelBox largestRectangle(const std::vector<char>& cells, int cellsX, int cellsY) {
+    TexelBox best;
+    int bestArea = 0;
+    std::vector<int> up(std::size_t(cellsX) + 1, 0); // the last column stays 0: a sentinel
+    std::vector<int> stack;
+    for (int cy = 0; cy < cellsY; ++cy) {
+        for (int cx = 0; cx < cellsX; ++cx) {
+            const bool marked = cells[std::size_t(cy) * std::size_t(cellsX) + std::size_t(cx)];
+            up[std::size_t(cx)] = marked ? up[std::size_t(cx)] + 1 : 0;
+        }
+        stack.clear();
+        for (int cx = 0; cx <= cellsX; ++cx) {
+            while (!stack.empty() && up[std::size_t(stack.back())] >= up[std::size_t(cx)]) {
+                const int h = up[std::size_t(stack.back())];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                if (h * (cx - left) > bestArea) {
+                    bestArea = h * (cx - left);
+                    best = {left, cy + 1 - h, cx, cy + 1};
+                }
+            }
+            stack.push_back(cx);
+        }
+    }
+    return best;
+}
+
+// The largest rectangles of marked cells, largest first, each taken out before the next is
+// looked for, as texel boxes; until kOpaqueRects are found or the largest left is smaller than
+// kLeastRectCells.
+std::vector<TexelBox> largestRectangles(std::vector<char> cells, int cellsX, int cellsY, int width,
+                                        int height) {
+    const int k = TexelCoverage::kCell;
+    std::vector<TexelBox> rects;
+    while (rects.size() < TexelCoverage::kOpaqueRects) {
+        const TexelBox r = largestRectangle(cells, cellsX, cellsY);
+        if ((r.x1 - r.x0) * (r.y1 - r.y0) < TexelCoverage::kLeastRectCells) break;
+        for (int cy = r.y0; cy < r.y1; ++cy)
+            std::fill_n(cells.begin() + std::ptrdiff_t(cy) * cellsX + r.x0, r.x1 - r.x0, 0);
+        rects.push_back(
+            {r.x0 * k, r.y0 * k, std::min(width, r.x1 * k), std::min(height, r.y1 * k)});
+    }
+    return rects;
+}
+
 // The cells whose texels and the ring of texels one around them are all opaque. The ring
 // is what linear filtering reaches from a sample inside the cell; beyond the picture's edge
 // the clamped edge texels are read, which lie in the cell already.
-std::vector<TexelBox> opaqueCells(const std::uint8_t* rgba, int width, int height, int cellsX,
-                                  int cellsY) {
+std::vector<char> opaqueCells(const std::uint8_t* rgba, int width, int height, int cellsX,
+                              int cellsY) {
     const int k = TexelCoverage::kCell;
     // clearBefore[x]: texels of the row before column x that are not opaque (a prefix sum),
     // so that a cell's columns with their ring are checked in one step.
@@ -91,7 +139,7 @@ std::vector<TexelBox> opaqueCells(const std::uint8_t* rgba, int width, int heigh
             cells[std::size_t(cy) * std::size_t(cellsX) + std::size_t(cx)] = all;
         }
     }
-    return joinCells(cells, cellsX, cellsY, width, height);
+    return cells;
 }
 } // namespace
 
@@ -145,8 +193,11 @@ TexelCoverage TexelCoverage::fromRowCells(const std::vector<char>& rowCells, boo
     c.boxes = joinCells(needed, cellsX, cellsY, width, height);
     if (c.opaque) {
         c.opaqueBoxes = {{0, 0, width, height}};
+        c.opaqueRects = c.opaqueBoxes;
     } else if (!c.boxes.empty()) {
-        c.opaqueBoxes = opaqueCells(rgba, width, height, cellsX, cellsY);
+        const std::vector<char> cells = opaqueCells(rgba, width, height, cellsX, cellsY);
+        c.opaqueBoxes = joinCells(cells, cellsX, cellsY, width, height);
+        c.opaqueRects = largestRectangles(cells, cellsX, cellsY, width, height);
     }
     for (const TexelBox& b : c.boxes) c.bounds.extend(b);
     return c;

@@ -46,6 +46,17 @@ Texture2D* picture(const char* key, int w, int h, bool clearRim = false) {
         Image::createWithRGBA(w, h, patternPixels(w, h, clearRim), false), key);
 }
 
+// An opaque disc of the pattern, 150 texels in radius, on a clear square of 360: its bands
+// differ in width and keep off the square's sides, so drawn turned it is a mesh of them.
+Texture2D* opaqueDisc(const char* key) {
+    std::vector<std::uint8_t> px = patternPixels(360, 360, false);
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 360; ++x)
+            if (std::hypot(x - 179.5, y - 179.5) > 150)
+                std::fill_n(px.begin() + (std::ptrdiff_t(y) * 360 + x) * 4, 4, std::uint8_t(0));
+    return TextureCache::getInstance()->addImage(Image::createWithRGBA(360, 360, px, false), key);
+}
+
 // A picture with little opaque in it: a soft disc 28 texels across on a clear square, its own
 // key.
 Texture2D* softDisc(const char* key, int size = 60) {
@@ -308,12 +319,40 @@ const OcclusionCase kCases[] = {
          cover(s)->setOpacity(254);
      },
      false},
+    // Turned, an unturned box inside its opaque rectangle still covers: here both discs.
     {"TurnedCover",
      [](Scene* s) {
          discs(s);
          cover(s)->setRotation(3);
      },
+     true, 2},
+    // A turned disc draws its bands as a mesh: a box inside its opaque middle covers.
+    {"TurnedMeshCover",
+     [](Scene* s) {
+         discs(s);
+         placed(Sprite::createWithTexture(opaqueDisc("opaque-disc")), s, {165, 270}, 1.2f)
+             ->setRotation(3);
+     },
+     true, 2},
+    {"TurnedFadedMeshCover",
+     [](Scene* s) {
+         discs(s);
+         Sprite* c =
+             placed(Sprite::createWithTexture(opaqueDisc("opaque-disc")), s, {165, 270}, 1.2f);
+         c->setRotation(3);
+         c->setOpacity(254);
+     },
      false},
+    // Showing only the right half of its picture, a turned cover covers only what it shows:
+    // some bands of the second disc, no whole disc, and the first disc not at all.
+    {"TurnedCoverOfPartOfItsPicture",
+     [](Scene* s) {
+         discs(s);
+         placed(Sprite::createWithTexture(picture("cover", 100, 120), Rect(50, 0, 50, 120)), s,
+                {165, 270}, 2)
+             ->setRotation(3);
+     },
+     true},
     {"AddingCover",
      [](Scene* s) {
          discs(s);

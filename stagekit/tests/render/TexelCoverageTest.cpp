@@ -167,5 +167,53 @@ INSTANTIATE_TEST_SUITE_P(
                           {{0, 0, W, kCell}, {kCell, kCell, W, 3 * kCell}, {0, 3 * kCell, W, H}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The largest rectangles of opaque cells, largest first, each taken out before the next:
+// what a picture drawn turned may still cover with an unturned box.
+struct RectsCase {
+    const char* name;
+    int width, height;
+    // Opaque boxes of texels on a clear picture.
+    std::vector<TexelBox> opaque;
+    std::vector<TexelBox> rects;
+};
+
+class OpaqueRectsTest : public ::testing::TestWithParam<RectsCase> {};
+
+TEST_P(OpaqueRectsTest, TakesTheLargestFirst) {
+    const RectsCase& c = GetParam();
+    std::vector<std::uint8_t> px(std::size_t(c.width) * std::size_t(c.height) * 4, 0);
+    for (const TexelBox& b : c.opaque)
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x)
+                std::fill_n(&px[(std::size_t(y) * std::size_t(c.width) + std::size_t(x)) * 4], 4,
+                            std::uint8_t(255));
+    EXPECT_EQ(TexelCoverage::measure(px.data(), c.width, c.height).opaqueRects, c.rects);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, OpaqueRectsTest,
+    ::testing::Values(
+        RectsCase{"AllClear", 8 * kCell, 8 * kCell, {}, {}},
+        RectsCase{"Opaque",
+                  5 * kCell + 3,
+                  4 * kCell,
+                  {{0, 0, 5 * kCell + 3, 4 * kCell}},
+                  {{0, 0, 5 * kCell + 3, 4 * kCell}}},
+        // An L: the tall leg (2 x 8 cells of it opaque with their ring) before the foot.
+        RectsCase{
+            "AnL",
+            8 * kCell,
+            10 * kCell,
+            {{kCell - 1, kCell - 1, 3 * kCell + 1, 9 * kCell + 1},
+             {3 * kCell - 1, 7 * kCell - 1, 7 * kCell + 1, 9 * kCell + 1}},
+            {{kCell, kCell, 3 * kCell, 9 * kCell}, {3 * kCell, 7 * kCell, 7 * kCell, 9 * kCell}}},
+        // Fewer than four opaque cells together make no rectangle.
+        RectsCase{"TooSmall",
+                  8 * kCell,
+                  8 * kCell,
+                  {{kCell - 1, kCell - 1, 4 * kCell + 1, 2 * kCell + 1}},
+                  {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace stagekit

@@ -4,6 +4,7 @@
 // would leave the target as it was), and a picture without transparency draws with blending
 // off. Both cut the fill that a frame costs on a software rasteriser.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,10 @@ struct TexelCoverage {
     // like the boxes above. A sample anywhere inside one, linear or nearest, reads opaque
     // texels only, so the renderer may skip what such a box hides (docs/rendering.md).
     std::vector<TexelBox> opaqueBoxes;
+    // The largest rectangles of those cells, largest first, none overlapping (at most
+    // kOpaqueRects, none under kLeastRectCells cells). Drawn turned, a picture's bands would
+    // leave little room inside them for an unturned box; these tall ones leave most of it.
+    std::vector<TexelBox> opaqueRects;
     // The boxes stand for the picture (false: draw it whole, as for render targets, whose
     // texels change after the upload).
     bool known = false;
@@ -61,6 +66,8 @@ struct TexelCoverage {
                                       const std::uint8_t* rgba, int width, int height);
     // Bands and columns are cut in cells of this many texels a side.
     static constexpr int kCell = 16;
+    static constexpr std::size_t kOpaqueRects = 8;
+    static constexpr int kLeastRectCells = 4;
 };
 
 } // namespace stagekit
