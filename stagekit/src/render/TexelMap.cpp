@@ -52,7 +52,7 @@ bool TexelMap::inscribedBox(const TexelBox& rect, PointBox& out) const {
     const double i10 = std::abs(e1y / det), i11 = std::abs(e1x / det);
     const double widest = 1 / std::max(i00, i10);
     double bestW = 0, bestH = 0;
-    for (int k = 1; k < kTries; ++k) {
+    for (int k = 1; k <= kTries; ++k) {
         const double w = widest * k / kTries;
         double h = 1e300;
         if (i01 > 0) h = std::min(h, (1 - i00 * w) / i01);
