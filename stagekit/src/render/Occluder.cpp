@@ -62,10 +62,11 @@ bool sidesOf(const Vertex* q, Sides& s, double slack = 0) {
 }
 
 // No pixel centre of the target lies inside box (in points): the rasteriser would draw
-// nothing of it.
-bool outsideTarget(const Occluder::Box& box, const OccluderTarget& t) {
-    return box.x1 * t.pixelsPerPointX <= 0 || box.x0 * t.pixelsPerPointX >= t.width ||
-           box.y1 * t.pixelsPerPointY <= 0 || box.y0 * t.pixelsPerPointY >= t.height;
+// nothing of it. A box without area (a node scaled to nothing) draws nothing anywhere.
+bool drawsNothing(const Occluder::Box& box, const OccluderTarget& t) {
+    return box.x1 <= box.x0 || box.y1 <= box.y0 || box.x1 * t.pixelsPerPointX <= 0 ||
+           box.x0 * t.pixelsPerPointX >= t.width || box.y1 * t.pixelsPerPointY <= 0 ||
+           box.y0 * t.pixelsPerPointY >= t.height;
 }
 
 bool sameColour(const Vertex* q) {
@@ -252,7 +253,7 @@ std::size_t Occluder::run(std::vector<Vertex>& vertices, std::vector<std::uint16
             b = {std::min(b.x0, double(v.x)), std::min(b.y0, double(v.y)),
                  std::max(b.x1, double(v.x)), std::max(b.y1, double(v.y))};
         }
-        if (outsideTarget(b, target)) {
+        if (drawsNothing(b, target)) {
             meshOutside[ci] = 1;
             ++changed;
         }
@@ -286,7 +287,7 @@ std::size_t Occluder::run(std::vector<Vertex>& vertices, std::vector<std::uint16
             y1 = std::max(y1, double(q[k].y));
         }
         const Box bounds{x0, y0, x1, y1};
-        if (c.keepsPositions && outsideTarget(bounds, target)) {
+        if (c.keepsPositions && drawsNothing(bounds, target)) {
             // No pixel of the target lies under it: nothing to draw, and nothing it covers.
             quad.dropped = true;
             ++changed;

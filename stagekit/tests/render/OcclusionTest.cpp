@@ -189,15 +189,17 @@ void main() {
 }
 )";
 
-// Pictures that lie wholly outside the 320 x 480 frame, one past each side (a texture each,
-// so each is a draw of its own), and a turned disc far from its picture's sides, which draws
+// Pictures that draw nothing: wholly outside the 320 x 480 frame, one past each side (a texture
+// each, so each is a draw of its own), and a turned disc far from its picture's sides, which draws
 // its bands as a mesh rather than as quads.
-void outsideTheFrame(Node* s) {
+void nothingDrawn(Node* s) {
     placed(Sprite::createWithTexture(picture("off-left", 40, 40)), s, {-20, 200});
     placed(Sprite::createWithTexture(picture("off-right", 40, 40)), s, {340, 200});
     placed(Sprite::createWithTexture(picture("off-below", 40, 40)), s, {160, -20});
     placed(Sprite::createWithTexture(picture("off-above", 40, 40)), s, {160, 500});
     placed(Sprite::createWithTexture(softDisc("off-turned", 100)), s, {-60, 100})->setRotation(3);
+    // Scaled to nothing, a picture in the middle of the frame draws nothing either.
+    placed(Sprite::createWithTexture(picture("shrunk", 40, 40)), s, {160, 240}, 0);
 }
 
 struct OcclusionCase {
@@ -402,9 +404,9 @@ const OcclusionCase kCases[] = {
     {"OutsideTheFrame",
      [](Scene* s) {
          discs(s);
-         outsideTheFrame(s);
+         nothingDrawn(s);
      },
-     false, 5},
+     false, 6},
     // A picture reaching 0.6 points into the frame covers the first pixel centres: it stays.
     {"ReachingIntoTheFrame",
      [](Scene* s) {
@@ -427,9 +429,9 @@ const OcclusionCase kCases[] = {
          ClippingNode* clip = ClippingNode::create(GL_SCISSOR_TEST);
          s->addChild(clip);
          discs(clip);
-         outsideTheFrame(clip);
+         nothingDrawn(clip);
      },
-     false, 5},
+     false, 6},
     {"ScissoredFlush",
      [](Scene* s) {
          ClippingNode* clip = ClippingNode::create(GL_SCISSOR_TEST);
