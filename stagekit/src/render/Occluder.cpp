@@ -5,6 +5,7 @@
 #include "stagekit/render/Texture2D.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace stagekit::render {
@@ -227,7 +228,46 @@ bool Occluder::uncovered(const Box& box, std::vector<Box>& out) {
         if (out.size() > kMaxPieces) return false;
         if (out.empty()) return true;
     }
+    joinPieces(out);
     return true;
+}
+
+void Occluder::joinPieces(std::vector<Box>& pieces) {
+    // Cutting around one cover after another leaves pieces that meet along a whole side (the
+    // strips either side of a cover's edge that a later cover did not reach): each join is two
+    // triangles fewer for the same pixels. Pieces along a column, then along a row, until
+    // neither joins any.
+    auto joinAlong = [&pieces](bool columns) {
+        auto key = [columns](const Box& b) {
+            return columns ? std::array<double, 3>{b.x0, b.x1, b.y0}
+                           : std::array<double, 3>{b.y0, b.y1, b.x0};
+        };
+        std::sort(pieces.begin(), pieces.end(),
+                  [&key](const Box& a, const Box& b) { return key(a) < key(b); });
+        std::size_t kept = 0;
+        for (std::size_t i = 1; i < pieces.size(); ++i) {
+            Box& last = pieces[kept];
+            const Box& p = pieces[i];
+            if (columns && last.x0 == p.x0 && last.x1 == p.x1 && last.y1 == p.y0) {
+                last.y1 = p.y1;
+            } else if (!columns && last.y0 == p.y0 && last.y1 == p.y1 && last.x1 == p.x0) {
+                last.x1 = p.x1;
+            } else {
+                pieces[++kept] = p;
+            }
+        }
+        const bool joined = kept + 1 < pieces.size();
+        pieces.resize(kept + 1);
+        return joined;
+    };
+    if (pieces.size() < 2) return;
+    bool columns = true, joinedBefore = true;
+    for (;;) {
+        const bool joined = joinAlong(columns);
+        if (!joined && !joinedBefore) return;
+        joinedBefore = joined;
+        columns = !columns;
+    }
 }
 
 std::size_t Occluder::run(std::vector<Vertex>& vertices, std::vector<std::uint16_t>& indices,

@@ -92,6 +92,8 @@ private:
     void addCover(double x0, double y0, double x1, double y1, const OccluderTarget& target);
     // The command's program, blend and picture allow it to cover at all.
     static bool mayCover(const OccluderCommand& c, const OccluderTarget& target);
+    // Joins pieces that meet along a whole side into one.
+    static void joinPieces(std::vector<Box>& pieces);
     // What of box no cover hides, as boxes, into out; false when more than kMaxPieces.
     bool uncovered(const Box& box, std::vector<Box>& out);
 
