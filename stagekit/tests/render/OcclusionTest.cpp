@@ -174,20 +174,16 @@ void twoVisitPass(Scene* s, bool joined) {
 }
 
 // The default vertex stage, with every vertex moved 200 points to the right: what a box
-// around the queued vertices says of where it draws no longer holds.
-const char* const kShiftingVertex = R"(
-attribute vec2 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_color;
-uniform vec4 u_projection;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-void main() {
-    gl_Position = vec4((a_position + vec2(200.0, 0.0)) * u_projection.xy + u_projection.zw, 0.0, 1.0);
-    v_texCoord = a_texCoord;
-    v_color = a_color;
+// around the queued vertices says of where it draws no longer holds. (Were the default
+// source to change, the default itself comes back and the case fails: its draw is left out.)
+std::string shiftingVertex() {
+    std::string source = GLProgram::defaultVertexSource();
+    const std::string from = "a_position * u_projection.xy";
+    const std::size_t at = source.find(from);
+    if (at != std::string::npos)
+        source.replace(at, from.size(), "(a_position + vec2(200.0, 0.0)) * u_projection.xy");
+    return source;
 }
-)";
 
 // Pictures that draw nothing: wholly outside the 320 x 480 frame, one past each side (a texture
 // each, so each is a draw of its own), and a turned disc far from its picture's sides, which draws
@@ -420,7 +416,7 @@ const OcclusionCase kCases[] = {
      [](Scene* s) {
          discs(s);
          placed(Sprite::createWithTexture(picture("moved", 40, 40)), s, {-100, 200})
-             ->setShaderProgram(GLProgram::create(kShiftingVertex, kOwnFragment));
+             ->setShaderProgram(GLProgram::create(shiftingVertex(), kOwnFragment));
      },
      false},
     // A scissor or a stencil hides nothing, yet what lies outside the frame still goes.
