@@ -3,11 +3,12 @@
 // flush covers entirely is left out, and an axis-aligned quad is cut to the parts that no
 // such picture covers (texture coordinates following), because every pixel of a cover ends
 // up as the cover's texel whatever lay under it. Covers are the opaque boxes of pictures
-// (TexelCoverage::opaqueBoxes) drawn unturned (or by right angles) at full opacity with
-// blending that writes an opaque source as it is and the default program, snapped inwards
-// to whole pixels of the target. What lies wholly outside the target is left out as well
-// (pages of a tray, tools and particles parked off screen): it would cost a draw and its
-// triangles' set-up for no pixel. docs/rendering.md explains why each condition holds.
+// (TexelCoverage::opaqueBoxes) drawn unturned (or by right angles), or for a picture drawn
+// turned an unturned box inside each of its largest opaque rectangles (opaqueRects), at full
+// opacity with blending that writes an opaque source as it is and the default program,
+// snapped inwards to whole pixels of the target. What lies wholly outside the target is left
+// out as well (pages of a tray, tools and particles parked off screen): it would cost a draw
+// and its triangles' set-up for no pixel. docs/rendering.md explains why each condition holds.
 
 #include "stagekit/render/BlendFunc.hpp"
 #include "stagekit/render/Renderer.hpp"
