@@ -72,10 +72,6 @@ GLProgram* GLProgram::defaultProgram() {
     return create(kVertexSource, kFragmentSource);
 }
 
-bool GLProgram::keepsPositions() const {
-    return vertexSource_ == kVertexSource;
-}
-
 GLProgram::GLProgram() {
     livePrograms().insert(this);
 }
@@ -83,6 +79,7 @@ GLProgram::GLProgram() {
 bool GLProgram::init(const std::string& vertexSource, const std::string& fragmentSource) {
     vertexSource_ = vertexSource;
     fragmentSource_ = fragmentSource;
+    keepsPositions_ = vertexSource_ == kVertexSource;
     return build();
 }
 

@@ -300,8 +300,6 @@ std::size_t Occluder::run(std::vector<Vertex>& vertices, std::vector<std::uint16
     }
     if (quads.empty() && changed == 0) return 0;
     std::vector<Box>& left = scratch_;
-    // From the last quad drawn to the first: the covers known at a quad are those drawn
-    // after it.
     // Meshes (a turned sprite's bands) drawn after the quad at hand cover it too: their covers
     // join as the walk passes them.
     std::size_t meshesFrom = commands.size();
@@ -312,6 +310,8 @@ std::size_t Occluder::run(std::vector<Vertex>& vertices, std::vector<std::uint16
                 addMeshCovers(commands[mi], vertices, indices, target);
         }
     };
+    // From the last quad drawn to the first: the covers known at a quad are those drawn
+    // after it.
     for (std::size_t i = quads.size(); i-- > 0;) {
         Quad& quad = quads[i];
         addMeshesAfter(quad.command);

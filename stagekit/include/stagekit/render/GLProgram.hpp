@@ -29,7 +29,7 @@ public:
     GLint projectionLocation() const { return projection_; }
     GLint textureLocation() const { return texture_; }
     // The vertex stage is the default one: vertices land where the renderer queued them.
-    bool keepsPositions() const;
+    bool keepsPositions() const { return keepsPositions_; }
 
     static constexpr GLuint kPositionAttribute = 0;
     static constexpr GLuint kTexCoordAttribute = 1;
@@ -44,6 +44,8 @@ private:
     bool build();
     std::string vertexSource_;
     std::string fragmentSource_;
+    // Decided once from the source: every flush asks it of every command.
+    bool keepsPositions_ = false;
     GLuint program_ = 0;
     GLint projection_ = -1;
     GLint texture_ = -1;
