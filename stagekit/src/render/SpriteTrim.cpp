@@ -1,9 +1,10 @@
 // The sprite's trimmed draw: the texture rectangle cut down to the boxes of its picture that
-// hold anything (one box around them all when the sprite is turned), texture coordinates
+// hold anything (one mesh around them when the sprite is turned), texture coordinates
 // following, and blending off where nothing shows through.
 // Where the sprite stands, its size, hit box and anchor are untouched: only the quads change.
 
 #include "render/BandMesh.hpp"
+#include "render/HullMesh.hpp"
 
 #include "stagekit/render/GLProgram.hpp"
 #include "stagekit/render/Renderer.hpp"
@@ -70,9 +71,9 @@ bool Sprite::drawTrimmed(Renderer& renderer) const {
     }
     const AffineTransform& m = renderer.modelView();
     // Turned or skewed, boxes side by side would meet in T-junctions, whose shared edges the
-    // rasteriser may leave a pixel open along or fill twice: such a sprite draws one quad,
-    // the box around all the boxes (which keeps their filter margin). An opaque picture's
-    // box is the whole picture, so it stays whole (with blending off).
+    // rasteriser may leave a pixel open along or fill twice: such a sprite draws a mesh (see
+    // below) or the whole rectangle. An opaque picture's box is the whole picture, so it
+    // stays whole (with blending off).
     const bool axisAligned = m.b == 0 && m.c == 0;
     const TexelBox* boxes = axisAligned ? coverage.boxes.data() : &coverage.bounds;
     const std::size_t boxCount = axisAligned ? coverage.boxes.size() : 1;
@@ -95,10 +96,13 @@ bool Sprite::drawTrimmed(Renderer& renderer) const {
         return flipY_ ? y : (py == r.origin.y ? h : (py == ry1 ? 0 : h - y));
     };
     if (!axisAligned && !opaque) {
-        // Turned: the bands of boxes as one mesh without T-junctions, unless the picture
-        // reaches a side of the rectangle (then the one quad below).
+        // Turned: the bands of boxes as one mesh without T-junctions. Bands that reach a side
+        // of the rectangle cannot be cut apart along it: then the convex polygon around the
+        // boxes, which keeps that side whole. The polygon fills more than the bands and less
+        // than the whole quad, which is drawn when the polygon would be all of it.
         std::vector<render::MeshPoint> mesh;
-        if (render::bandMesh(coverage.boxes, r.origin.x, r.origin.y, rx1, ry1, mesh)) {
+        if (render::bandMesh(coverage.boxes, r.origin.x, r.origin.y, rx1, ry1, mesh) ||
+            render::hullMesh(coverage.boxes, r.origin.x, r.origin.y, rx1, ry1, mesh)) {
             if (mesh.empty()) return true; // nothing of the picture shows in the rectangle
             std::vector<Vertex> vertices;
             std::vector<std::uint16_t> indices;
@@ -114,6 +118,7 @@ bool Sprite::drawTrimmed(Renderer& renderer) const {
                                    indices.data(), indices.size());
             return true;
         }
+        return false;
     }
 
     std::vector<LocalQuad> quads;
@@ -121,28 +126,11 @@ bool Sprite::drawTrimmed(Renderer& renderer) const {
     bool whole = false;
     for (std::size_t i = 0; i < boxCount && !coverage.bounds.empty(); ++i) {
         const TexelBox& b = boxes[i];
-        float px0 = std::max(float(b.x0), r.origin.x);
-        float px1 = std::min(float(b.x1), rx1);
-        float py0 = std::max(float(b.y0), r.origin.y);
-        float py1 = std::min(float(b.y1), ry1);
+        const float px0 = std::max(float(b.x0), r.origin.x);
+        const float px1 = std::min(float(b.x1), rx1);
+        const float py0 = std::max(float(b.y0), r.origin.y);
+        const float py1 = std::min(float(b.y1), ry1);
         if (px1 <= px0 || py1 <= py0) continue;
-        if (!axisAligned) {
-            // Along an edge of the rectangle that the box reaches the picture may show. A
-            // part of that edge, from corners of its own, snaps to a line a little off the
-            // whole quad's, and pixels along it would turn from drawn to not drawn: the
-            // quad keeps such an edge whole, from corner to corner. The edges it cuts lie
-            // where the picture is clear, so where they snap changes nothing.
-            const bool reachesSide = px0 == r.origin.x || px1 == rx1;
-            const bool reachesEnd = py0 == r.origin.y || py1 == ry1;
-            if (reachesSide) {
-                py0 = r.origin.y;
-                py1 = ry1;
-            }
-            if (reachesEnd) {
-                px0 = r.origin.x;
-                px1 = rx1;
-            }
-        }
         if (px0 == r.origin.x && px1 == rx1 && py0 == r.origin.y && py1 == ry1) {
             whole = true; // one box holds the whole rectangle
             break;

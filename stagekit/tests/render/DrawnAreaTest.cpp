@@ -1,9 +1,9 @@
 // What a sprite draws when it cannot draw its picture's boxes one by one: a turned sprite draws
-// one quad around them, and a render texture's sprite only the area drawn into it since its
-// last clear to all zero. Each case's frame must match the frame with every rectangle drawn
-// whole (within the rounding that a turned quad's own corners bring), and fill exactly the
-// area its rule gives; what cannot be bounded, and blends that write where the texels are
-// clear, draw whole.
+// its bands as one mesh (or, where they reach a side, the convex polygon around its boxes), and a
+// render texture's sprite only the area drawn into it since its last clear to all zero. Each case's
+// frame must match the frame with every rectangle drawn whole (within the rounding that a turned
+// quad's own corners bring), and fill exactly the area its rule gives; what cannot be bounded, and
+// blends that write where the texels are clear, draw whole.
 
 #include "RenderTestUtil.hpp"
 
@@ -193,8 +193,9 @@ TEST_P(DrawnAreaTest, FillsItsAreaAndDrawsTheFrameOfWholeDraws) {
 }
 
 const AreaCase kCases[] = {
-    // Turned sprites: one quad, the box around the picture's boxes, texture coordinates
-    // following; faded and tinted alike.
+    // Turned sprites: the bands of the picture's boxes as one mesh, or the polygon around
+    // them where the bands reach a side, texture coordinates following; faded and tinted
+    // alike.
     {"TurnedMostlyClear",
      [](Scene* s) {
          Texture2D* t = blob();
@@ -251,12 +252,12 @@ const AreaCase kCases[] = {
      -1, 1},
     {"TurnedReachingASide",
      [](Scene* s) {
-         // Opaque up to the right edge: the box (64, 16)-(128, 64) reaches it, so the quad
-         // keeps that edge whole, top to bottom, and the pixels along it are the whole
-         // quad's: (64, 0)-(128, 96).
+         // Opaque up to the right edge: the box (64, 16)-(128, 64) reaches it, so the
+         // polygon keeps that edge whole, top to bottom, and the pixels along it are the
+         // whole quad's: (64, 16), (128, 0), (128, 96), (64, 64), of 72 x 64 texels.
          turnedFour(patch(128, 96, 70, 30, 128, 60), s, {60, 110}, {120, 230}, 2, 1.6f);
      },
-     4 * 64 * 96 * 1.6 * 1.6, 1},
+     4 * 72 * 64 * 1.6 * 1.6, 1},
     {"TurnedReachingTheTop",
      [](Scene* s) {
          // Shaded from the top row down: the one band (32, 0)-(96, 48) reaches the top, so

@@ -185,11 +185,12 @@ const TrimCase kCases[] = {
      true},
     {"Rotated",
      [](Scene* s) {
+         // Its dot's band reaches the top: the polygon around its boxes keeps that side.
          Sprite* sp = placed(Sprite::createWithTexture(disc()), s, {160, 240});
          sp->setRotation(30);
          sp->setScale(1.3f);
      },
-     false},
+     true, 1},
     {"TintedAndFaded",
      [](Scene* s) {
          placed(Sprite::createWithTexture(disc()), s, {90, 120})->setColor({200, 120, 60});
