@@ -86,13 +86,18 @@ bool writesOpaqueSource(BlendFunc blend) {
 
 void Occluder::addCover(double x0, double y0, double x1, double y1, const OccluderTarget& target) {
     if (covers_.size() >= kMaxCovers) return;
-    // Inwards to whole pixels: every pixel centre left inside lies half a pixel within the
-    // box, so the cover's rasterisation reaches it whatever the rounding.
+    // The pixels whose centres lie inside the box by the margin: the cover's rasterisation
+    // reaches each of them whatever the rounding, and its sample there, inside the picture's
+    // opaque ring, is opaque. The cut runs along pixel edges, half a pixel from any centre,
+    // so whether a piece left around it draws a pixel never hangs on rounding either. (Whole
+    // pixels inside the box would leave a row open between the covers of two bands that
+    // meet off a pixel edge, drawn as a sliver across the picture.)
     const double sx = target.pixelsPerPointX, sy = target.pixelsPerPointY;
-    const double px0 = std::max(0.0, std::ceil(x0 * sx));
-    const double px1 = std::min(double(target.width), std::floor(x1 * sx));
-    const double py0 = std::max(0.0, std::ceil(y0 * sy));
-    const double py1 = std::min(double(target.height), std::floor(y1 * sy));
+    const double m = target.centreMargin;
+    const double px0 = std::max(0.0, std::ceil(x0 * sx + m - 0.5));
+    const double px1 = std::min(double(target.width), std::floor(x1 * sx - m - 0.5) + 1);
+    const double py0 = std::max(0.0, std::ceil(y0 * sy + m - 0.5));
+    const double py1 = std::min(double(target.height), std::floor(y1 * sy - m - 0.5) + 1);
     if ((px1 - px0) * (py1 - py0) < kMinArea) return;
     const Box cover{px0 / sx, py0 / sy, px1 / sx, py1 / sy};
     if (covers_.empty()) {

@@ -47,6 +47,9 @@ struct OccluderTarget {
     // which may keep a cover from writing where it would): else only what lies outside the
     // target is left out.
     bool covers = true;
+    // How far inside a cover, in pixels, a pixel centre must lie to count as hidden: one step
+    // of the rasteriser's subpixel grid, twice the most that its snapping moves a corner.
+    double centreMargin = 1.0 / 16;
 };
 
 class Occluder {

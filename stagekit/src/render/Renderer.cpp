@@ -95,6 +95,10 @@ bool Renderer::setUp(GLContext* context) {
     if (!white_) return false;
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
+    // The grid the rasteriser snaps corners to (GL ES asks for 4 bits at least).
+    GLint subpixelBits = 4;
+    glGetIntegerv(GL_SUBPIXEL_BITS, &subpixelBits);
+    subpixelStep_ = 1.0 / double(1 << std::clamp(subpixelBits, 4, 16));
     vertices_.reserve(4096);
     indices_.reserve(6144);
     targets_ = {frameTarget()};
@@ -402,8 +406,11 @@ void Renderer::occludeQueued() {
     // What lies outside the target is left out under both.
     const bool covers = !glIsEnabled(GL_STENCIL_TEST) && !glIsEnabled(GL_SCISSOR_TEST);
     const render::OccluderTarget target{double(t.width) / double(t.projWidth),
-                                        double(t.height) / double(t.projHeight), t.width, t.height,
-                                        covers};
+                                        double(t.height) / double(t.projHeight),
+                                        t.width,
+                                        t.height,
+                                        covers,
+                                        subpixelStep_};
     if (!occluder_) occluder_ = std::make_unique<render::Occluder>();
     if (occluder_->run(vertices_, indices_, view, target) == 0) return;
     for (std::size_t i = 0; i < commands_.size(); ++i) {

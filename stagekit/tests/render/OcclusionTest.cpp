@@ -71,6 +71,16 @@ Texture2D* softDisc(const char* key, int size = 60) {
     return TextureCache::getInstance()->addImage(Image::createWithRGBA(size, size, px, false), key);
 }
 
+// An opaque picture of 96 x 64 texels whose lower right 32 x 32 is clear: its opaque boxes are
+// (0, 0)-(96, 16) and, under it, (0, 16)-(48, 64) (the cells by the clear corner are left
+// out). Drawn 1.25 times its size, 16 texels are 20 points.
+Texture2D* steps() {
+    std::vector<std::uint8_t> px = patternPixels(96, 64, false);
+    for (int y = 32; y < 64; ++y)
+        std::fill_n(px.begin() + (std::ptrdiff_t(y) * 96 + 64) * 4, 32 * 4, std::uint8_t(0));
+    return TextureCache::getInstance()->addImage(Image::createWithRGBA(96, 64, px, false), "steps");
+}
+
 Sprite* placed(Sprite* s, Node* parent, Vec2 at, float scale = 1) {
     s->setPosition(at);
     s->setScale(scale);
@@ -279,6 +289,15 @@ const OcclusionCase kCases[] = {
          placed(Sprite::createWithTexture(picture("rimmed", 240, 300, true)), s, {165, 270});
      },
      true, 2},
+    // Two opaque boxes of one picture, one on the other, meeting between pixel rows: every
+    // pixel row between them still has its centre in one of them, so a dot under both is
+    // hidden whole, not left as a sliver along the row where they meet.
+    {"HiddenUnderTwoBoxesMeetingOffAPixelEdge",
+     [](Scene* s) {
+         placed(Sprite::createWithTexture(softDisc("gap-dot", 40)), s, {130, 260});
+         placed(Sprite::createWithTexture(steps()), s, {160, 240.3f}, 1.25f);
+     },
+     true, 1},
     // Drawn before them, the cover hides nothing.
     {"CoverDrawnFirst",
      [](Scene* s) {

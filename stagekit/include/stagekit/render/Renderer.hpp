@@ -223,6 +223,9 @@ private:
     enum class TargetAlpha { Keeps, WritesOpaque, MayLower };
     TargetAlpha alphaOf(const Command& c) const;
     std::unique_ptr<render::Occluder> occluder_; // its scratch space lasts from flush to flush
+    // One step of the rasteriser's subpixel grid, in pixels: how far inside a cover a pixel
+    // centre must lie to be taken as hidden.
+    double subpixelStep_ = 1.0 / 16;
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
     std::vector<Command> commands_;
