@@ -70,6 +70,17 @@ bool drawsNothing(const Occluder::Box& box, const OccluderTarget& t) {
            box.y0 * t.pixelsPerPointY >= t.height;
 }
 
+// No pixel centre of the target lies inside box, nor within the rasteriser's rounding of it:
+// drawn, it would write no pixel.
+bool holdsNoCentre(const Occluder::Box& box, const OccluderTarget& t) {
+    const double m = t.centreMargin;
+    auto none = [m](double lo, double hi) {
+        return std::floor(hi + m - 0.5) < std::ceil(lo - m - 0.5);
+    };
+    return none(box.x0 * t.pixelsPerPointX, box.x1 * t.pixelsPerPointX) ||
+           none(box.y0 * t.pixelsPerPointY, box.y1 * t.pixelsPerPointY);
+}
+
 bool sameColour(const Vertex* q) {
     for (int i = 1; i < 4; ++i)
         if (q[i].r != q[0].r || q[i].g != q[0].g || q[i].b != q[0].b || q[i].a != q[0].a)
@@ -339,8 +350,11 @@ std::size_t Occluder::run(std::vector<Vertex>& vertices, std::vector<std::uint16
             continue;
         }
         const double area = (x1 - x0) * target.pixelsPerPointX * (y1 - y0) * target.pixelsPerPointY;
-        const bool nearCovers = !covers_.empty() && coverBounds_.x0 < x1 && coverBounds_.x1 > x0 &&
-                                coverBounds_.y0 < y1 && coverBounds_.y1 > y0;
+        // A vertex stage of its own may draw the quad elsewhere than it was queued: whatever
+        // covers where it was queued, it stays whole.
+        const bool nearCovers = c.keepsPositions && !covers_.empty() && coverBounds_.x0 < x1 &&
+                                coverBounds_.x1 > x0 && coverBounds_.y0 < y1 &&
+                                coverBounds_.y1 > y0;
         if (nearCovers && area < kMinArea) {
             // Too small to cut: left out only when one cover holds it whole. Its draw may go
             // with it, which is what most of a pass under a full-screen picture is made of.
@@ -356,6 +370,11 @@ std::size_t Occluder::run(std::vector<Vertex>& vertices, std::vector<std::uint16
             if (uncovered(bounds, left)) {
                 const bool untouched = left.size() == 1 && left[0].x0 == x0 && left[0].x1 == x1 &&
                                        left[0].y0 == y0 && left[0].y1 == y1;
+                // A strip between the quad's own edge and a cover's, short of the next pixel
+                // centre, would draw nothing: it is not a piece.
+                if (!untouched)
+                    std::erase_if(left,
+                                  [&target](const Box& b) { return holdsNoCentre(b, target); });
                 const bool room = vertices.size() + 4 * left.size() <= c.chunk + kChunkVertices;
                 if (left.empty()) {
                     quad.dropped = true;

@@ -298,6 +298,15 @@ const OcclusionCase kCases[] = {
          placed(Sprite::createWithTexture(steps()), s, {160, 240.3f}, 1.25f);
      },
      true, 1},
+    // A picture whose top edge lies 0.3 points above the cover's: that strip holds no pixel
+    // centre, so nothing of it is drawn and its draw goes with the discs'.
+    {"LeftOnlyAStripWithoutAPixel",
+     [](Scene* s) {
+         discs(s);
+         placed(Sprite::createWithTexture(picture("strip", 40, 40)), s, {160, 370.3f});
+         cover(s);
+     },
+     true, 3},
     // Drawn before them, the cover hides nothing.
     {"CoverDrawnFirst",
      [](Scene* s) {
@@ -438,6 +447,16 @@ const OcclusionCase kCases[] = {
              ->setShaderProgram(GLProgram::create(shiftingVertex(), kOwnFragment));
      },
      false},
+    // Queued under the cover, it is drawn 200 points to the right of it: kept, and what the
+    // cover hides of the second disc still goes.
+    {"UnderACoverButMovedByItsVertexStage",
+     [](Scene* s) {
+         placed(Sprite::createWithTexture(picture("moved-out", 40, 40)), s, {110, 300})
+             ->setShaderProgram(GLProgram::create(shiftingVertex(), kOwnFragment));
+         discs(s);
+         cover(s);
+     },
+     true, 2},
     // A scissor or a stencil hides nothing, yet what lies outside the frame still goes.
     {"OutsideAScissoredFlush",
      [](Scene* s) {
