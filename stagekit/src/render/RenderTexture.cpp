@@ -55,6 +55,7 @@ RenderTexture::~RenderTexture() {
     liveRenderTextures().erase(this);
     // The texture may live on in sprites; only the framebuffer goes.
     if (fbo_ && Renderer::hasContext()) glDeleteFramebuffers(1, &fbo_);
+    if (texture_) texture_->readFramebuffer_ = 0;
 }
 
 bool RenderTexture::attachFramebuffer() {
@@ -65,6 +66,7 @@ bool RenderTexture::attachFramebuffer() {
                            0);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, renderer->currentFramebuffer());
+    texture_->readFramebuffer_ = complete ? fbo_ : 0;
     if (!complete) SKLOG("render texture of %d x %d: framebuffer incomplete", width_, height_);
     return complete;
 }

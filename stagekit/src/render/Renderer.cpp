@@ -128,6 +128,7 @@ bool Renderer::restoreOnNewContext(GLContext* context) {
     // Nothing queued for the old context is drawn; its names mean nothing any more, and a
     // delete with them could hit objects the new context numbered alike.
     dropQueued();
+    stillsDue_.clear();
     vbo_ = ibo_ = 0;
     vboBytes_ = iboBytes_ = 0;
     GLProgram::forgetAllNames();
@@ -221,6 +222,36 @@ void Renderer::drawFrame(Scene* scene) {
     const double screen = double(frame.width) * double(frame.height);
     lastFrameFill_ = screen > 0 ? filled_ / screen : 0;
     filled_ = 0;
+    if (!stillsDue_.empty()) makeStillCopies();
+}
+
+void Renderer::makeStillCopies() {
+    for (const Ref<Texture2D>& texture : stillsDue_) {
+        // Written again since it was found, or its render texture gone: no copy.
+        if (texture->stillName_ || !texture->readFramebuffer_ ||
+            framesDrawn_ < texture->writtenAtFrame_ + kStillAfterFrames)
+            continue;
+        const int w = texture->width_, h = texture->height_;
+        std::vector<std::uint8_t> texels(std::size_t(w) * std::size_t(h) * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, texture->readFramebuffer_);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        // Stored as read, bottom row first, as the target stores them: the texture
+        // coordinates that sample the target sample the copy alike.
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        const GLint mode = texture->linear_ ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+        texture->stillName_ = name;
+    }
+    stillsDue_.clear();
+    glBindFramebuffer(GL_FRAMEBUFFER, currentFramebuffer());
 }
 
 // --- model-view ----------------------------------------------------------------------------
@@ -509,7 +540,13 @@ void Renderer::flush() {
         }
         if (c.texture.get() != texture) {
             texture = c.texture.get();
-            glBindTexture(GL_TEXTURE_2D, texture->getName());
+            glBindTexture(GL_TEXTURE_2D, texture->sampledName());
+            if (texture->readFramebuffer_ && !texture->stillName_ &&
+                framesDrawn_ >= texture->writtenAtFrame_ + kStillAfterFrames &&
+                texture != target.drawnInto.get() &&
+                std::none_of(stillsDue_.begin(), stillsDue_.end(),
+                             [texture](const Ref<Texture2D>& t) { return t.get() == texture; }))
+                stillsDue_.emplace_back(texture);
             if (std::find(textures_.begin(), textures_.end(), texture->getName()) ==
                 textures_.end())
                 textures_.push_back(texture->getName());

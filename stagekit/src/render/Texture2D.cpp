@@ -49,7 +49,10 @@ Texture2D::Texture2D() {
 Texture2D::~Texture2D() {
     liveTextures().erase(this);
     // Without a renderer the context is gone and so is the name.
-    if (name_ && Renderer::hasContext()) glDeleteTextures(1, &name_);
+    if (Renderer::hasContext()) {
+        if (name_) glDeleteTextures(1, &name_);
+        if (stillName_) glDeleteTextures(1, &stillName_);
+    }
 }
 
 Texture2D* Texture2D::createWithImage(const Image* image, const std::string& file) {
@@ -185,7 +188,11 @@ void Texture2D::upload(const std::uint8_t* pixels) const {
 }
 
 void Texture2D::forgetAllNames() {
-    for (Texture2D* texture : liveTextures()) texture->name_ = 0;
+    for (Texture2D* texture : liveTextures()) {
+        texture->name_ = 0;
+        texture->stillName_ = 0;
+        texture->readFramebuffer_ = 0;
+    }
 }
 
 void Texture2D::remakeAll() {
@@ -225,6 +232,7 @@ void Texture2D::remake() {
 }
 
 void Texture2D::targetCleared(bool allZero, bool opaque) {
+    targetWritten();
     coverage_ = {};
     // Cleared to all zero, nothing is drawn yet: the known coverage with no box.
     coverage_.known = allZero;
@@ -233,10 +241,12 @@ void Texture2D::targetCleared(bool allZero, bool opaque) {
 }
 
 void Texture2D::targetAlphaLowered(const TexelBox& box) {
+    targetWritten();
     if (opaqueTarget_) alphaLowered_.extend(box);
 }
 
 void Texture2D::targetOpaqueOver(const TexelBox& inside) {
+    targetWritten();
     if (!alphaLowered_.empty() && inside.holds(alphaLowered_)) alphaLowered_ = {};
 }
 
@@ -255,6 +265,7 @@ std::vector<TexelBox> Texture2D::opaqueTargetBoxes() const {
 }
 
 void Texture2D::targetDrawn(const TexelBox& box) {
+    targetWritten();
     // Once unknown it stays whole: only a clear to all zero makes it known again.
     if (!coverage_.known || box.empty()) return;
     coverage_.bounds.extend(box);
@@ -262,14 +273,26 @@ void Texture2D::targetDrawn(const TexelBox& box) {
 }
 
 void Texture2D::targetUnknown() {
+    targetWritten();
     coverage_ = {};
     opaqueTarget_ = false;
+}
+
+void Texture2D::targetWritten() {
+    Renderer* renderer = Renderer::getInstance();
+    writtenAtFrame_ = renderer ? renderer->framesDrawn() : 0;
+    // Draws already sent keep the copy they sampled: GL frees it once they are done.
+    if (stillName_ && renderer) glDeleteTextures(1, &stillName_);
+    stillName_ = 0;
 }
 
 void Texture2D::setFilter(bool linear) {
     linear_ = linear;
     if (pending_) return;                                  // the upload sets it
     if (Renderer* r = Renderer::getInstance()) r->flush(); // earlier draws keep their filter
+    // A still copy is made again, with the new filter, at the next draw that finds none.
+    if (stillName_) glDeleteTextures(1, &stillName_);
+    stillName_ = 0;
     glBindTexture(GL_TEXTURE_2D, name_);
     const GLint mode = linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);

@@ -6,9 +6,11 @@
 #include "stagekit/core/AtomicFile.hpp"
 #include "stagekit/core/Director.hpp"
 #include "stagekit/core/Scene.hpp"
+#include "stagekit/render/HeadlessContext.hpp"
 #include "stagekit/render/Image.hpp"
 #include "stagekit/render/LayerColor.hpp"
 #include "stagekit/render/RenderTexture.hpp"
+#include "stagekit/render/Renderer.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <csignal>
@@ -248,6 +250,51 @@ TEST_F(RenderTextureTest, ItsSpriteShowsTheContentUpright) {
     step();
     EXPECT_TRUE(near(framePixel(10, 450), {0, 255, 0, 255}));
     EXPECT_TRUE(near(framePixel(10, 50), {0, 0, 0, 255}));
+}
+
+// Left unchanged, a render texture is drawn from a still copy of its texels, every frame byte
+// for byte as before (the copy the same way up, filtered alike); drawn into again it shows the
+// new picture in the very next frame, and it is copied again only once it has stayed
+// unchanged again.
+TEST_F(RenderTextureTest, UnchangedIsDrawnFromAStillCopyUntilDrawnIntoAgain) {
+    Scene* scene = Scene::create();
+    RenderTexture* rt = RenderTexture::create(320, 480);
+    rt->setPosition(160, 240);
+    rt->setScale(1.3f); // drawn between texels: filtering shows any difference of the copy
+    scene->addChild(rt);
+    auto paint = [rt](float x, float y, Color4B c) {
+        Ref<Sprite> s = solidSprite(x, y, 120, 90, c);
+        rt->begin();
+        s->visit();
+        rt->end();
+    };
+    paint(30, 350, {0, 200, 0, 255}); // near the top: a copy upside down would move it
+    runScene(scene);
+    auto frame = [this] {
+        step();
+        return context()->readFrame();
+    };
+    const std::vector<std::uint8_t> painted = frame();
+    Texture2D* texture = rt->getTexture();
+    // Waits for the copy (the frame that finds the texture unchanged long enough makes it),
+    // each frame as the first, then one more frame drawn from it.
+    auto untilStill = [&](const std::vector<std::uint8_t>& expected) {
+        for (std::uint64_t i = 0;
+             i <= Renderer::kStillAfterFrames + 1 && !texture->samplesStillCopy(); ++i)
+            ASSERT_EQ(frame(), expected) << "frame " << i;
+        ASSERT_TRUE(texture->samplesStillCopy());
+        EXPECT_EQ(frame(), expected);
+    };
+    untilStill(painted);
+
+    paint(150, 60, {220, 30, 30, 255});
+    EXPECT_FALSE(texture->samplesStillCopy());
+    const std::vector<std::uint8_t> repainted = frame();
+    EXPECT_NE(repainted, painted);
+    // The red square's middle, (210, 105) in the texture, is (225, 64.5) on the screen.
+    EXPECT_TRUE(near(framePixel(225, 64), {220, 30, 30, 255}));
+    EXPECT_FALSE(texture->samplesStillCopy()); // the wait starts again at the write
+    untilStill(repainted);
 }
 
 } // namespace

@@ -142,6 +142,12 @@ public:
         return lastFrameFill_;
     }
 
+    // Frames a render target must have stayed unchanged before draws sample a still copy of
+    // it (Texture2D::samplesStillCopy): half a second at 60 frames, so that a target drawn
+    // into every few frames (a stroke, a tick) is never copied, and one made once (a mask, a
+    // frozen picture) is copied once.
+    static constexpr std::uint64_t kStillAfterFrames = 30;
+
     // Occlusion (on by default): a flush leaves out what an opaque picture drawn later in it
     // covers and cuts quads to what no such picture covers (render/Occluder.hpp). Off draws
     // every quad as queued, for comparing the frames.
@@ -243,6 +249,11 @@ private:
     std::size_t drawCalls_ = 0;
     std::size_t lastFrameDrawCalls_ = 0;
     std::vector<GLuint> textures_; // distinct texture names drawn since the last frame began
+    // Render targets sampled this frame that have stayed unchanged long enough: copied when
+    // the frame is done (makeStillCopies).
+    std::vector<Ref<Texture2D>> stillsDue_;
+    // Samples texture's texels from now on from a copy (a read back and a plain upload).
+    void makeStillCopies();
     std::size_t lastFrameTextures_ = 0;
     bool onDemand_ = false;
     bool frameDue_ = false; // on demand: a frame ran and nobody has drawn it yet

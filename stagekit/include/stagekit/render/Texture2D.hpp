@@ -70,6 +70,9 @@ public:
     // origin) that every draw since has left fully opaque, so that its sprite may hide what
     // lies under it. Empty for anything else.
     std::vector<TexelBox> opaqueTargetBoxes() const;
+    // For a render target: true while draws sample a still copy of its texels (made once it
+    // has stayed unchanged for a while, see Renderer::kStillAfterFrames); false for others.
+    bool samplesStillCopy() const { return stillName_ != 0; }
 
 private:
     friend class Renderer;
@@ -89,6 +92,11 @@ private:
     // A render target took an opaque picture's draw over every texel of inside: where its
     // alpha was lowered, if all within inside, is opaque again.
     void targetOpaqueOver(const TexelBox& inside);
+    // A render target's texels changed (every hook above calls it): its still copy goes, and
+    // the wait for a new one starts again.
+    void targetWritten();
+    // The name draws bind: a render target's still copy while it has one, else its own.
+    GLuint sampledName() const { return stillName_ ? stillName_ : getName(); }
     // Where the texels come from on a new GL context.
     enum class Source { Pixels, File, RenderTarget };
     // The GL context is gone: every texture's name is dropped, never deleted (the new
@@ -122,6 +130,15 @@ private:
     // lowered its alpha.
     bool opaqueTarget_ = false;
     TexelBox alphaLowered_{};
+    // A render target's still copy: a plain texture of the same texels, stored the same way
+    // up. Mesa's software rasteriser, on some runs, finishes everything queued before a draw
+    // that samples a texture it has rendered into (0.5-0.8 ms in the salon, whose hand mask is
+    // drawn once and shown for minutes); a texture only ever uploaded costs nothing of the
+    // kind. The copy is made from readFramebuffer_ (the render texture's framebuffer, 0 when
+    // it is gone) after the frame that found the target unchanged since writtenAtFrame_.
+    GLuint stillName_ = 0;
+    GLuint readFramebuffer_ = 0;
+    std::uint64_t writtenAtFrame_ = 0;
 };
 
 } // namespace stagekit
