@@ -298,39 +298,54 @@ std::size_t Occluder::run(std::vector<Vertex>& vertices, std::vector<std::uint16
             quads.push_back({ci, indices[c.firstIndex + k]});
     }
     std::size_t changed = 0;
-    // A mesh (not only quads) wholly outside the target is left out whole.
-    std::vector<char> meshOutside(commands.size(), 0);
+    // A mesh (not only quads: a turned sprite's bands or polygon) wholly outside the target,
+    // or hidden whole by covers drawn after it (below), is left out whole.
+    std::vector<char> meshLeftOut(commands.size(), 0);
+    std::vector<Box> meshBounds(commands.size());
+    bool meshes = false;
     for (std::size_t ci = 0; ci < commands.size(); ++ci) {
         const OccluderCommand& c = commands[ci];
         if (c.quadsOnly || !c.keepsPositions || c.indexCount == 0) continue;
+        meshes = true;
         Box b{1e300, 1e300, -1e300, -1e300};
         for (std::size_t k = 0; k < c.indexCount; ++k) {
             const Vertex& v = vertices[c.chunk + indices[c.firstIndex + k]];
             b = {std::min(b.x0, double(v.x)), std::min(b.y0, double(v.y)),
                  std::max(b.x1, double(v.x)), std::max(b.y1, double(v.y))};
         }
+        meshBounds[ci] = b;
         if (drawsNothing(b, target)) {
-            meshOutside[ci] = 1;
+            meshLeftOut[ci] = 1;
             ++changed;
         }
     }
-    if (quads.empty() && changed == 0) return 0;
+    if (quads.empty() && !meshes) return 0;
     std::vector<Box>& left = scratch_;
-    // Meshes (a turned sprite's bands) drawn after the quad at hand cover it too: their covers
-    // join as the walk passes them.
+    // Meshes drawn after the quad at hand cover it too: their covers join as the walk passes
+    // them, the commands from stop on. One that the covers drawn after it hide whole is left
+    // out instead (its draw with it), and adds none.
     std::size_t meshesFrom = commands.size();
-    auto addMeshesAfter = [&](std::size_t command) {
-        for (; meshesFrom > command + 1; --meshesFrom) {
+    auto passMeshesFrom = [&](std::size_t stop) {
+        for (; meshesFrom > stop; --meshesFrom) {
             const std::size_t mi = meshesFrom - 1;
-            if (!commands[mi].quadsOnly && !meshOutside[mi])
-                addMeshCovers(commands[mi], vertices, indices, target);
+            const OccluderCommand& m = commands[mi];
+            if (m.quadsOnly || meshLeftOut[mi]) continue;
+            const Box& b = meshBounds[mi];
+            if (m.keepsPositions && !covers_.empty() && coverBounds_.x0 <= b.x0 &&
+                coverBounds_.x1 >= b.x1 && coverBounds_.y0 <= b.y0 && coverBounds_.y1 >= b.y1 &&
+                uncovered(b, left) && left.empty()) {
+                meshLeftOut[mi] = 1;
+                ++changed;
+                continue;
+            }
+            addMeshCovers(m, vertices, indices, target);
         }
     };
     // From the last quad drawn to the first: the covers known at a quad are those drawn
     // after it.
     for (std::size_t i = quads.size(); i-- > 0;) {
         Quad& quad = quads[i];
-        addMeshesAfter(quad.command);
+        passMeshesFrom(quad.command + 1);
         const OccluderCommand& c = commands[quad.command];
         const std::size_t first = c.chunk + quad.base;
         Vertex q[4];
@@ -417,6 +432,7 @@ std::size_t Occluder::run(std::vector<Vertex>& vertices, std::vector<std::uint16
         }
         addCovers(c, q, target);
     }
+    passMeshesFrom(0); // meshes before the first quad can still be hidden
     if (changed == 0) return 0;
 
     std::vector<std::uint16_t> out;
@@ -431,7 +447,7 @@ std::size_t Occluder::run(std::vector<Vertex>& vertices, std::vector<std::uint16
     for (OccluderCommand& c : commands) {
         const std::size_t start = out.size();
         if (!c.quadsOnly) {
-            if (meshOutside[std::size_t(&c - commands.data())]) {
+            if (meshLeftOut[std::size_t(&c - commands.data())]) {
                 c.firstIndex = start;
                 c.indexCount = 0;
                 continue;

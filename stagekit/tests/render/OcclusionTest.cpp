@@ -307,6 +307,16 @@ const OcclusionCase kCases[] = {
          cover(s);
      },
      true, 3},
+    // A turned picture draws a mesh (its bands), never cut: hidden whole, it goes too.
+    {"TurnedMeshHiddenUnderOpaque",
+     [](Scene* s) {
+         // Drawn first: before any quad that the walk passes.
+         placed(Sprite::createWithTexture(opaqueDisc("turned-under")), s, {150, 260}, 0.25f)
+             ->setRotation(3);
+         discs(s);
+         cover(s);
+     },
+     true, 3},
     // Drawn before them, the cover hides nothing.
     {"CoverDrawnFirst",
      [](Scene* s) {
