@@ -37,8 +37,12 @@ std::size_t Texture2D::liveCount() {
 
 std::size_t Texture2D::liveBytes() {
     std::size_t bytes = 0;
-    for (const Texture2D* t : liveTextures())
-        bytes += static_cast<std::size_t>(t->width_) * static_cast<std::size_t>(t->height_) * 4;
+    for (const Texture2D* t : liveTextures()) {
+        const std::size_t texels =
+            static_cast<std::size_t>(t->width_) * static_cast<std::size_t>(t->height_);
+        // A render target's still copy holds as many again.
+        bytes += texels * (t->stillName_ ? 8 : 4);
+    }
     return bytes;
 }
 

@@ -40,8 +40,8 @@ public:
                                     std::string file);
     Texture2D();
     ~Texture2D() override;
-    // Textures alive now and the bytes of their pixels (4 a texel), for the leak checks of
-    // long runs.
+    // Textures alive now and the bytes of their pixels (4 a texel, 8 for a render target
+    // sampled from a still copy), for the leak checks of long runs.
     static std::size_t liveCount();
     static std::size_t liveBytes();
 
