@@ -278,11 +278,16 @@ TEST_F(RenderTextureTest, UnchangedIsDrawnFromAStillCopyUntilDrawnIntoAgain) {
     Texture2D* texture = rt->getTexture();
     // Waits for the copy (the frame that finds the texture unchanged long enough makes it),
     // each frame as the first, then one more frame drawn from it.
+    // The copy counts in the live texture bytes: as many again as the target's.
     auto untilStill = [&](const std::vector<std::uint8_t>& expected) {
+        std::size_t bytes = Texture2D::liveBytes();
         for (std::uint64_t i = 0;
-             i <= Renderer::kStillAfterFrames + 1 && !texture->samplesStillCopy(); ++i)
+             i <= Renderer::kStillAfterFrames + 1 && !texture->samplesStillCopy(); ++i) {
+            bytes = Texture2D::liveBytes();
             ASSERT_EQ(frame(), expected) << "frame " << i;
+        }
         ASSERT_TRUE(texture->samplesStillCopy());
+        EXPECT_EQ(Texture2D::liveBytes(), bytes + 320 * 480 * 4);
         EXPECT_EQ(frame(), expected);
     };
     untilStill(painted);
