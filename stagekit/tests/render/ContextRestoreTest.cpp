@@ -102,11 +102,19 @@ TEST_F(ContextRestoreTest, EveryKindOfTextureAndProgramComesBack) {
     const std::vector<std::uint8_t> before = context()->readFrame();
     EXPECT_TRUE(near(framePixel(130, 10), {0, 128, 255, 255}));
 
-    // Drawn into now, then lost with the context: it comes back cleared.
+    // Drawn into now, shown long enough to be sampled from a still copy, then lost with the
+    // context: it comes back cleared, the copy forgotten with the old context's names.
     canvas->clear(1, 0, 0, 1);
     step();
     EXPECT_TRUE(near(framePixel(210, 10), {255, 0, 0, 255}));
+    for (std::uint64_t i = 0;
+         i <= Renderer::kStillAfterFrames + 1 && !canvas->getTexture()->samplesStillCopy(); ++i) {
+        step();
+        context()->readFrame();
+    }
+    ASSERT_TRUE(canvas->getTexture()->samplesStillCopy());
     loseContext();
+    EXPECT_FALSE(canvas->getTexture()->samplesStillCopy());
     step();
     EXPECT_EQ(context()->readFrame(), before);
     EXPECT_TRUE(near(framePixel(65, 10), {255, 0, 0, 255}));
