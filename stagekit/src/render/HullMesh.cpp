@@ -1,7 +1,6 @@
 #include "render/HullMesh.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace stagekit::render {
 
@@ -67,13 +66,6 @@ bool hullMesh(const std::vector<TexelBox>& boxes, float x0, float y0, float x1, 
     for (std::size_t i = 1; i + 1 < polygon.size(); ++i)
         triangles.insert(triangles.end(), {polygon[0], polygon[i], polygon[i + 1]});
     return true;
-}
-
-double meshArea(const std::vector<MeshPoint>& triangles) {
-    double area = 0;
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-        area += std::abs(cross(triangles[i], triangles[i + 1], triangles[i + 2])) / 2;
-    return area;
 }
 
 } // namespace stagekit::render
