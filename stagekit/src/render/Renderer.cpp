@@ -209,6 +209,10 @@ void Renderer::drawFrame(Scene* scene) {
     flush();
     // Render textures begun and never ended must not swallow the frame.
     resetTargets();
+    // The copies the last frame found due, made before this frame queues anything: the read
+    // back then waits for nothing but the target itself (at the end of the frame it waited
+    // for the whole frame's rasterising, 1-1.7 ms).
+    if (!stillsDue_.empty()) makeStillCopies();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -222,7 +226,6 @@ void Renderer::drawFrame(Scene* scene) {
     const double screen = double(frame.width) * double(frame.height);
     lastFrameFill_ = screen > 0 ? filled_ / screen : 0;
     filled_ = 0;
-    if (!stillsDue_.empty()) makeStillCopies();
 }
 
 void Renderer::makeStillCopies() {

@@ -249,8 +249,8 @@ private:
     std::size_t drawCalls_ = 0;
     std::size_t lastFrameDrawCalls_ = 0;
     std::vector<GLuint> textures_; // distinct texture names drawn since the last frame began
-    // Render targets sampled this frame that have stayed unchanged long enough: copied when
-    // the frame is done (makeStillCopies).
+    // Render targets sampled this frame that have stayed unchanged long enough: copied before
+    // the next frame is drawn (makeStillCopies).
     std::vector<Ref<Texture2D>> stillsDue_;
     // Samples texture's texels from now on from a copy (a read back and a plain upload).
     void makeStillCopies();
