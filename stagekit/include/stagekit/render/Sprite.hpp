@@ -70,9 +70,9 @@ public:
     static bool isTrimming();
 
 private:
-    // Draws only the boxes of the picture that hold anything (TexelCoverage; one quad around
-    // them all when turned), with blending off for a picture without transparency; false
-    // when the sprite must be drawn whole.
+    // Draws only the boxes of the picture that hold anything (TexelCoverage; turned, their
+    // bands as one mesh or the polygon around them), with blending off for a picture without
+    // transparency; false when the sprite must be drawn whole.
     bool drawTrimmed(Renderer& renderer) const;
     Ref<Texture2D> texture_;
     Ref<GLProgram> program_;
