@@ -234,24 +234,7 @@ void Renderer::makeStillCopies() {
         if (texture->stillName_ || !texture->readFramebuffer_ ||
             framesDrawn_ < texture->writtenAtFrame_ + kStillAfterFrames)
             continue;
-        const int w = texture->width_, h = texture->height_;
-        std::vector<std::uint8_t> texels(std::size_t(w) * std::size_t(h) * 4);
-        glBindFramebuffer(GL_FRAMEBUFFER, texture->readFramebuffer_);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-        // Stored as read, bottom row first, as the target stores them: the texture
-        // coordinates that sample the target sample the copy alike.
-        GLuint name = 0;
-        glGenTextures(1, &name);
-        glBindTexture(GL_TEXTURE_2D, name);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        const GLint mode = texture->linear_ ? GL_LINEAR : GL_NEAREST;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
-        texture->stillName_ = name;
+        texture->makeStillCopy();
     }
     stillsDue_.clear();
     glBindFramebuffer(GL_FRAMEBUFFER, currentFramebuffer());

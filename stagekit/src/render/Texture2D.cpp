@@ -170,14 +170,29 @@ Texture2D* Texture2D::createWithName(GLuint name, int width, int height, bool pr
 }
 
 void Texture2D::upload(const std::uint8_t* pixels) const {
+    name_ = newName(pixels);
+}
+
+void Texture2D::makeStillCopy() {
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(width_) * height_ * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, readFramebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    // Stored as read, bottom row first, as the target stores them: the texture coordinates
+    // that sample the target sample the copy alike.
+    stillName_ = newName(texels.data());
+}
+
+GLuint Texture2D::newName(const std::uint8_t* pixels) const {
     // GL leaves storage without texels undefined: a texture made without them is cleared.
     std::vector<std::uint8_t> clear;
     if (!pixels) {
         clear.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
         pixels = clear.data();
     }
-    glGenTextures(1, &name_);
-    glBindTexture(GL_TEXTURE_2D, name_);
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Rows go up as they are: texture coordinate v = 0 is the first row.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -189,6 +204,7 @@ void Texture2D::upload(const std::uint8_t* pixels) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
     if (Renderer* r = Renderer::getInstance()) r->invalidateState();
+    return name;
 }
 
 void Texture2D::forgetAllNames() {

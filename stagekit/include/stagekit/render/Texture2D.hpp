@@ -107,7 +107,11 @@ private:
     void remake();
     // A new GL name with the texels (null: cleared to transparent), clamped, filter as set.
     // It flushes nothing, so the renderer may call it while it gathers a draw.
+    GLuint newName(const std::uint8_t* pixels) const;
+    // The texture's own name made anew with the texels (newName).
     void upload(const std::uint8_t* pixels) const;
+    // A render target's still copy, read back from readFramebuffer_ (which stays bound).
+    void makeStillCopy();
     // Waits for the pending pixels and uploads them (once).
     void uploadPending() const;
     void setFilter(bool linear);
