@@ -42,14 +42,27 @@ std::string envOr(const char* name) {
 }
 } // namespace
 
+namespace {
+// "assets/" beside the executable or one level up, looked for once: the executable does not
+// move while it runs, and every picture, sound and particle file is named through this. (Read
+// again for each name, the link and the two directories cost 8 us a name: 1.5 ms in the one
+// frame where the designer's tick hands the cache its 181 held pictures back.)
+const std::string& besideExecutable() {
+    static const std::string dir = [] {
+        const fs::path exe = executableDir();
+        std::error_code ec;
+        for (const fs::path& candidate : {exe / "assets", exe.parent_path() / "assets"})
+            if (fs::is_directory(candidate, ec)) return withSlash(candidate.string());
+        return withSlash((exe / "assets").string());
+    }();
+    return dir;
+}
+} // namespace
+
 std::string FileUtils::assetDirectory() {
     if (!assetOverride().empty()) return assetOverride();
     if (std::string env = envOr("MENDORA_ASSETS"); !env.empty()) return withSlash(env);
-    const fs::path exe = executableDir();
-    std::error_code ec;
-    for (const fs::path& candidate : {exe / "assets", exe.parent_path() / "assets"})
-        if (fs::is_directory(candidate, ec)) return withSlash(candidate.string());
-    return withSlash((exe / "assets").string());
+    return besideExecutable();
 }
 
 void FileUtils::setAssetDirectory(std::string dir) {
