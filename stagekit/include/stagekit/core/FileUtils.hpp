@@ -12,7 +12,7 @@ namespace stagekit {
 class FileUtils {
 public:
     // The asset directory, ending with '/'. Found as: the override, else $MENDORA_ASSETS,
-    // else "assets/" beside the executable or one level up.
+    // else "assets/" beside the executable or one level up (looked for once a run).
     static std::string assetDirectory();
     static void setAssetDirectory(std::string dir);
     // The writable directory, ending with '/' (callers append file names), created on first
