@@ -40,9 +40,7 @@ std::string envOr(const char* name) {
     const char* v = std::getenv(name);
     return v && *v ? std::string(v) : std::string();
 }
-} // namespace
 
-namespace {
 // "assets/" beside the executable or one level up, looked for once: the executable does not
 // move while it runs, and every picture, sound and particle file is named through this. (Read
 // again for each name, the link and the two directories cost 8 us a name: 1.5 ms in the one
