@@ -1,6 +1,7 @@
 #include "render/BandMesh.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace stagekit::render {
 
@@ -22,10 +23,56 @@ std::vector<float> chain(const Band& band, const Band* other) {
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     return xs;
 }
+
+// Joins runs of bands that touch into fewer, taller ones where the clear texels a joined span
+// adds cost less than the lines it saves: under a turn every line between two bands, and the
+// diagonal that cuts each band in two, crosses the rasteriser's pixel blocks slantwise, and a
+// block on a line is shaded once for each triangle beside it. The cheapest split of each run
+// is found over every way of cutting it (the runs are a few dozen bands): a band of span w
+// and height h costs w * h texels of fill and edgeCost per texel of its diagonal and of the
+// line it shares with the band above.
+void join(std::vector<Band>& bands, float edgeCost) {
+    const std::size_t n = bands.size();
+    if (edgeCost <= 0 || n < 2) return;
+    // cost[j]: the cheapest cut of bands [0, j); first[j]: where its last joined band starts.
+    std::vector<double> cost(n + 1, 0);
+    std::vector<std::size_t> first(n + 1, 0);
+    for (std::size_t j = 1; j <= n; ++j) {
+        cost[j] = -1;
+        float a = bands[j - 1].a, b = bands[j - 1].b;
+        for (std::size_t i = j; i-- > 0;) {
+            if (i + 1 < j) {
+                if (bands[i].y1 != bands[i + 1].y0) break; // never across rows without a band
+                a = std::min(a, bands[i].a);
+                b = std::max(b, bands[i].b);
+            }
+            const double w = b - a, h = bands[j - 1].y1 - bands[i].y0;
+            double c = cost[i] + w * h + edgeCost * std::hypot(w, h);
+            if (i > 0 && bands[i - 1].y1 == bands[i].y0)
+                c += edgeCost * (std::min(b, bands[i - 1].b) - std::max(a, bands[i - 1].a));
+            if (cost[j] < 0 || c < cost[j]) {
+                cost[j] = c;
+                first[j] = i;
+            }
+        }
+    }
+    std::vector<Band> joined;
+    for (std::size_t j = n; j > 0; j = first[j]) {
+        Band g = bands[j - 1];
+        for (std::size_t k = first[j]; k + 1 < j; ++k) {
+            g.a = std::min(g.a, bands[k].a);
+            g.b = std::max(g.b, bands[k].b);
+        }
+        g.y0 = bands[first[j]].y0;
+        joined.push_back(g);
+    }
+    std::reverse(joined.begin(), joined.end());
+    bands = std::move(joined);
+}
 } // namespace
 
 bool bandMesh(const std::vector<TexelBox>& boxes, float x0, float y0, float x1, float y1,
-              std::vector<MeshPoint>& triangles, std::size_t maxBands) {
+              std::vector<MeshPoint>& triangles, float edgeCost, std::size_t maxBands) {
     triangles.clear();
     std::vector<Band> bands;
     for (const TexelBox& box : boxes) {
@@ -53,6 +100,8 @@ bool bandMesh(const std::vector<TexelBox>& boxes, float x0, float y0, float x1, 
     if (bands.size() > maxBands) return false;
     for (const Band& band : bands)
         if (band.a <= x0 || band.b >= x1) return false;
+    // Joined spans are unions of spans inside the sides: they stay inside too.
+    join(bands, edgeCost);
     if (bands.empty()) return true;
     if (bands.front().y0 <= y0) bands.front().a = x0, bands.front().b = x1;
     if (bands.back().y1 >= y1) bands.back().a = x0, bands.back().b = x1;

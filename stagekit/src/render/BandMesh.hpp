@@ -24,8 +24,10 @@ struct MeshPoint {
 // rectangle's top or bottom spans its whole width, so that the edge there is the rectangle's
 // own from corner to corner. False, with nothing made, when a span reaches a side of the
 // rectangle (that side would be cut into pieces along which the picture shows), or there
-// are more than maxBands bands.
+// are more than maxBands bands. edgeCost (texels of fill per texel of line; 0: none) joins
+// bands that touch where the clear texels a joined span adds cost less than the lines
+// between the bands and across them that it saves.
 bool bandMesh(const std::vector<TexelBox>& boxes, float x0, float y0, float x1, float y1,
-              std::vector<MeshPoint>& triangles, std::size_t maxBands = 256);
+              std::vector<MeshPoint>& triangles, float edgeCost = 0, std::size_t maxBands = 256);
 
 } // namespace stagekit::render

@@ -18,6 +18,7 @@
 #include "stagekit/render/TextureCache.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace stagekit {
@@ -305,6 +306,11 @@ GLuint Renderer::currentFramebuffer() const {
 std::array<float, 4> Renderer::projection() const {
     const Target& t = targets_.back();
     return {2.0f / t.projWidth, 2.0f / t.projHeight, -1.0f, -1.0f};
+}
+
+float Renderer::pixelsPerPoint() const {
+    const Target& t = targets_.back();
+    return std::sqrt(float(t.width) / t.projWidth * float(t.height) / t.projHeight);
 }
 
 void Renderer::invalidateState() {

@@ -11,12 +11,19 @@
 #include "stagekit/render/Sprite.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace stagekit {
 
 namespace {
 bool trimming = true;
+
+// What a line between two bands of a turned sprite costs, in pixels of fill per pixel of its
+// length: the rasteriser shades each pixel block the line crosses once for each triangle
+// beside it. Measured with Mesa's rasteriser (docs/frame-figures.md): bands joined at this
+// price shade the fewest pixels; dearer lines join more bands than the clear texels allow.
+constexpr float kBandLinePixels = 4;
 
 // Blend functions that leave the target as it was where the source is all zero: the
 // destination factor is one when the source alpha and colour are zero.
@@ -101,7 +108,11 @@ bool Sprite::drawTrimmed(Renderer& renderer) const {
         // boxes, which keeps that side whole. The polygon fills more than the bands and less
         // than the whole quad, which is drawn when the polygon would be all of it.
         std::vector<render::MeshPoint> mesh;
-        if (render::bandMesh(coverage.boxes, r.origin.x, r.origin.y, rx1, ry1, mesh) ||
+        // The lines' price in texels of fill: a texel is pixelsPerTexel pixels long.
+        const float pixelsPerTexel =
+            std::sqrt(std::abs(m.a * m.d - m.b * m.c)) * renderer.pixelsPerPoint();
+        const float edgeCost = pixelsPerTexel > 0 ? kBandLinePixels / pixelsPerTexel : 0;
+        if (render::bandMesh(coverage.boxes, r.origin.x, r.origin.y, rx1, ry1, mesh, edgeCost) ||
             render::hullMesh(coverage.boxes, r.origin.x, r.origin.y, rx1, ry1, mesh)) {
             if (mesh.empty()) return true; // nothing of the picture shows in the rectangle
             std::vector<Vertex> vertices;

@@ -62,6 +62,24 @@ Texture2D* disc() {
         Image::createWithRGBA(kPictureW, kPictureH, discPixels(), false), "disc");
 }
 
+// A soft disc of radius 34 in the middle of 128 x 128, clear for two coverage cells all round:
+// its bands reach no side of the picture.
+Texture2D* blob() {
+    std::vector<std::uint8_t> px(128 * 128 * 4, 0);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const float d = std::hypot(float(x) - 63.5f, float(y) - 63.5f);
+            if (d > 34) continue;
+            std::uint8_t* p = &px[(std::size_t(y) * 128 + std::size_t(x)) * 4];
+            p[0] = std::uint8_t(50 + x * 29 % 200);
+            p[1] = std::uint8_t(30 + y * 41 % 220);
+            p[2] = std::uint8_t(220 - (x * y) % 170);
+            p[3] = std::uint8_t(std::lround(255 * std::min(1.0f, (34 - d) / 3)));
+        }
+    return TextureCache::getInstance()->addImage(Image::createWithRGBA(128, 128, px, false),
+                                                 "blob");
+}
+
 Texture2D* pattern() {
     return TextureCache::getInstance()->addImage(
         Image::createWithRGBA(64, 48, patternPixels(64, 48), false), "pattern");
@@ -189,6 +207,18 @@ const TrimCase kCases[] = {
          Sprite* sp = placed(Sprite::createWithTexture(disc()), s, {160, 240});
          sp->setRotation(30);
          sp->setScale(1.3f);
+     },
+     true, 1},
+    {"TurnedBandsAsTheLegsSway",
+     [](Scene* s) {
+         // The blob reaches no side of its picture: it draws as bands, joined where the
+         // lines between them cost more than the clear texels a joined span adds.
+         for (const float scale : {320.0f / 768.0f, 1.0f, 1.6f}) {
+             Sprite* sp =
+                 placed(Sprite::createWithTexture(blob()), s, {40 + 120 * scale, 60 + 150 * scale});
+             sp->setRotation(-2);
+             sp->setScale(scale);
+         }
      },
      true, 1},
     {"TintedAndFaded",

@@ -157,6 +157,8 @@ public:
     // The projection (x scale, y scale, x offset, y offset) that maps target points to clip
     // space, for programs of custom-draw nodes.
     std::array<float, 4> projection() const;
+    // The current target's pixels per point (the geometric mean of across and up).
+    float pixelsPerPoint() const;
 
     // While one lives, top-level visits do not flush: what they draw goes out in one flush,
     // so a picture drawn by a later visit can hide what an earlier one drew (occlusion works
