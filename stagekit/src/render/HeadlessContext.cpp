@@ -81,8 +81,8 @@ std::unique_ptr<HeadlessContext> HeadlessContext::create(int width, int height,
     const FenceApi& fences = fenceApi();
     self->fences_ = hasExtension(display, "EGL_KHR_fence_sync") && fences.create && fences.wait &&
                     fences.destroy;
-    // A pbuffer in the driver's own pixel layout is what its fast 2D paths are made for; a
-    // renderbuffer of RGBA8 is markedly slower on llvmpipe. Without one, an FBO is the frame.
+    // A pbuffer in the driver's own pixel layout draws markedly faster on llvmpipe than a
+    // renderbuffer of RGBA8. Without one, an FBO is the frame.
     const EGLint pbufferAttributes[] = {EGL_RENDERABLE_TYPE,
                                         EGL_OPENGL_ES2_BIT,
                                         EGL_SURFACE_TYPE,
