@@ -36,11 +36,10 @@ int timesDrawn(const std::vector<MeshPoint>& triangles, MeshPoint p) {
 // Every texel of every box is drawn, and no point of the rectangle twice. The points sit off
 // the texel grid so that no line between triangles runs through one.
 void expectEachBoxTexelOnce(const std::vector<TexelBox>& boxes,
-                            const std::vector<MeshPoint>& triangles, float width = kSide,
-                            float height = kSide) {
+                            const std::vector<MeshPoint>& triangles) {
     int open = 0, twice = 0;
-    for (float y = 0.31f; y < height; y += 1)
-        for (float x = 0.43f; x < width; x += 1) {
+    for (float y = 0.31f; y < kSide; y += 1)
+        for (float x = 0.43f; x < kSide; x += 1) {
             const int n = timesDrawn(triangles, {x, y});
             twice += n > 1;
             const bool inBox = std::any_of(boxes.begin(), boxes.end(), [&](const TexelBox& b) {
