@@ -47,7 +47,9 @@ void join(std::vector<Band>& bands, float edgeCost) {
                 b = std::max(b, bands[i].b);
             }
             const double w = b - a, h = bands[j - 1].y1 - bands[i].y0;
-            double c = cost[i] + w * h + edgeCost * std::hypot(w, h);
+            // Picture sizes are far from overflow: the plain root, not hypot's careful one
+            // (this runs for every turned sprite in every frame).
+            double c = cost[i] + w * h + edgeCost * std::sqrt(w * w + h * h);
             if (i > 0 && bands[i - 1].y1 == bands[i].y0)
                 c += edgeCost * (std::min(b, bands[i - 1].b) - std::max(a, bands[i - 1].a));
             if (cost[j] < 0 || c < cost[j]) {
