@@ -130,8 +130,8 @@ bool Sprite::drawsNothing() const {
 void Sprite::draw() {
     Renderer* renderer = Renderer::getInstance();
     if (!renderer || !texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
-    // A faded-out sprite (a rinsed-off dirt layer stays on the leg at opacity 0) costs its
-    // whole fill for no pixel.
+    // A faded-out sprite (a rinsed-off dirt layer, a healed cut: they stay on the leg at
+    // opacity 0) would cost its whole fill for no pixel.
     if (drawsNothing()) return;
     if (drawTrimmed(*renderer)) return;
     const AffineTransform& m = renderer->modelView();
