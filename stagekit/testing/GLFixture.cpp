@@ -39,6 +39,9 @@ void GLFixture::SetUp() {
     // Frames are drawn when a test reads them (framePixel, readFrame, the frame counts):
     // tests that step thousands of frames rasterise only the few they look at.
     Renderer::getInstance()->setDrawOnDemand(true);
+    // The renderer outlives the tests: what an earlier test drew outside a frame (a
+    // render-texture pass) must not count in this one's first frame.
+    Renderer::getInstance()->forgetDrawnSinceFrame();
 }
 
 void GLFixture::TearDown() {

@@ -187,6 +187,14 @@ void Renderer::frameHook(Scene* scene) {
     frameDue_ = true;
 }
 
+void Renderer::forgetDrawnSinceFrame() {
+    flush();
+    filled_ = stepFilled_ = 0;
+    drawCalls_ = stepDrawCalls_ = 0;
+    textures_.clear();
+    stepTextures_.clear();
+}
+
 void Renderer::drawPendingFrame() {
     if (!frameDue_) return;
     drawCalls_ += stepDrawCalls_;

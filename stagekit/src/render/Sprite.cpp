@@ -116,9 +116,23 @@ void Sprite::vertexColor(std::uint8_t out[4]) const {
     out[3] = static_cast<std::uint8_t>(o);
 }
 
+bool Sprite::drawsNothing() const {
+    if (getOpacity() != 0 || program_) return false;
+    // The default program draws texel x vertex colour. Premultiplied, that colour is all zero
+    // at opacity 0, so the source is zero whatever its factor.
+    if (!texture_ || texture_->hasPremultipliedAlpha()) return blend_.zeroKeepsTarget();
+    // Straight, only its alpha is zero: the colour vanishes only under a source factor of
+    // the alpha (or zero), and the target stays only where its factor is one at alpha zero.
+    return (blend_.src == GL_SRC_ALPHA || blend_.src == GL_ZERO) &&
+           (blend_.dst == GL_ONE_MINUS_SRC_ALPHA || blend_.dst == GL_ONE);
+}
+
 void Sprite::draw() {
     Renderer* renderer = Renderer::getInstance();
     if (!renderer || !texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
+    // A faded-out sprite (a rinsed-off dirt layer, a healed cut: they stay on the leg at
+    // opacity 0) would cost its whole fill for no pixel.
+    if (drawsNothing()) return;
     if (drawTrimmed(*renderer)) return;
     const AffineTransform& m = renderer->modelView();
     const float w = rect_.size.width;

@@ -25,13 +25,6 @@ bool trimming = true;
 // price shade the fewest pixels; dearer lines join more bands than the clear texels allow.
 constexpr float kBandLinePixels = 4;
 
-// Blend functions that leave the target as it was where the source is all zero: the
-// destination factor is one when the source alpha and colour are zero.
-bool zeroKeepsTarget(BlendFunc blend) {
-    return blend.dst == GL_ONE_MINUS_SRC_ALPHA || blend.dst == GL_ONE ||
-           blend.dst == GL_ONE_MINUS_SRC_COLOR;
-}
-
 // Blend functions that write the source as it is where it is fully opaque.
 bool opaqueReplaces(BlendFunc blend) {
     return blend == BlendFunc::premultiplied() || blend == BlendFunc::straight() ||
@@ -73,7 +66,7 @@ bool Sprite::drawTrimmed(Renderer& renderer) const {
     const bool opaque = coverage.opaque && col[3] == 255 && opaqueReplaces(blend);
     if (opaque) {
         blend = BlendFunc::replace();
-    } else if (!zeroKeepsTarget(blend)) {
+    } else if (!blend.zeroKeepsTarget()) {
         return false;
     }
     const AffineTransform& m = renderer.modelView();

@@ -16,6 +16,13 @@ struct BlendFunc {
     // Replace the destination: (ONE, ZERO).
     static constexpr BlendFunc replace() { return {GL_ONE, GL_ZERO}; }
     constexpr bool operator==(const BlendFunc&) const = default;
+
+    // True when a source of all zero (colour and alpha) leaves the target as it was: the
+    // destination factor is one where the source alpha and colour are zero, and every
+    // source factor times zero is zero.
+    constexpr bool zeroKeepsTarget() const {
+        return dst == GL_ONE_MINUS_SRC_ALPHA || dst == GL_ONE || dst == GL_ONE_MINUS_SRC_COLOR;
+    }
 };
 
 // A node whose drawing takes a blend function.

@@ -142,6 +142,11 @@ public:
         return lastFrameFill_;
     }
 
+    // Forgets what was drawn since the last frame began (draw calls, textures, fill), so the
+    // next frame counts only its own: a test harness starting a test calls it, as draws of a
+    // render-texture pass outside any frame would otherwise count in the next test's frame.
+    void forgetDrawnSinceFrame();
+
     // Frames a render target must have stayed unchanged before draws sample a still copy of
     // it (Texture2D::samplesStillCopy): half a second at 60 frames, so that a target drawn
     // into every few frames (a stroke, a tick) is never copied, and one made once (a mask, a

@@ -62,6 +62,9 @@ public:
     std::string shownFrame() const override { return frame_; }
 
     void draw() override;
+    // True when drawing would leave every target pixel as it was: opacity 0 under a blend
+    // that keeps the target where the source is zero. Such a sprite is not drawn at all.
+    bool drawsNothing() const;
 
     // Sprites draw only the parts of their pictures that hold anything, with blending off
     // for pictures without transparency (on by default). Off draws every rectangle whole:
