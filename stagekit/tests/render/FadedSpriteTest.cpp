@@ -9,8 +9,6 @@
 #include "stagekit/render/Renderer.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
-#include <vector>
-
 namespace stagekit {
 namespace {
 
@@ -50,11 +48,7 @@ class FadedSpriteTest : public harness::GLFixture,
 TEST_P(FadedSpriteTest, LeftOutOnlyWhereTheTargetStaysAsItWas) {
     const FadedCase& c = GetParam();
     const Color4B texel = c.premultiplied ? Color4B{100, 50, 25, 128} : Color4B{200, 100, 50, 128};
-    std::vector<std::uint8_t> px;
-    for (int i = 0; i < 16; ++i) px.insert(px.end(), {texel.r, texel.g, texel.b, texel.a});
-    Texture2D* texture = Texture2D::createWithRGBA(4, 4, px.data(), c.premultiplied);
-    texture->setAliasTexParameters();
-    Sprite* s = Sprite::createWithTexture(texture);
+    Sprite* s = Sprite::createWithTexture(rendertest::solidTexture(4, 4, texel, c.premultiplied));
     s->setAnchorPoint({0, 0});
     s->setBlendFunc(c.blend);
     s->setOpacity(0);

@@ -12,11 +12,12 @@
 
 namespace stagekit::rendertest {
 
-// A texture of w x h texels of one premultiplied colour, sampled nearest.
-inline Texture2D* solidTexture(int w, int h, Color4B c) {
+// A texture of w x h texels of one colour (premultiplied unless said otherwise), sampled
+// nearest.
+inline Texture2D* solidTexture(int w, int h, Color4B c, bool premultiplied = true) {
     std::vector<std::uint8_t> px;
     for (int i = 0; i < w * h; ++i) px.insert(px.end(), {c.r, c.g, c.b, c.a});
-    Texture2D* t = Texture2D::createWithRGBA(w, h, px.data(), true);
+    Texture2D* t = Texture2D::createWithRGBA(w, h, px.data(), premultiplied);
     t->setAliasTexParameters();
     return t;
 }
