@@ -32,6 +32,7 @@
 #include "stagekit/render/PictureWriter.hpp"
 #include "stagekit/render/RenderTexture.hpp"
 #include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/StillLayer.hpp"
 
 #include <filesystem>
 #include <system_error>
@@ -114,7 +115,11 @@ bool NailPolish::init() {
     tattooChooserOpen = 0;
 
     // 2. to 5. The room, the menu button, the mirror and the tool plate.
-    background_ = BoardPiece::addAtCanvas(this, "Background_Ipad.png", kCentre, kBackgroundZ);
+    // The room (the background and the mirror's glass) holds still under everything: the
+    // frame draws it from one copy of itself.
+    room_ = StillLayer::create();
+    addChild(room_, kBackgroundZ);
+    background_ = BoardPiece::addAtCanvas(room_, "Background_Ipad.png", kCentre, kBackgroundZ);
 
     menuItem_ =
         NUVButtonImage::imageAdd("BTN_Menu.png", "BTN_Menu.png", this, &NailPolish::method_one);
@@ -124,7 +129,7 @@ bool NailPolish::init() {
     const Vec2 menu = design(kMenuButton);
     reorderChild(NUVButton::btnAdd(menuItem_, this, menu.x, menu.y), kMenuButtonZ);
 
-    mirror_ = BoardPiece::addAtCanvas(this, "Mirror.png", kMirror, kMirrorZ,
+    mirror_ = BoardPiece::addAtCanvas(room_, "Mirror.png", kMirror, kMirrorZ,
                                       {.scale = PieceLook::mean()});
     mirrorFrame_ = BoardPiece::addAtCanvas(this, "Mirror_Frame.png", kMirror, kMirrorFrameZ,
                                            {.scale = PieceLook::mean()});

@@ -31,6 +31,7 @@ class Object;
 class RenderTexture;
 class Scene;
 class Sprite;
+class StillLayer;
 class Value;
 } // namespace stagekit
 
@@ -130,7 +131,8 @@ private:
     bool saveSnapshot();
 
     stagekit::Size winSize_;
-    // Children of the salon or of its hand layer (the tree holds them).
+    // Children of the salon, of its room or of its hand layer (the tree holds them).
+    stagekit::StillLayer* room_ = nullptr;
     stagekit::Sprite* background_ = nullptr;
     stagekit::MenuItem* menuItem_ = nullptr;
     stagekit::Sprite* mirror_ = nullptr;

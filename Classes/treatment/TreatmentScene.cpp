@@ -23,6 +23,7 @@
 #include "stagekit/core/Scene.hpp"
 #include "stagekit/core/TouchDispatcher.hpp"
 #include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/StillLayer.hpp"
 #include "stagekit/render/TransitionFades.hpp"
 #include "stagekit/services/ParticleSystem.hpp"
 
@@ -71,8 +72,12 @@ void TreatmentScene::storeWindowSize() {
 }
 
 void TreatmentScene::addBackground() {
+    // The room holds still under everything for the whole scene: the frame draws it from one
+    // copy of itself.
+    room = StillLayer::create();
+    addChild(room, 0);
     const Vec2 centre = canvas::toDesign(384, 512);
-    background = NUVImage::imageAdd(this, "Background_Ipad.png", centre.x, centre.y);
+    background = NUVImage::imageAdd(room, "Background_Ipad.png", centre.x, centre.y);
     NUVImage::applyScaleX(background, canvas::sx);
     NUVImage::applyScaleY(background, canvas::sy);
 }
@@ -98,9 +103,12 @@ void TreatmentScene::addLegLayer() {
 
 void TreatmentScene::addMirror() {
     const Vec2 p = canvas::toDesign(kMirrorPlace.x, kMirrorPlace.y);
-    mirror = NUVImage::imageAdd(this, "Mirror.png", p.x, p.y);
+    // The glass is part of the room; the girl in front of it is not (her eyes follow the
+    // finger).
+    Node* glassParent = room ? static_cast<Node*>(room) : this;
+    mirror = NUVImage::imageAdd(glassParent, "Mirror.png", p.x, p.y);
     NUVImage::applyScale(mirror, canvas::s);
-    reorderChild(mirror, kMirrorZ);
+    glassParent->reorderChild(mirror, kMirrorZ);
     mirrorFrame = NUVImage::imageAdd(this, "Mirror_Frame.png", p.x, p.y);
     NUVImage::applyScale(mirrorFrame, canvas::s);
     reorderChild(mirrorFrame, kMirrorFrameZ);

@@ -41,6 +41,7 @@ class Layer;
 class Object;
 class Scene;
 class Sprite;
+class StillLayer;
 class Value;
 } // namespace stagekit
 
@@ -144,14 +145,14 @@ protected:
     // --- building blocks of the set-up, in the order each scene calls them -------------------
     // The window size (the 320 x 480 design space).
     void storeWindowSize();
-    // "Background_Ipad.png" over the whole window, at z 0.
+    // "Background_Ipad.png" over the whole window, in the room (a still layer) at z 0.
     void addBackground();
     // The menu button at (100, 850), z 100, firing method_one on release.
     void addMenuButton();
     // The window-size leg layer at z 20 (anchored at the middle of its bottom edge).
     void addLegLayer();
-    // The mirror the girl is seen in (the later scenes): the glass at z 1, then its frame at
-    // z 5, both at (615, 753) and scale s; the girl's layers at z 2 lie between the two.
+    // The mirror the girl is seen in (the later scenes): the glass at z 1 in the room, then
+    // its frame at z 5 on the scene, both at (615, 753) and scale s; the girl's layers at z 2 lie between the two.
     void addMirror();
     // The Next button at (250, 850), z 100, with its pulse; hidden and deaf unless the rules
     // show it from the start.
@@ -249,6 +250,9 @@ protected:
 
     // --- the frame's members ----------------------------------------------------------------
     stagekit::Size winSize;
+    // The room behind everything, drawn from one copy while it holds still; the background
+    // and the mirror's glass are its children. Not owning: a child of the scene.
+    stagekit::StillLayer* room = nullptr;
     stagekit::Sprite* background = nullptr;
     // The mirror's glass and frame (null in a scene without the mirror). Not owning: children
     // of the scene.

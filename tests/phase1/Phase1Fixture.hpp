@@ -45,6 +45,7 @@ public:
     using Limbwick_Phase1::tools;
     using PatientRigHost::patientRig;
     using TreatmentScene::background;
+    using TreatmentScene::room;
     using TreatmentScene::frameFrozen;
     using TreatmentScene::legLayer;
     using TreatmentScene::menuButton;

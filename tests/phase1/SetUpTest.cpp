@@ -6,6 +6,7 @@
 
 #include "stagekit/core/Layer.hpp"
 #include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/StillLayer.hpp"
 #include "stagekit/services/ParticleSystem.hpp"
 
 #include <optional>
@@ -35,7 +36,10 @@ std::vector<Node*> childrenOf(const Node* parent) {
 
 TEST_F(SetUpTest, SceneChildrenDrawInZAndCreationOrder) {
     const Phase1Board& b = phase->board;
-    std::vector<Node*> expected = {phase->background,
+    // The background stands in the room, the still layer at the bottom.
+    ASSERT_EQ(phase->background->getParent(), phase->room);
+    EXPECT_EQ(childrenOf(phase->room), std::vector<Node*>{phase->background});
+    std::vector<Node*> expected = {phase->room,
                                    phase->patientRig()->bodyLayer(),
                                    phase->patientRig()->faceLayer(),
                                    b.shelf,

@@ -40,6 +40,7 @@ public:
     using PatientRigHost::patientFace;
     using PatientRigHost::patientRig;
     using TreatmentScene::background;
+    using TreatmentScene::room;
     using TreatmentScene::frameFrozen;
     using TreatmentScene::legLayer;
     using TreatmentScene::menuButton;

@@ -11,6 +11,10 @@
 
 #include "kit/NUVButtonImage.hpp"
 
+#include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/StillLayer.hpp"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -267,6 +271,29 @@ TEST_F(Phase2Fixture, BackKeyClosesThePickerHeldForTheCutFirst) {
     backKey();
     frames(2);
     EXPECT_NE(runningLayer<Lvel_screen>(), nullptr) << "the second press leaves";
+}
+
+// The room (the background and the mirror's glass) is drawn from one copy of itself once the
+// rise is over: the same frame, pixel for pixel, as drawing its pictures, and the girl in
+// front of the glass still drawn over it.
+TEST_F(Phase2Fixture, TheRoomIsDrawnFromOneCopy) {
+    start();
+    ASSERT_EQ(phase->background->getParent(), phase->room);
+    ASSERT_EQ(phase->mirror->getParent(), phase->room);
+    // Frames are drawn when read: the copy is made once the room has held still for a few.
+    std::vector<std::uint8_t> copied;
+    for (int i = 0; i < StillLayer::kSteadyVisits + 1; ++i) {
+        step();
+        copied = context()->readFrame();
+    }
+    ASSERT_TRUE(phase->room->drewCopy());
+    StillLayer::setCopying(false);
+    Renderer::getInstance()->drawFrame(runningScene());
+    StillLayer::setCopying(true);
+    EXPECT_FALSE(phase->room->drewCopy());
+    EXPECT_EQ(context()->readFrame(), copied);
+    // The girl in front of the glass is not part of the copy: her eyes follow the finger.
+    EXPECT_NE(phase->patientRig()->faceLayer()->getParent(), phase->room);
 }
 
 } // namespace

@@ -137,6 +137,7 @@ bool Renderer::restoreOnNewContext(GLContext* context) {
     RenderTexture::forgetAllNames();
 
     context_ = context;
+    ++contextCount_;
     invalidateState();
     // Programs, then textures (render textures' own among them, cleared), then the
     // framebuffers of the render textures on those textures. Every flush sets the GL state
@@ -314,6 +315,11 @@ GLuint Renderer::currentFramebuffer() const {
 std::array<float, 4> Renderer::projection() const {
     const Target& t = targets_.back();
     return {2.0f / t.projWidth, 2.0f / t.projHeight, -1.0f, -1.0f};
+}
+
+Renderer::TargetExtent Renderer::currentTargetExtent() const {
+    const Target& t = targets_.back();
+    return {t.width, t.height, t.projWidth, t.projHeight};
 }
 
 float Renderer::pixelsPerPoint() const {

@@ -164,6 +164,18 @@ public:
     std::array<float, 4> projection() const;
     // The current target's pixels per point (the geometric mean of across and up).
     float pixelsPerPoint() const;
+    // The current target's viewport in pixels and the points its projection spans.
+    struct TargetExtent {
+        int width, height;
+        float pointsWide, pointsHigh;
+        bool operator==(const TargetExtent&) const = default;
+    };
+    TargetExtent currentTargetExtent() const;
+    // True while drawing goes to the frame (no render texture begun).
+    bool drawsIntoFrame() const { return targets_.size() == 1; }
+    // The GL contexts drawn with so far (1, then one more for each new context): a GL object
+    // made under an earlier count is gone, or cleared.
+    std::uint64_t contextCount() const { return contextCount_; }
 
     // While one lives, top-level visits do not flush: what they draw goes out in one flush,
     // so a picture drawn by a later visit can hide what an earlier one drew (occlusion works
@@ -213,6 +225,7 @@ private:
     std::vector<AffineTransform> stack_{AffineTransform::identity()};
     std::vector<Target> targets_;
     int visitDepth_ = 0;
+    std::uint64_t contextCount_ = 1;
     int joinedVisits_ = 0; // JoinedVisits alive
 
     // What was queued since the last flush: vertices and indices of every draw, and the

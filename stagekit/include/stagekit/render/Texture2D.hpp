@@ -55,6 +55,8 @@ public:
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return {float(width_), float(height_)}; }
     bool hasPremultipliedAlpha() const { return premultiplied_; }
+    // True for the texture of a render texture: its texels change whenever it is drawn into.
+    bool isRenderTarget() const { return source_ == Source::RenderTarget; }
     // True when row 0 of the storage is the picture's bottom (render textures).
     bool isFlippedVertically() const { return flipped_; }
     // Nearest-texel sampling (crisp, for pixel art and exact read-back).
