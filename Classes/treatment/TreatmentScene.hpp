@@ -152,7 +152,8 @@ protected:
     // The window-size leg layer at z 20 (anchored at the middle of its bottom edge).
     void addLegLayer();
     // The mirror the girl is seen in (the later scenes): the glass at z 1 in the room, then
-    // its frame at z 5 on the scene, both at (615, 753) and scale s; the girl's layers at z 2 lie between the two.
+    // its frame at z 5 on the scene, both at (615, 753) and scale s; the girl's layers at z 2 lie
+    // between the two.
     void addMirror();
     // The Next button at (250, 850), z 100, with its pulse; hidden and deaf unless the rules
     // show it from the start.

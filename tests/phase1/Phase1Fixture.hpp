@@ -45,7 +45,6 @@ public:
     using Limbwick_Phase1::tools;
     using PatientRigHost::patientRig;
     using TreatmentScene::background;
-    using TreatmentScene::room;
     using TreatmentScene::frameFrozen;
     using TreatmentScene::legLayer;
     using TreatmentScene::menuButton;
@@ -53,6 +52,7 @@ public:
     using TreatmentScene::nextButton;
     using TreatmentScene::nextPulse;
     using TreatmentScene::popupOpen;
+    using TreatmentScene::room;
     using TreatmentScene::toolPage;
     using TreatmentScene::tray;
 };

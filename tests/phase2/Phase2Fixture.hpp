@@ -40,7 +40,6 @@ public:
     using PatientRigHost::patientFace;
     using PatientRigHost::patientRig;
     using TreatmentScene::background;
-    using TreatmentScene::room;
     using TreatmentScene::frameFrozen;
     using TreatmentScene::legLayer;
     using TreatmentScene::menuButton;
@@ -49,6 +48,7 @@ public:
     using TreatmentScene::moodState;
     using TreatmentScene::nextButton;
     using TreatmentScene::popupOpen;
+    using TreatmentScene::room;
     using TreatmentScene::toolPage;
     using TreatmentScene::tray;
 };
