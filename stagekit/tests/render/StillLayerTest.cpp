@@ -95,6 +95,14 @@ protected:
             nextFrame();
         ASSERT_TRUE(layer->drewCopy());
     }
+    // A room on the stage, drawn from its copy; frame is what it shows.
+    Room copiedRoom(std::vector<std::uint8_t>& frame) {
+        Room room = buildRoom();
+        runScene(room.scene);
+        untilCopied(room.layer);
+        frame = context()->readFrame();
+        return room;
+    }
 };
 
 // Pixels per point 1, 2 and a fraction: the copy is made at the frame's pixels.
@@ -210,10 +218,8 @@ TEST_F(StillLayerTest, WhatItCannotTellIsDrawnAsItIs) {
 // Drawn into a render texture (a transition, a snapshot), the layer draws its children with
 // the texture's transform, and the frame's copy is not disturbed.
 TEST_F(StillLayerTest, IntoARenderTextureTheChildrenAreDrawn) {
-    Room room = buildRoom();
-    runScene(room.scene);
-    untilCopied(room.layer);
-    const std::vector<std::uint8_t> frame = context()->readFrame();
+    std::vector<std::uint8_t> frame;
+    Room room = copiedRoom(frame);
     Ref<RenderTexture> snapshot = RenderTexture::create(320, 480);
     ASSERT_NE(snapshot.get(), nullptr);
     snapshot->beginWithClear(0, 0, 0, 0);
@@ -233,10 +239,8 @@ TEST_F(StillLayerTest, IntoARenderTextureTheChildrenAreDrawn) {
 
 // A new GL context brings the copy back cleared: it is made again.
 TEST_F(StillLayerTest, ANewContextMakesTheCopyAgain) {
-    Room room = buildRoom();
-    runScene(room.scene);
-    untilCopied(room.layer);
-    const std::vector<std::uint8_t> frame = context()->readFrame();
+    std::vector<std::uint8_t> frame;
+    Room room = copiedRoom(frame);
     std::string error;
     ASSERT_TRUE(context()->replaceContext(&error)) << error;
     ASSERT_TRUE(Renderer::getInstance()->restoreOnNewContext(context()));
