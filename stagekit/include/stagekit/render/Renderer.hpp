@@ -168,7 +168,6 @@ public:
     struct TargetExtent {
         int width, height;
         float pointsWide, pointsHigh;
-        bool operator==(const TargetExtent&) const = default;
     };
     TargetExtent currentTargetExtent() const;
     // True while drawing goes to the frame (no render texture begun).
