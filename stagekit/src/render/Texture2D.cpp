@@ -8,6 +8,7 @@
 #include "stagekit/render/Renderer.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 namespace stagekit {
@@ -181,6 +182,17 @@ void Texture2D::makeStillCopy() {
     // Stored as read, bottom row first, as the target stores them: the texture coordinates
     // that sample the target sample the copy alike.
     stillName_ = newName(texels.data());
+    // The texels are at hand and stay as they are until the next write: measured as a
+    // picture's are, the sprite draws only the boxes that hold anything. (Their opaque cells
+    // are not offered to the occluder: cutting what lies under the salon's mask cost the main
+    // thread more than it saved.)
+    std::vector<std::uint8_t> topDown(texels.size());
+    const std::size_t row = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(&topDown[y * row], &texels[(height_ - 1 - y) * row], row);
+    if (!measuredStill_) drawnCoverage_ = coverage_;
+    coverage_ = TexelCoverage::measure(topDown.data(), width_, height_);
+    measuredStill_ = true;
 }
 
 GLuint Texture2D::newName(const std::uint8_t* pixels) const {
@@ -299,6 +311,11 @@ void Texture2D::targetUnknown() {
 }
 
 void Texture2D::targetWritten() {
+    // What was measured of the still texels no longer holds: back to what the draws bound.
+    if (measuredStill_) {
+        coverage_ = drawnCoverage_;
+        measuredStill_ = false;
+    }
     Renderer* renderer = Renderer::getInstance();
     writtenAtFrame_ = renderer ? renderer->framesDrawn() : 0;
     // Draws already sent keep the copy they sampled: GL frees it once they are done.

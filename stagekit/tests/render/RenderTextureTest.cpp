@@ -256,6 +256,90 @@ TEST_F(RenderTextureTest, ItsSpriteShowsTheContentUpright) {
 // for byte as before (the copy the same way up, filtered alike); drawn into again it shows the
 // new picture in the very next frame, and it is copied again only once it has stayed
 // unchanged again.
+// Once sampled from its still copy, a render target's sprite draws only the boxes its texels
+// hold, as a picture's does, not the one box around everything drawn since its clear; the
+// next write puts that box back.
+TEST_F(RenderTextureTest, AStillCopyDrawsOnlyWhatItsTexelsHold) {
+    Scene* scene = Scene::create();
+    RenderTexture* rt = RenderTexture::create(320, 480);
+    rt->setPosition(160, 240);
+    scene->addChild(rt);
+    auto paint = [rt](float x, float y, Color4B c) {
+        Ref<Sprite> s = solidSprite(x, y, 40, 40, c);
+        rt->begin();
+        s->visit();
+        rt->end();
+    };
+    // Two squares in opposite corners: the box around them is most of the texture.
+    paint(10, 10, {0, 200, 0, 255});
+    paint(270, 430, {0, 0, 200, 255});
+    runScene(scene);
+    Renderer* renderer = Renderer::getInstance();
+    auto frame = [this] {
+        step();
+        return context()->readFrame();
+    };
+    frame(); // the frame after the painting, which counts the painting's fill too
+    const std::vector<std::uint8_t> drawn = frame();
+    const double whole = renderer->fillLastFrame();
+    Texture2D* texture = rt->getTexture();
+    for (std::uint64_t i = 0; i <= Renderer::kStillAfterFrames + 1 && !texture->samplesStillCopy();
+         ++i)
+        ASSERT_EQ(frame(), drawn) << "frame " << i;
+    ASSERT_TRUE(texture->samplesStillCopy());
+    EXPECT_EQ(frame(), drawn);
+    const double screen = 320.0 * 480.0;
+    EXPECT_GT(whole, 0.8);
+    // Each square with the texel of margin around it that filtering reads, in whole cells of
+    // 16 texels: 64 x 64 each.
+    EXPECT_DOUBLE_EQ(renderer->fillLastFrame(), 2 * 64.0 * 64.0 / screen);
+
+    paint(150, 220, {220, 30, 30, 255});
+    EXPECT_FALSE(texture->samplesStillCopy());
+    frame();
+    const std::vector<std::uint8_t> repainted = frame();
+    EXPECT_GE(renderer->fillLastFrame(), whole);
+    EXPECT_TRUE(near(framePixel(170, 240), {220, 30, 30, 255}));
+    EXPECT_TRUE(near(framePixel(30, 30), {0, 200, 0, 255}));
+    EXPECT_NE(repainted, drawn);
+}
+
+// A still copy measured fully opaque draws with blending off; a write that clears part of
+// it makes it blend again at once, so the scene behind shows through the hole.
+TEST_F(RenderTextureTest, AWriteAfterAnOpaqueStillCopyBlendsAgain) {
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create({0, 0, 200, 255}));
+    RenderTexture* rt = RenderTexture::create(320, 480);
+    rt->setPosition(160, 240);
+    scene->addChild(rt);
+    {
+        Ref<Sprite> cover = solidSprite(0, 0, 320, 480, {200, 0, 0, 255});
+        rt->begin();
+        cover->visit();
+        rt->end();
+    }
+    runScene(scene);
+    Texture2D* texture = rt->getTexture();
+    for (std::uint64_t i = 0; i <= Renderer::kStillAfterFrames + 2 && !texture->samplesStillCopy();
+         ++i) {
+        step();
+        context()->readFrame();
+    }
+    ASSERT_TRUE(texture->samplesStillCopy());
+    ASSERT_TRUE(texture->coverage().opaque);
+    // Erase a square of it: its texels become clear.
+    {
+        Ref<Sprite> eraser = solidSprite(100, 100, 40, 40, {255, 255, 255, 255});
+        eraser->setBlendFunc({GL_ZERO, GL_ONE_MINUS_SRC_ALPHA});
+        rt->begin();
+        eraser->visit();
+        rt->end();
+    }
+    step();
+    EXPECT_TRUE(near(framePixel(120, 120), {0, 0, 200, 255})) << "the layer behind shows";
+    EXPECT_TRUE(near(framePixel(20, 20), {200, 0, 0, 255}));
+}
+
 TEST_F(RenderTextureTest, UnchangedIsDrawnFromAStillCopyUntilDrawnIntoAgain) {
     Scene* scene = Scene::create();
     RenderTexture* rt = RenderTexture::create(320, 480);

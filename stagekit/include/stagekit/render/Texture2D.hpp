@@ -145,6 +145,10 @@ private:
     GLuint stillName_ = 0;
     GLuint readFramebuffer_ = 0;
     std::uint64_t writtenAtFrame_ = 0;
+    // While a still copy's texels stand measured in coverage_ (as a picture's are): what the
+    // draws since the last clear bounded, put back at the next write.
+    bool measuredStill_ = false;
+    TexelCoverage drawnCoverage_;
 };
 
 } // namespace stagekit
