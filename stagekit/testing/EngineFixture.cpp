@@ -27,7 +27,10 @@ void EngineFixture::SetUp() {
         scripted_.pop_front();
         return n;
     });
-    Log::setSink([this](std::string_view line) { log_.emplace_back(line); });
+    Log::setSink([this](std::string_view line) {
+        std::lock_guard<std::mutex> lock(logMutex_);
+        log_.emplace_back(line);
+    });
     Director* director = Director::getInstance();
     director->setFrameSize({320, 480});
     director->setDesignResolutionSize(320, 480, ResolutionPolicy::ExactFit);
@@ -121,7 +124,18 @@ void EngineFixture::advanceClock(double seconds) {
     clockMicros_ += static_cast<std::int64_t>(std::llround(seconds * 1e6));
 }
 
+std::vector<std::string> EngineFixture::logLines() const {
+    std::lock_guard<std::mutex> lock(logMutex_);
+    return log_;
+}
+
+void EngineFixture::clearLog() {
+    std::lock_guard<std::mutex> lock(logMutex_);
+    log_.clear();
+}
+
 int EngineFixture::countLogged(const std::string& text) const {
+    std::lock_guard<std::mutex> lock(logMutex_);
     int n = 0;
     for (const std::string& line : log_)
         if (line.find(text) != std::string::npos) ++n;

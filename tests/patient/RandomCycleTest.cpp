@@ -45,7 +45,8 @@ class RandomCycle : public RigFixture, public ::testing::WithParamInterface<Cycl
 protected:
     // Lines logged that are exactly text.
     int linesEqual(const std::string& text) const {
-        return static_cast<int>(std::count(logLines().begin(), logLines().end(), text));
+        const std::vector<std::string> lines = logLines();
+        return static_cast<int>(std::count(lines.begin(), lines.end(), text));
     }
     // Steps until the cycle's log line appears; the seconds since the set-up.
     double runUntilLogged(const std::string& line, double limit) {

@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,12 @@ namespace {
 Log::Sink& sink() {
     static Log::Sink s;
     return s;
+}
+// Lines come from any thread (the picture writer's, the decoding pool's): the sink is set,
+// read and called under this lock, so a test's sink sees one line at a time.
+std::mutex& sinkMutex() {
+    static std::mutex m;
+    return m;
 }
 std::string& tag() {
     static std::string t = "mendora";
@@ -36,9 +43,12 @@ void Log::line(const char* format, ...) {
 }
 
 void Log::write(std::string_view text) {
-    if (sink()) {
-        sink()(text);
-        return;
+    {
+        std::lock_guard<std::mutex> lock(sinkMutex());
+        if (sink()) {
+            sink()(text);
+            return;
+        }
     }
     // A text of several lines keeps its words, and every line of it carries the tag, so that
     // each line on the terminal can be told from another program's. A final newline ends the
@@ -58,6 +68,7 @@ void Log::write(std::string_view text) {
 }
 
 void Log::setSink(Sink s) {
+    std::lock_guard<std::mutex> lock(sinkMutex());
     sink() = std::move(s);
 }
 

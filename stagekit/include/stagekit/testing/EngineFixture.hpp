@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -60,12 +61,13 @@ protected:
     // Moves the fake clock without running frames.
     void advanceClock(double seconds);
 
-    // Log lines written since SetUp (the latest last).
-    const std::vector<std::string>& logLines() const { return log_; }
+    // Log lines written since SetUp (the latest last), as a copy: lines may arrive from other
+    // threads while the test reads them.
+    std::vector<std::string> logLines() const;
     // How many log lines contain text.
     int countLogged(const std::string& text) const;
     bool logged(const std::string& text) const { return countLogged(text) > 0; }
-    void clearLog() { log_.clear(); }
+    void clearLog();
 
 private:
     Vec2 toView(Vec2 design) const;
@@ -73,6 +75,8 @@ private:
     std::int64_t clockMicros_ = 0;
     std::deque<std::uint32_t> scripted_;
     std::uint32_t fallback_ = 0;
+    // Written by the log sink from whichever thread logs; read by the test's thread.
+    mutable std::mutex logMutex_;
     std::vector<std::string> log_;
 };
 
