@@ -26,6 +26,24 @@ using rendertest::solidSprite;
 
 class RenderTextureTest : public harness::GLFixture {};
 
+// A window-size render texture shown over the whole of scene.
+RenderTexture* windowTexture(Scene* scene) {
+    RenderTexture* rt = RenderTexture::create(320, 480);
+    rt->setPosition(160, 240);
+    scene->addChild(rt);
+    return rt;
+}
+
+// Draws a solid w x h square with its lower-left corner at (x, y) into rt.
+void paint(RenderTexture* rt, float x, float y, int w, int h, Color4B c,
+           BlendFunc blend = BlendFunc::premultiplied()) {
+    Ref<Sprite> s = solidSprite(x, y, w, h, c);
+    s->setBlendFunc(blend);
+    rt->begin();
+    s->visit();
+    rt->end();
+}
+
 TEST_F(RenderTextureTest, StartsFullyTransparent) {
     RenderTexture* rt = RenderTexture::create(768, 1024);
     ASSERT_NE(rt, nullptr);
@@ -261,18 +279,10 @@ TEST_F(RenderTextureTest, ItsSpriteShowsTheContentUpright) {
 // next write puts that box back.
 TEST_F(RenderTextureTest, AStillCopyDrawsOnlyWhatItsTexelsHold) {
     Scene* scene = Scene::create();
-    RenderTexture* rt = RenderTexture::create(320, 480);
-    rt->setPosition(160, 240);
-    scene->addChild(rt);
-    auto paint = [rt](float x, float y, Color4B c) {
-        Ref<Sprite> s = solidSprite(x, y, 40, 40, c);
-        rt->begin();
-        s->visit();
-        rt->end();
-    };
+    RenderTexture* rt = windowTexture(scene);
     // Two squares in opposite corners: the box around them is most of the texture.
-    paint(10, 10, {0, 200, 0, 255});
-    paint(270, 430, {0, 0, 200, 255});
+    paint(rt, 10, 10, 40, 40, {0, 200, 0, 255});
+    paint(rt, 270, 430, 40, 40, {0, 0, 200, 255});
     runScene(scene);
     Renderer* renderer = Renderer::getInstance();
     auto frame = [this] {
@@ -294,7 +304,7 @@ TEST_F(RenderTextureTest, AStillCopyDrawsOnlyWhatItsTexelsHold) {
     // 16 texels: 64 x 64 each.
     EXPECT_DOUBLE_EQ(renderer->fillLastFrame(), 2 * 64.0 * 64.0 / screen);
 
-    paint(150, 220, {220, 30, 30, 255});
+    paint(rt, 150, 220, 40, 40, {220, 30, 30, 255});
     EXPECT_FALSE(texture->samplesStillCopy());
     frame();
     const std::vector<std::uint8_t> repainted = frame();
@@ -309,15 +319,8 @@ TEST_F(RenderTextureTest, AStillCopyDrawsOnlyWhatItsTexelsHold) {
 TEST_F(RenderTextureTest, AWriteAfterAnOpaqueStillCopyBlendsAgain) {
     Scene* scene = Scene::create();
     scene->addChild(LayerColor::create({0, 0, 200, 255}));
-    RenderTexture* rt = RenderTexture::create(320, 480);
-    rt->setPosition(160, 240);
-    scene->addChild(rt);
-    {
-        Ref<Sprite> cover = solidSprite(0, 0, 320, 480, {200, 0, 0, 255});
-        rt->begin();
-        cover->visit();
-        rt->end();
-    }
+    RenderTexture* rt = windowTexture(scene);
+    paint(rt, 0, 0, 320, 480, {200, 0, 0, 255});
     runScene(scene);
     Texture2D* texture = rt->getTexture();
     for (std::uint64_t i = 0; i <= Renderer::kStillAfterFrames + 2 && !texture->samplesStillCopy();
@@ -328,13 +331,7 @@ TEST_F(RenderTextureTest, AWriteAfterAnOpaqueStillCopyBlendsAgain) {
     ASSERT_TRUE(texture->samplesStillCopy());
     ASSERT_TRUE(texture->coverage().opaque);
     // Erase a square of it: its texels become clear.
-    {
-        Ref<Sprite> eraser = solidSprite(100, 100, 40, 40, {255, 255, 255, 255});
-        eraser->setBlendFunc({GL_ZERO, GL_ONE_MINUS_SRC_ALPHA});
-        rt->begin();
-        eraser->visit();
-        rt->end();
-    }
+    paint(rt, 100, 100, 40, 40, {255, 255, 255, 255}, {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA});
     step();
     EXPECT_TRUE(near(framePixel(120, 120), {0, 0, 200, 255})) << "the layer behind shows";
     EXPECT_TRUE(near(framePixel(20, 20), {200, 0, 0, 255}));
