@@ -186,6 +186,9 @@ void Texture2D::makeStillCopy() {
     // picture's are, the sprite draws only the boxes that hold anything. (Their opaque cells
     // are not offered to the occluder: cutting what lies under the salon's mask cost the main
     // thread more than it saved.)
+    // A target drawn over the whole of itself (the rooms' copies) or in ways nobody bounded
+    // has no clear margin to leave out: not measured (1-2 ms for a screen's worth).
+    if (!coverage_.known || coverage_.bounds == TexelBox{0, 0, width_, height_}) return;
     std::vector<std::uint8_t> topDown(texels.size());
     const std::size_t row = static_cast<std::size_t>(width_) * 4;
     for (int y = 0; y < height_; ++y)

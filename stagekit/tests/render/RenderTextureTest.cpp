@@ -314,13 +314,14 @@ TEST_F(RenderTextureTest, AStillCopyDrawsOnlyWhatItsTexelsHold) {
     EXPECT_NE(repainted, drawn);
 }
 
-// A still copy measured fully opaque draws with blending off; a write that clears part of
-// it makes it blend again at once, so the scene behind shows through the hole.
-TEST_F(RenderTextureTest, AWriteAfterAnOpaqueStillCopyBlendsAgain) {
+// A write into a target whose still copy was measured shows at once: an erased square lets
+// the scene behind it through in the very next frame.
+TEST_F(RenderTextureTest, AWriteAfterAMeasuredStillCopyShowsAtOnce) {
     Scene* scene = Scene::create();
     scene->addChild(LayerColor::create({0, 0, 200, 255}));
     RenderTexture* rt = windowTexture(scene);
-    paint(rt, 0, 0, 320, 480, {200, 0, 0, 255});
+    // Most of the texture, leaving a margin that the copy's measure can leave out.
+    paint(rt, 0, 0, 300, 460, {200, 0, 0, 255});
     runScene(scene);
     Texture2D* texture = rt->getTexture();
     for (std::uint64_t i = 0; i <= Renderer::kStillAfterFrames + 2 && !texture->samplesStillCopy();
@@ -329,7 +330,6 @@ TEST_F(RenderTextureTest, AWriteAfterAnOpaqueStillCopyBlendsAgain) {
         context()->readFrame();
     }
     ASSERT_TRUE(texture->samplesStillCopy());
-    ASSERT_TRUE(texture->coverage().opaque);
     // Erase a square of it: its texels become clear.
     paint(rt, 100, 100, 40, 40, {255, 255, 255, 255}, {GL_ZERO, GL_ONE_MINUS_SRC_ALPHA});
     step();
