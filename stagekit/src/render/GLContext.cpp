@@ -2,7 +2,7 @@
 
 #include "stagekit/render/Renderer.hpp"
 
-#include <cstring>
+#include "render/RowFlip.hpp"
 
 namespace stagekit {
 
@@ -23,10 +23,8 @@ std::vector<std::uint8_t> GLContext::readFrame() {
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     // GL's row 0 is the bottom; callers get rows top-down like the pictures they save.
-    std::vector<std::uint8_t> topDown(bottomUp.size());
-    const std::size_t row = static_cast<std::size_t>(w) * 4;
-    for (int y = 0; y < h; ++y) std::memcpy(&topDown[y * row], &bottomUp[(h - 1 - y) * row], row);
-    return topDown;
+    render::flipRows(bottomUp.data(), w, h);
+    return bottomUp;
 }
 
 } // namespace stagekit

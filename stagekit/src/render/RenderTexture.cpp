@@ -1,9 +1,10 @@
 #include "stagekit/render/RenderTexture.hpp"
 
+#include "render/RowFlip.hpp"
+
 #include "stagekit/core/Log.hpp"
 #include "stagekit/render/Renderer.hpp"
 
-#include <cstring>
 #include <set>
 
 namespace stagekit {
@@ -142,17 +143,8 @@ std::vector<std::uint8_t> RenderTexture::readStoredPixels() {
 Image* RenderTexture::newImage() {
     std::vector<std::uint8_t> pixels = readStoredPixels();
     if (pixels.empty()) return nullptr;
-    // GL reads bottom row first: the rows swap in place, pair by pair from the ends, so a
-    // large read-back is not copied into a second buffer of its size.
-    const std::size_t row = static_cast<std::size_t>(width_) * 4;
-    std::vector<std::uint8_t> line(row);
-    for (int y = 0; y < height_ / 2; ++y) {
-        std::uint8_t* top = &pixels[static_cast<std::size_t>(y) * row];
-        std::uint8_t* bottom = &pixels[static_cast<std::size_t>(height_ - 1 - y) * row];
-        std::memcpy(line.data(), top, row);
-        std::memcpy(top, bottom, row);
-        std::memcpy(bottom, line.data(), row);
-    }
+    // GL reads bottom row first.
+    render::flipRows(pixels.data(), width_, height_);
     Image* image = Image::createWithRGBA(width_, height_, std::move(pixels), true);
     if (image) image->unpremultiply();
     return image;

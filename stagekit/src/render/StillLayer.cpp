@@ -38,10 +38,6 @@ void StillLayer::setCopying(bool on) {
     copying = on;
 }
 
-bool StillLayer::isCopying() {
-    return copying;
-}
-
 bool StillLayer::describe(const Node& node, std::vector<std::uint64_t>& out) const {
     // Exact kinds only: a subclass may draw from state of its own that is not looked at here.
     const std::type_info& kind = typeid(node);

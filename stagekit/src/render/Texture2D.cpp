@@ -1,6 +1,7 @@
 #include "stagekit/render/Texture2D.hpp"
 
 #include "render/DecodePool.hpp"
+#include "render/RowFlip.hpp"
 #include "stagekit/core/BadFiles.hpp"
 #include "stagekit/core/LoadStats.hpp"
 #include "stagekit/core/Log.hpp"
@@ -8,7 +9,6 @@
 #include "stagekit/render/Renderer.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <set>
 
 namespace stagekit {
@@ -183,18 +183,15 @@ void Texture2D::makeStillCopy() {
     // that sample the target sample the copy alike.
     stillName_ = newName(texels.data());
     // The texels are at hand and stay as they are until the next write: measured as a
-    // picture's are, the sprite draws only the boxes that hold anything. (Their opaque cells
-    // are not offered to the occluder: cutting what lies under the salon's mask cost the main
-    // thread more than it saved.)
-    // A target drawn over the whole of itself (the rooms' copies) or in ways nobody bounded
-    // has no clear margin to leave out: not measured (1-2 ms for a screen's worth).
+    // picture's are, the sprite draws only the boxes that hold anything. A target drawn over
+    // the whole of itself (the rooms' copies), or in ways nobody bounded, has no clear margin
+    // to leave out and is not measured (1-2 ms for a screen's worth). The opaque cells are not
+    // offered to the occluder: cutting what lies under the salon's mask cost the main thread
+    // more than it saved.
     if (!coverage_.known || coverage_.bounds == TexelBox{0, 0, width_, height_}) return;
-    std::vector<std::uint8_t> topDown(texels.size());
-    const std::size_t row = static_cast<std::size_t>(width_) * 4;
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(&topDown[y * row], &texels[(height_ - 1 - y) * row], row);
+    render::flipRows(texels.data(), width_, height_);
     if (!measuredStill_) drawnCoverage_ = coverage_;
-    coverage_ = TexelCoverage::measure(topDown.data(), width_, height_);
+    coverage_ = TexelCoverage::measure(texels.data(), width_, height_);
     measuredStill_ = true;
 }
 

@@ -41,7 +41,6 @@ public:
 
     // Off draws every still layer's children every frame: the same pixels, for comparing.
     static void setCopying(bool on);
-    static bool isCopying();
 
     // Visits in a row with the same look before a copy is made: a layer that moved in the
     // last frame draws itself, so a child being animated costs no copy each frame.
