@@ -531,31 +531,14 @@ void PlasterDesigner::RightAction(Object*) {
     TextureCache::getInstance()->removeAllTextures();
     squash(tickButton_);
 
-    // The capture: window point (x, y) is its texel (x, y); its sprite shows it upright. The
-    // one made when the board opened is still clear (nothing else draws into it).
-    const Ref<RenderTexture> capture =
-        capture_ ? capture_
-                 : Ref<RenderTexture>(RenderTexture::create(static_cast<int>(canvas::kWidth),
-                                                            static_cast<int>(canvas::kHeight)));
-    capture_ = nullptr;
+    Image* image = captureDrawing(*pl);
+    Texture2D* texture =
+        image ? TextureCache::getInstance()->addImage(image, "Image_Key") : nullptr;
     Ref<Sprite> captured;
-    if (capture) {
-        const Size win = Director::getInstance()->getWinSize();
-        capture->setPosition(win.width / 2, win.height / 2);
-        capture->begin();
-        if (!pl->cut) {
-            if (pl->surface) pl->surface->visit();
-            if (pl->drawing) pl->drawing->visit();
-        }
-        capture->end();
-        Image* image = capture->newImage();
-        Texture2D* texture =
-            image ? TextureCache::getInstance()->addImage(image, "Image_Key") : nullptr;
-        if (texture) {
-            captured = Sprite::createWithTexture(texture);
-            captured->setPosition(design(kBoardPlace));
-            layer->addChild(captured, kBackdropZ);
-        }
+    if (texture) {
+        captured = Sprite::createWithTexture(texture);
+        captured->setPosition(design(kBoardPlace));
+        layer->addChild(captured, kBackdropZ);
     }
     Ref<Sprite> mask = Sprite::create(pl->spec.picture);
     mask->setPosition(design(kPlasterOnBoard));
@@ -573,6 +556,27 @@ void PlasterDesigner::RightAction(Object*) {
     detach(boardCopy_);
     Hide_Menu();
     for (Plaster& each : plasters_) each.onBoard = false;
+}
+
+Image* PlasterDesigner::captureDrawing(const Plaster& pl) {
+    // The capture: window point (x, y) is its texel (x, y); its sprite shows it upright. The
+    // one made when the board opened is still clear (nothing else draws into it). It is let
+    // go before the picture's texture is made, which then takes its storage over.
+    const Ref<RenderTexture> capture =
+        capture_ ? capture_
+                 : Ref<RenderTexture>(RenderTexture::create(static_cast<int>(canvas::kWidth),
+                                                            static_cast<int>(canvas::kHeight)));
+    capture_ = nullptr;
+    if (!capture) return nullptr;
+    const Size win = Director::getInstance()->getWinSize();
+    capture->setPosition(win.width / 2, win.height / 2);
+    capture->begin();
+    if (!pl.cut) {
+        if (pl.surface) pl.surface->visit();
+        if (pl.drawing) pl.drawing->visit();
+    }
+    capture->end();
+    return capture->newImage();
 }
 
 void PlasterDesigner::maskedSpriteWithSprite(Sprite* picture, Sprite* mask, float ox, float oy) {

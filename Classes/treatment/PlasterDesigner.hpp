@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace stagekit {
+class Image;
 class Menu;
 class MenuItem;
 class Node;
@@ -125,6 +126,8 @@ private:
     Plaster* chosen() { return find(plasterChoice_); }
     // Opens plaster pl's board from a tap (the shared steps of every opening tap).
     void openFromTap(Plaster& pl);
+    // The tick's capture of pl's drawing, read back (null without a render texture).
+    stagekit::Image* captureDrawing(const Plaster& pl);
     // Cuts the chosen plaster away (the knife's last step).
     void cutAway(Plaster& pl);
     // Takes a board mask out of the scene and out of its process-wide pointer.

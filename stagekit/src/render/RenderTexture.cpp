@@ -1,6 +1,7 @@
 #include "stagekit/render/RenderTexture.hpp"
 
 #include "render/RowFlip.hpp"
+#include "render/SpareTextures.hpp"
 
 #include "stagekit/core/Log.hpp"
 #include "stagekit/render/Renderer.hpp"
@@ -30,10 +31,14 @@ bool RenderTexture::initWithSize(int width, int height) {
         return false;
     }
     renderer->flush();
-    GLuint name = 0;
-    glGenTextures(1, &name);
+    // Spare storage of this size is taken as it is: the clear below defines it.
+    GLuint name = render::SpareTextures::take(width, height);
+    const bool spare = name != 0;
+    if (!spare) glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (!spare)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // The texture takes the name over at once, so it is freed on every path below.

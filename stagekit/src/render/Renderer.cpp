@@ -3,6 +3,7 @@
 #include "render/CoveredArea.hpp"
 #include "render/DrawnBox.hpp"
 #include "render/Occluder.hpp"
+#include "render/SpareTextures.hpp"
 
 #include "stagekit/actions/Animate.hpp"
 #include "stagekit/core/Director.hpp"
@@ -157,6 +158,8 @@ bool Renderer::restoreOnNewContext(GLContext* context) {
 
 Renderer::~Renderer() {
     commands_.clear();
+    // The context is still current: the storage kept for reuse goes with the renderer.
+    render::SpareTextures::release();
     white_.reset();
     defaultProgram_.reset();
     if (vbo_) glDeleteBuffers(1, &vbo_);

@@ -2,6 +2,7 @@
 
 #include "render/DecodePool.hpp"
 #include "render/RowFlip.hpp"
+#include "render/SpareTextures.hpp"
 #include "stagekit/core/BadFiles.hpp"
 #include "stagekit/core/LoadStats.hpp"
 #include "stagekit/core/Log.hpp"
@@ -44,7 +45,8 @@ std::size_t Texture2D::liveBytes() {
         // A render target's still copy holds as many again.
         bytes += texels * (t->stillName_ ? 8 : 4);
     }
-    return bytes;
+    // Storage freed and kept for the next texture of its size is held all the same.
+    return bytes + render::SpareTextures::bytes();
 }
 
 Texture2D::Texture2D() {
@@ -55,8 +57,15 @@ Texture2D::~Texture2D() {
     liveTextures().erase(this);
     // Without a renderer the context is gone and so is the name.
     if (Renderer::hasContext()) {
-        if (name_) glDeleteTextures(1, &name_);
-        if (stillName_) glDeleteTextures(1, &stillName_);
+        // A picture read from a file is freed at a scene switch with many others of all
+        // sizes; what comes back at one size soon after is made in code: targets, captures,
+        // still copies.
+        if (source_ == Source::File) {
+            if (name_) glDeleteTextures(1, &name_);
+        } else {
+            render::SpareTextures::give(name_, width_, height_);
+        }
+        render::SpareTextures::give(stillName_, width_, height_);
     }
 }
 
@@ -202,12 +211,18 @@ GLuint Texture2D::newName(const std::uint8_t* pixels) const {
         clear.assign(static_cast<std::size_t>(width_) * height_ * 4, 0);
         pixels = clear.data();
     }
-    GLuint name = 0;
-    glGenTextures(1, &name);
+    GLuint name = render::SpareTextures::take(width_, height_);
+    const bool spare = name != 0;
+    if (!spare) glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Rows go up as they are: texture coordinate v = 0 is the first row.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    // Rows go up as they are: texture coordinate v = 0 is the first row. Spare storage of
+    // this size is written over as it stands.
+    if (spare)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels);
     // Clamp: ES 2.0 allows no other wrap for sizes that are not powers of two.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -220,6 +235,7 @@ GLuint Texture2D::newName(const std::uint8_t* pixels) const {
 }
 
 void Texture2D::forgetAllNames() {
+    render::SpareTextures::forget();
     for (Texture2D* texture : liveTextures()) {
         texture->name_ = 0;
         texture->stillName_ = 0;
@@ -319,7 +335,7 @@ void Texture2D::targetWritten() {
     Renderer* renderer = Renderer::getInstance();
     writtenAtFrame_ = renderer ? renderer->framesDrawn() : 0;
     // Draws already sent keep the copy they sampled: GL frees it once they are done.
-    if (stillName_ && renderer) glDeleteTextures(1, &stillName_);
+    if (renderer) render::SpareTextures::give(stillName_, width_, height_);
     stillName_ = 0;
 }
 
@@ -328,7 +344,7 @@ void Texture2D::setFilter(bool linear) {
     if (pending_) return;                                  // the upload sets it
     if (Renderer* r = Renderer::getInstance()) r->flush(); // earlier draws keep their filter
     // A still copy is made again, with the new filter, at the next draw that finds none.
-    if (stillName_) glDeleteTextures(1, &stillName_);
+    render::SpareTextures::give(stillName_, width_, height_);
     stillName_ = 0;
     glBindTexture(GL_TEXTURE_2D, name_);
     const GLint mode = linear ? GL_LINEAR : GL_NEAREST;

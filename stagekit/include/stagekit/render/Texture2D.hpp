@@ -41,7 +41,8 @@ public:
     Texture2D();
     ~Texture2D() override;
     // Textures alive now and the bytes of their pixels (4 a texel, 8 for a render target
-    // sampled from a still copy), for the leak checks of long runs.
+    // sampled from a still copy, with the freed storage kept for reuse), for the leak checks
+    // of long runs.
     static std::size_t liveCount();
     static std::size_t liveBytes();
 
