@@ -17,20 +17,24 @@ public:
     // The row being filled in: one byte a texel, 1 where the texel is not empty (not all four
     // of its bytes zero), else 0. Every byte is written before endRow.
     std::uint8_t* marks() { return marks_.data(); }
+    // Alike for opacity: 1 where the texel's alpha is 255, else 0.
+    std::uint8_t* opaqueMarks() { return opaqueMarks_.data(); }
     // Row y (from the top, each row once, in order) is marked; opaque says every texel of it
     // has alpha 255.
     void endRow(int y, bool opaque);
-    // The coverage of the whole picture, once every row has ended, with the finished pixels
-    // (rgba, rows top-down) for its opaque cells.
-    TexelCoverage finish(const std::uint8_t* rgba);
+    // The coverage of the whole picture, once every row has ended.
+    TexelCoverage finish() const;
 
 private:
     int width_, height_, cellsX_;
     bool opaque_ = true;
-    std::vector<std::uint8_t> marks_;
+    std::vector<std::uint8_t> marks_, opaqueMarks_;
     // rowCells_[y * cellsX_ + cx]: row y holds a texel that is not empty within one texel of
     // cell column cx (the margin that linear filtering reaches into).
     std::vector<char> rowCells_;
+    // opaqueRowCells_ alike: every texel of row y within one texel of cell column cx is
+    // opaque.
+    std::vector<char> opaqueRowCells_;
 };
 
 } // namespace stagekit

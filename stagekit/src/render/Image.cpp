@@ -154,9 +154,24 @@ void Image::unpremultiply() {
     for (int y = 0; y < height_; ++y) {
         std::uint8_t* p = pixels_.data() + static_cast<std::size_t>(y) * row;
         std::uint8_t* marks = rows.marks();
+        std::uint8_t* opaqueMarks = rows.opaqueMarks();
         bool opaque = true;
         int x = 0;
         for (; x + 1 < width_; x += 2, p += 8) {
+            // Most of a capture is clear, already all zero: four texels at a time are only
+            // marked, nothing is written.
+            if (x + 3 < width_) {
+                std::uint64_t four[2];
+                std::memcpy(four, p, 16);
+                if ((four[0] | four[1]) == 0) {
+                    opaque = false;
+                    std::memset(marks + x, 0, 4);
+                    std::memset(opaqueMarks + x, 0, 4);
+                    x += 2;
+                    p += 8;
+                    continue;
+                }
+            }
             std::uint64_t pair;
             std::memcpy(&pair, p, 8);
             // An opaque texel divides back to itself, (v * 255 + 127) / 255 == v for every
@@ -164,9 +179,12 @@ void Image::unpremultiply() {
             // a captured picture is one or the other.
             if ((pair & alphas) == alphas) {
                 marks[x] = marks[x + 1] = 1;
+                opaqueMarks[x] = opaqueMarks[x + 1] = 1;
                 continue;
             }
             opaque = false;
+            opaqueMarks[x] = p[3] == 255;
+            opaqueMarks[x + 1] = p[7] == 255;
             if ((pair & alphas) == 0) {
                 std::memset(p, 0, 8);
                 marks[x] = marks[x + 1] = 0;
@@ -177,12 +195,13 @@ void Image::unpremultiply() {
         }
         if (x < width_) {
             opaque = opaque && p[3] == 255;
+            opaqueMarks[x] = p[3] == 255;
             marks[x] = unpremultiplyTexel(p);
         }
         rows.endRow(y, opaque);
     }
     premultiplied_ = false;
-    coverage_ = rows.finish(pixels_.data());
+    coverage_ = rows.finish();
 }
 
 const TexelCoverage& Image::coverage() const {

@@ -108,14 +108,13 @@ std::vector<TexelBox> largestRectangles(std::vector<char> cells, int cellsX, int
 // The cells whose texels and the ring of texels one around them are all opaque. The ring
 // is what linear filtering reaches from a sample inside the cell; beyond the picture's edge
 // the clamped edge texels are read, which lie in the cell already.
-std::vector<char> opaqueCells(const std::uint8_t* rgba, int width, int height, int cellsX,
-                              int cellsY) {
+// rows[y * cellsX + cx]: row y of rgba is opaque over cell column cx and its ring.
+std::vector<char> opaqueRowCells(const std::uint8_t* rgba, int width, int height, int cellsX) {
     const int k = TexelCoverage::kCell;
     // clearBefore[x]: texels of the row before column x that are not opaque (a prefix sum),
     // so that a cell's columns with their ring are checked in one step.
     std::vector<int> clearBefore(static_cast<std::size_t>(width) + 1);
-    // rowCells[y * cellsX + cx]: row y is opaque over cell column cx and its ring.
-    std::vector<char> rowCells(std::size_t(cellsX) * std::size_t(height), 0);
+    std::vector<char> rows(std::size_t(cellsX) * std::size_t(height), 0);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = rgba + std::size_t(y) * std::size_t(width) * 4;
         for (int x = 0; x < width; ++x)
@@ -124,10 +123,16 @@ std::vector<char> opaqueCells(const std::uint8_t* rgba, int width, int height, i
         for (int cx = 0; cx < cellsX; ++cx) {
             const int from = std::max(0, cx * k - 1);
             const int to = std::min(width, (cx + 1) * k + 1);
-            rowCells[std::size_t(y) * std::size_t(cellsX) + std::size_t(cx)] =
+            rows[std::size_t(y) * std::size_t(cellsX) + std::size_t(cx)] =
                 clearBefore[std::size_t(to)] == clearBefore[std::size_t(from)];
         }
     }
+    return rows;
+}
+
+// The cells opaque with their ring: every row of the cell's band and one around it is.
+std::vector<char> opaqueCells(const std::vector<char>& rows, int height, int cellsX, int cellsY) {
+    const int k = TexelCoverage::kCell;
     std::vector<char> cells(std::size_t(cellsX) * std::size_t(cellsY), 0);
     for (int cy = 0; cy < cellsY; ++cy) {
         const int from = std::max(0, cy * k - 1);
@@ -135,11 +140,47 @@ std::vector<char> opaqueCells(const std::uint8_t* rgba, int width, int height, i
         for (int cx = 0; cx < cellsX; ++cx) {
             bool all = true;
             for (int y = from; y < to && all; ++y)
-                all = rowCells[std::size_t(y) * std::size_t(cellsX) + std::size_t(cx)] != 0;
+                all = rows[std::size_t(y) * std::size_t(cellsX) + std::size_t(cx)] != 0;
             cells[std::size_t(cy) * std::size_t(cellsX) + std::size_t(cx)] = all;
         }
     }
     return cells;
+}
+
+// The coverage from the rows' filled cells; the rows' opaque cells are given, or found in rgba
+// when they are needed (only a picture that is neither opaque nor empty needs them).
+TexelCoverage assemble(const std::vector<char>& rowCells, const std::vector<char>* opaqueRows,
+                       const std::uint8_t* rgba, bool opaque, int width, int height) {
+    const int kCell = TexelCoverage::kCell;
+    TexelCoverage c;
+    c.known = true;
+    c.opaque = opaque;
+    const int cellsX = (width + kCell - 1) / kCell;
+    const int cellsY = (height + kCell - 1) / kCell;
+    // A cell is needed when a row of its band or one row around it needs it.
+    std::vector<char> needed(std::size_t(cellsX) * std::size_t(cellsY), 0);
+    for (int cy = 0; cy < cellsY; ++cy) {
+        const int from = std::max(0, cy * kCell - 1);
+        const int to = std::min(height, (cy + 1) * kCell + 1);
+        char* band = &needed[std::size_t(cy) * std::size_t(cellsX)];
+        for (int y = from; y < to; ++y)
+            for (int cx = 0; cx < cellsX; ++cx)
+                band[cx] |= rowCells[std::size_t(y) * std::size_t(cellsX) + std::size_t(cx)];
+    }
+    c.boxes = joinCells(needed, cellsX, cellsY, width, height);
+    if (c.opaque) {
+        c.opaqueBoxes = {{0, 0, width, height}};
+        c.opaqueRects = c.opaqueBoxes;
+    } else if (!c.boxes.empty()) {
+        const std::vector<char> cells =
+            opaqueRows
+                ? opaqueCells(*opaqueRows, height, cellsX, cellsY)
+                : opaqueCells(opaqueRowCells(rgba, width, height, cellsX), height, cellsX, cellsY);
+        c.opaqueBoxes = joinCells(cells, cellsX, cellsY, width, height);
+        c.opaqueRects = largestRectangles(cells, cellsX, cellsY, width, height);
+    }
+    for (const TexelBox& b : c.boxes) c.bounds.extend(b);
+    return c;
 }
 } // namespace
 
@@ -169,38 +210,14 @@ TexelCoverage TexelCoverage::measure(const std::uint8_t* rgba, int width, int he
             for (int x = from; x < to && !cells[cx]; ++x) cells[cx] = rowFilled[std::size_t(x)];
         }
     }
-    return fromRowCells(rowCells, opaque, rgba, width, height);
+    return assemble(rowCells, nullptr, rgba, opaque, width, height);
 }
 
-TexelCoverage TexelCoverage::fromRowCells(const std::vector<char>& rowCells, bool opaque,
-                                          const std::uint8_t* rgba, int width, int height) {
-    TexelCoverage c;
-    if (!rgba || width <= 0 || height <= 0) return c;
-    c.known = true;
-    c.opaque = opaque;
-    const int cellsX = (width + kCell - 1) / kCell;
-    const int cellsY = (height + kCell - 1) / kCell;
-    // A cell is needed when a row of its band or one row around it needs it.
-    std::vector<char> needed(std::size_t(cellsX) * std::size_t(cellsY), 0);
-    for (int cy = 0; cy < cellsY; ++cy) {
-        const int from = std::max(0, cy * kCell - 1);
-        const int to = std::min(height, (cy + 1) * kCell + 1);
-        char* band = &needed[std::size_t(cy) * std::size_t(cellsX)];
-        for (int y = from; y < to; ++y)
-            for (int cx = 0; cx < cellsX; ++cx)
-                band[cx] |= rowCells[std::size_t(y) * std::size_t(cellsX) + std::size_t(cx)];
-    }
-    c.boxes = joinCells(needed, cellsX, cellsY, width, height);
-    if (c.opaque) {
-        c.opaqueBoxes = {{0, 0, width, height}};
-        c.opaqueRects = c.opaqueBoxes;
-    } else if (!c.boxes.empty()) {
-        const std::vector<char> cells = opaqueCells(rgba, width, height, cellsX, cellsY);
-        c.opaqueBoxes = joinCells(cells, cellsX, cellsY, width, height);
-        c.opaqueRects = largestRectangles(cells, cellsX, cellsY, width, height);
-    }
-    for (const TexelBox& b : c.boxes) c.bounds.extend(b);
-    return c;
+TexelCoverage TexelCoverage::fromRowCells(const std::vector<char>& rowCells,
+                                          const std::vector<char>& opaqueRowCells, bool opaque,
+                                          int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    return assemble(rowCells, &opaqueRowCells, nullptr, opaque, width, height);
 }
 
 } // namespace stagekit

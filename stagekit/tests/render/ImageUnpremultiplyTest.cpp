@@ -106,6 +106,12 @@ TEST(ImageUnpremultiplyTest, MeasuresTheCoverageOfWhatItLeaves) {
         {"one clear texel", 1, 1, F::Clear, {}, {}},
         {"odd width, last texel part-clear", 3, 5, F::Opaque, {{2, 4}}, {}},
         {"opaque with one clear texel", 5 * k, 4 * k, F::Opaque, {}, {{37, 20}}},
+        {"opaque with a clear run and a part-clear texel",
+         5 * k,
+         4 * k,
+         F::Opaque,
+         {{40, 30}},
+         {{8, 3}, {9, 3}, {10, 3}, {11, 3}}},
         {"clear", 5 * k, 4 * k, F::Clear, {}, {}},
         {"texels at the cells' edges",
          5 * k + 3,
@@ -138,6 +144,8 @@ TEST(ImageUnpremultiplyTest, MeasuresTheCoverageOfWhatItLeaves) {
         EXPECT_EQ(kept.opaque, fresh.opaque);
         EXPECT_EQ(kept.bounds, fresh.bounds);
         EXPECT_EQ(kept.boxes, fresh.boxes);
+        EXPECT_EQ(kept.opaqueBoxes, fresh.opaqueBoxes);
+        EXPECT_EQ(kept.opaqueRects, fresh.opaqueRects);
     }
     AutoreleasePool::instance().drain();
 }

@@ -60,10 +60,11 @@ struct TexelCoverage {
     static TexelCoverage measure(const std::uint8_t* rgba, int width, int height);
     // What measure finds, from each row's cells already marked by a pass over the texels
     // (rowCells[y * cellsX + cx]: row y holds a texel that is not empty within one texel of
-    // cell column cx, cellsX = width / kCell rounded up), whether every texel is opaque, and
-    // the finished pixels (for the opaque cells).
-    static TexelCoverage fromRowCells(const std::vector<char>& rowCells, bool opaque,
-                                      const std::uint8_t* rgba, int width, int height);
+    // cell column cx, cellsX = width / kCell rounded up; opaqueRowCells alike: every texel of
+    // row y within one texel of cell column cx is opaque) and whether every texel is opaque.
+    static TexelCoverage fromRowCells(const std::vector<char>& rowCells,
+                                      const std::vector<char>& opaqueRowCells, bool opaque,
+                                      int width, int height);
     // Bands and columns are cut in cells of this many texels a side.
     static constexpr int kCell = 16;
     static constexpr std::size_t kOpaqueRects = 8;
