@@ -1,5 +1,7 @@
 #include "stagekit/testing/GLFixture.hpp"
 
+#include "render/SpareTextures.hpp"
+
 #include "stagekit/render/HeadlessContext.hpp"
 #include "stagekit/render/RenderTexture.hpp"
 #include "stagekit/render/Renderer.hpp"
@@ -46,6 +48,9 @@ void GLFixture::SetUp() {
 
 void GLFixture::TearDown() {
     EngineFixture::TearDown();
+    // Storage freed by this test and kept for reuse would be taken by the next one's
+    // textures and counted in its texture bytes.
+    render::SpareTextures::release();
     // Anything a test left bound or masked must not reach the next one.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }

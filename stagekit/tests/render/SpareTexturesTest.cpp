@@ -29,15 +29,6 @@ constexpr Color4B kGreen{0, 255, 0, 255};
 
 class SpareTexturesTest : public harness::GLFixture {
 protected:
-    // The renderer outlives the tests: storage an earlier one freed would be taken here.
-    void SetUp() override {
-        GLFixture::SetUp();
-        render::SpareTextures::release();
-    }
-    void TearDown() override {
-        render::SpareTextures::release();
-        GLFixture::TearDown();
-    }
     // A render texture of w x h filled with opaque red; its GL name.
     static GLuint freedRedTarget(int w = kW, int h = kH) {
         GLuint name = 0;
