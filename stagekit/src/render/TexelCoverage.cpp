@@ -105,9 +105,6 @@ std::vector<TexelBox> largestRectangles(std::vector<char> cells, int cellsX, int
     return rects;
 }
 
-// The cells whose texels and the ring of texels one around them are all opaque. The ring
-// is what linear filtering reaches from a sample inside the cell; beyond the picture's edge
-// the clamped edge texels are read, which lie in the cell already.
 // rows[y * cellsX + cx]: row y of rgba is opaque over cell column cx and its ring.
 std::vector<char> opaqueRowCells(const std::uint8_t* rgba, int width, int height, int cellsX) {
     const int k = TexelCoverage::kCell;
@@ -130,7 +127,10 @@ std::vector<char> opaqueRowCells(const std::uint8_t* rgba, int width, int height
     return rows;
 }
 
-// The cells opaque with their ring: every row of the cell's band and one around it is.
+// The cells whose texels and the ring of texels one around them are all opaque: every row
+// of the cell's band and one around it is, over the cell's columns and one around them. The
+// ring is what linear filtering reaches from a sample inside the cell; beyond the picture's
+// edge the clamped edge texels are read, which lie in the cell already.
 std::vector<char> opaqueCells(const std::vector<char>& rows, int height, int cellsX, int cellsY) {
     const int k = TexelCoverage::kCell;
     std::vector<char> cells(std::size_t(cellsX) * std::size_t(cellsY), 0);
