@@ -39,6 +39,10 @@ public:
     void end();
     // True between begin() and end().
     bool isDrawing() const { return depth_ > 0; }
+    // Makes the texture's still copy now, measured, instead of after Renderer::
+    // kStillAfterFrames unchanged frames: for a picture drawn once and shown as it is from
+    // the next draw on (a still layer's copy). Not while drawing; the next write drops it.
+    void keepStillNow();
 
     // The sprite that shows the texture (a child of this node).
     Sprite* getSprite() const { return sprite_.get(); }
