@@ -19,8 +19,8 @@
 #include "stagekit/actions/CallFunc.hpp"
 #include "stagekit/core/Layer.hpp"
 #include "stagekit/core/Random.hpp"
-#include "stagekit/render/Sprite.hpp"
 #include "stagekit/render/MovingStillLayer.hpp"
+#include "stagekit/render/Sprite.hpp"
 #include "stagekit/services/ParticleSystem.hpp"
 
 #include "kit/NUVActions.hpp"
@@ -195,8 +195,8 @@ void Limbwick_Phase1::addLegPieces() {
     B& b = board;
     b.shelf = BoardPiece::addAtCanvas(scene, "Shelf.png", {384, 150}, kBoardZ);
     b.toolPlate = BoardPiece::addAtCanvas(scene, "Tool_Plate.png", {384, 60}, kBoardZ);
-    b.legPants =
-        BoardPiece::addAtCanvas(legStill, "Smallpent.png", {536, 375}, kBoardZ, {.rotation = -4.5f});
+    b.legPants = BoardPiece::addAtCanvas(legStill, "Smallpent.png", {536, 375}, kBoardZ,
+                                         {.rotation = -4.5f});
     b.scenePants =
         BoardPiece::addAtCanvas(scene, "Smallpent.png", {536, 375}, kBoardZ, {.rotation = -4.5f});
     b.smallLeg = BoardPiece::addAtCanvas(legStill, "smallLeg.png", {275, 525}, kBoardZ);
@@ -218,7 +218,8 @@ void Limbwick_Phase1::addLegPieces() {
     NUVString* finger = NUVString::stringWithFormat("Finger%d.png", b.layoutVariant);
     b.fingerInjury =
         BoardPiece::addAtCanvas(legStill, finger->fetchstring().c_str(), first.finger, kBoardZ);
-    b.bottomInjury = BoardPiece::addAtCanvas(legStill, "Leg_Bottom_Injury.png", {280, 204}, kBoardZ);
+    b.bottomInjury =
+        BoardPiece::addAtCanvas(legStill, "Leg_Bottom_Injury.png", {280, 204}, kBoardZ);
 
     // Scratch k, and for k up to 3 wound k with its docking spot, in one loop.
     for (int k = 1; k <= 6; ++k) {
@@ -230,11 +231,12 @@ void Limbwick_Phase1::addLegPieces() {
         // asset-range: "Injection_injury%d.png" 1-3
         NUVString* wound = NUVString::stringWithFormat("Injection_injury%d.png", k);
         b.injectionWound[k] =
-            BoardPiece::addAtCanvas(legStill, wound->fetchstring().c_str(), first.wound[k - 1], kBoardZ,
-                                    {.scale = PieceLook::mean()});
-        b.injectionSpot[k] = BoardPiece::add(
-            legStill, "Icon-Small.png", offset(b.injectionWound[k]->getPosition(), kInjectionSpotOffset),
-            kBoardZ, {.scale = PieceLook::mean(), .hidden = true});
+            BoardPiece::addAtCanvas(legStill, wound->fetchstring().c_str(), first.wound[k - 1],
+                                    kBoardZ, {.scale = PieceLook::mean()});
+        b.injectionSpot[k] =
+            BoardPiece::add(legStill, "Icon-Small.png",
+                            offset(b.injectionWound[k]->getPosition(), kInjectionSpotOffset),
+                            kBoardZ, {.scale = PieceLook::mean(), .hidden = true});
     }
     ToolMotion::park(b.sprayScratch[first.scratchA], first.scratchAAt);
     ToolMotion::park(b.sprayScratch[first.scratchB], first.scratchBAt);

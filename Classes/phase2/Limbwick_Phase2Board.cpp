@@ -21,8 +21,8 @@
 
 #include "stagekit/actions/CallFunc.hpp"
 #include "stagekit/core/Layer.hpp"
-#include "stagekit/render/Sprite.hpp"
 #include "stagekit/render/MovingStillLayer.hpp"
+#include "stagekit/render/Sprite.hpp"
 #include "stagekit/services/ParticleSystem.hpp"
 
 using namespace stagekit;

@@ -28,8 +28,8 @@
 #include "stagekit/core/Layer.hpp"
 #include "stagekit/core/Log.hpp"
 #include "stagekit/core/Random.hpp"
-#include "stagekit/render/Sprite.hpp"
 #include "stagekit/render/MovingStillLayer.hpp"
+#include "stagekit/render/Sprite.hpp"
 #include "stagekit/services/ParticleSystem.hpp"
 
 using namespace stagekit;
@@ -169,7 +169,8 @@ void Limbwick_Phase3::addHandPieces() {
     b.injectionButtonCopy = BoardPiece::addAtCanvas(leg, "BTN_Injection2.png", {400, 90}, B::kCopyZ,
                                                     {.scale = L::mean(0.9f), .hidden = true});
     b.thumbBlood = BoardPiece::addAtCanvas(legStill, "Thumb_Blood2.png", {365, 783}, kHandZ);
-    b.cottonBlood = BoardPiece::addAtCanvas(legStill, "Cotton_Injury_Blood.png", {389, 788}, kHandZ);
+    b.cottonBlood =
+        BoardPiece::addAtCanvas(legStill, "Cotton_Injury_Blood.png", {389, 788}, kHandZ);
     b.pus = BoardPiece::addAtCanvas(leg, "Thumb_Pus2.png", {401, 788}, kHandZ, {.opacity = 150});
     for (int k = 0; k < 2; ++k)
         b.pusSquirt[k] = BoardPiece::addAtCanvas(leg, "Thumb_Pus.png", {401, 788}, kHandZ,

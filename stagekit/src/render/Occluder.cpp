@@ -206,8 +206,9 @@ void Occluder::addTurnedCovers(const OccluderCommand& c, const Vertex* v, std::s
         // Texture coordinate v runs along the stored rows: a target's picture rows bottom-up.
         const int ry0 = renderTarget ? int(th) - rect.y1 : rect.y0;
         const int ry1 = renderTarget ? int(th) - rect.y0 : rect.y1;
-        const TexelBox drawn{std::max(rect.x0, int(std::ceil(s0))), std::max(ry0, int(std::ceil(t0))),
-                             std::min(rect.x1, int(std::floor(s1))), std::min(ry1, int(std::floor(t1)))};
+        const TexelBox drawn{
+            std::max(rect.x0, int(std::ceil(s0))), std::max(ry0, int(std::ceil(t0))),
+            std::min(rect.x1, int(std::floor(s1))), std::min(ry1, int(std::floor(t1)))};
         TexelMap::PointBox box;
         if (drawn.empty() || !map.inscribedBox(drawn, box)) continue;
         addCover(box.x0, box.y0, box.x1, box.y1, target);

@@ -136,8 +136,7 @@ void RenderTexture::end() {
 
 void RenderTexture::keepStillNow() {
     Renderer* renderer = Renderer::getInstance();
-    if (!renderer || depth_ > 0 || !texture_ || !texture_->readFramebuffer_ ||
-        texture_->stillName_)
+    if (!renderer || depth_ > 0 || !texture_ || !texture_->readFramebuffer_ || texture_->stillName_)
         return;
     // end() flushed what was drawn into it; the copy reads it back with its own framebuffer
     // bound, and the current target's comes back.
