@@ -161,7 +161,7 @@ bool MovingStillLayer::makeLocalCopy(Renderer& renderer, const Renderer::TargetE
     copy_->end();
     // Measured at once, the copy draws only the cells that hold anything and hides what lies
     // under its opaque part from its first frame, as the pictures it stands for did.
-    copy_->keepStillNow();
+    copy_->keepStillNow(true);
     copyOrigin_ = {x0 / sx, y0 / sy};
     copiedHeld_.clear();
     holdDescribed(*this);

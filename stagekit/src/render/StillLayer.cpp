@@ -151,6 +151,11 @@ bool StillLayer::makeCopy(const AffineTransform& toTarget, const Renderer::Targe
     for (const Ref<Node>& child : getChildren()) child->visit();
     renderer->popModelView();
     copy_->end();
+    // Sampled from a still copy from the first frame on: drawn on demand or every frame, the
+    // frame samples the same texture (a moving layer's opaque cover over the room sampled
+    // straight from its render texture left the nails of the third scene drawn wrong in
+    // frames drawn on demand). Drawn over the whole of itself, the copy is not measured.
+    copy_->keepStillNow(false);
     // Held while the copy shows them, so that no other node or picture can come to stand at
     // an address the copy's look names.
     copiedHeld_.clear();
