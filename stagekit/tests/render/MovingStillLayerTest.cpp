@@ -57,12 +57,12 @@ struct Leg {
 Leg buildLeg() {
     Leg l{};
     l.scene = Scene::create();
+    const Size win = Director::getInstance()->getWinSize();
     l.backdrop = solidSprite(0, 0, 4, 4, kBackdrop);
-    l.backdrop->setScaleX(80);
-    l.backdrop->setScaleY(120);
+    l.backdrop->setScaleX(win.width / 4);
+    l.backdrop->setScaleY(win.height / 4);
     l.scene->addChild(l.backdrop, 0);
     l.leg = Node::create();
-    l.leg->setPosition(160, 240);
     l.scene->addChild(l.leg, 1);
     l.layer = MovingStillLayer::create();
     l.layer->setPosition(-40, -50);
@@ -84,11 +84,14 @@ Leg buildLeg() {
 }
 
 // The sway at frame i: turned, scaled and moved, never twice the same; upright keeps the
-// turn at exactly 0 (an unturned draw).
+// turn at exactly 0 (an unturned draw). The leg covers the same pixels at any design size.
 void sway(Leg& l, int i, bool upright = false) {
-    l.leg->setPosition(160 + 9 * std::sin(0.7f * float(i)), 240 + 0.37f * float(i % 5));
+    const Size win = Director::getInstance()->getWinSize();
+    const float unit = win.width / 320;
+    l.leg->setPosition(win.width / 2 + 9 * unit * std::sin(0.7f * float(i)),
+                       win.height / 2 + 0.37f * unit * float(i % 5));
     l.leg->setRotation(upright ? 0 : 12 + 5 * std::sin(0.3f * float(i)));
-    l.leg->setScale(1.1f + 0.05f * std::cos(0.5f * float(i)));
+    l.leg->setScale(unit * (1.1f + 0.05f * std::cos(0.5f * float(i))));
 }
 
 // How two frames differ: pixels with a channel more than tolerance apart, and the largest
@@ -123,6 +126,7 @@ protected:
     void TearDown() override {
         StillLayer::setCopying(true);
         Renderer::setOcclusion(true);
+        Director::getInstance()->setDesignResolutionSize(320, 480, ResolutionPolicy::ExactFit);
         GLFixture::TearDown();
     }
     // Frame i of the sway, run, drawn and read.
@@ -148,14 +152,21 @@ protected:
         ADD_FAILURE() << "the layer never drew its copy";
         return i;
     }
-    // The world pixel of a point in the layer's points.
+    // The frame's pixel at a point in the layer's points.
     Color4B pixelOf(const Leg& l, Vec2 inLayer) const {
         const Vec2 p = l.layer->convertToWorldSpace(inLayer);
-        return framePixel(int(p.x), int(p.y));
+        const float perPoint = 320 / Director::getInstance()->getWinSize().width;
+        return framePixel(int(p.x * perPoint), int(p.y * perPoint));
     }
 };
 
-TEST_F(MovingStillLayerTest, ASwayingLegDrawsOneCopyOfItsSkinAndInjury) {
+// Pixels per point 1, 2 and a fraction: the copy is made at the frame's pixels.
+class MovingStillLayerScaleTest : public MovingStillLayerTest,
+                                  public ::testing::WithParamInterface<Size> {};
+
+TEST_P(MovingStillLayerScaleTest, ASwayingLegDrawsOneCopyOfItsSkinAndInjury) {
+    Director::getInstance()->setDesignResolutionSize(GetParam().width, GetParam().height,
+                                                     ResolutionPolicy::ExactFit);
     Leg leg = buildLeg();
     runScene(leg.scene);
     int i = untilCopied(leg, 0);
@@ -177,6 +188,13 @@ TEST_F(MovingStillLayerTest, ASwayingLegDrawsOneCopyOfItsSkinAndInjury) {
     // Only the leg moved: the one copy served every frame.
     EXPECT_EQ(leg.layer->copiesMade(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MovingStillLayerScaleTest,
+                         ::testing::Values(Size{320, 480}, Size{160, 240}, Size{200, 300}),
+                         [](const auto& info) {
+                             return std::to_string(int(info.param.width)) + "x" +
+                                    std::to_string(int(info.param.height));
+                         });
 
 struct ChangeCase {
     const char* name;
