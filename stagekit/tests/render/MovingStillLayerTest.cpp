@@ -189,12 +189,8 @@ TEST_P(MovingStillLayerScaleTest, ASwayingLegDrawsOneCopyOfItsSkinAndInjury) {
     EXPECT_EQ(leg.layer->copiesMade(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MovingStillLayerScaleTest,
-                         ::testing::Values(Size{320, 480}, Size{160, 240}, Size{200, 300}),
-                         [](const auto& info) {
-                             return std::to_string(int(info.param.width)) + "x" +
-                                    std::to_string(int(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, MovingStillLayerScaleTest, rendertest::designSizes(),
+                         rendertest::designSizeName);
 
 struct ChangeCase {
     const char* name;
