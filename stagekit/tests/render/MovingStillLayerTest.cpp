@@ -288,7 +288,7 @@ struct Play {
     std::uint64_t copies = 0;
 };
 
-// One timeline: the step at which the injury changes, and the steps whose frames are read.
+// One timeline: the steps at which a child changes, and the steps whose frames are read.
 // Read at the step of a change, the frame draws the children; read several undrawn steps
 // after one, it draws the copy made meanwhile.
 struct Event {
@@ -297,11 +297,19 @@ struct Event {
     bool read;
 };
 
+void tintSkin(Leg& l) {
+    l.skin->setColor({250, 160, 140});
+}
+
 const Event kTimeline[] = {
-    {3, nullptr, true},  {6, [](Leg& l) { l.injury->setOpacity(200); }, true},
-    {7, nullptr, true},  {10, [](Leg& l) { l.injury->setPositionY(58); }, false},
-    {15, nullptr, true}, {18, [](Leg& l) { l.skin->setColor({250, 160, 140}); }, false},
-    {19, nullptr, true}, {24, [](Leg& l) { l.injury->setVisible(false); }, true},
+    {3, nullptr, true},                                      // the first copy
+    {6, [](Leg& l) { l.injury->setOpacity(200); }, true},    // read as it changes
+    {7, nullptr, true},                                      // copied again
+    {10, [](Leg& l) { l.injury->setPositionY(58); }, false}, // changed, not drawn
+    {15, nullptr, true},                                     // five steps later
+    {18, tintSkin, false},                                   // changed, not drawn
+    {19, nullptr, true},                                     // the step after
+    {24, [](Leg& l) { l.injury->setVisible(false); }, true}, // read as it changes
     {30, nullptr, true},
 };
 
