@@ -176,7 +176,7 @@ void keptStillOver(Scene* s, float turn) {
     lower->setScale(2);
     lower->visit();
     rt->end();
-    rt->keepStillNow();
+    rt->keepStillNow(true);
     rt->setPosition(160, 270);
     rt->setRotation(turn);
     s->addChild(rt);
