@@ -19,6 +19,7 @@
 #include "stagekit/actions/CallFunc.hpp"
 #include "stagekit/core/Layer.hpp"
 #include "stagekit/core/Random.hpp"
+#include "stagekit/render/MovingStillLayer.hpp"
 #include "stagekit/render/Sprite.hpp"
 #include "stagekit/services/ParticleSystem.hpp"
 
@@ -170,6 +171,7 @@ void Limbwick_Phase1::Injury_Create() {
     board.layoutVariant = static_cast<int>(stagekit::arc4random() % 3 + 1);
     toolPage = 1;
 
+    addLegStill(kBoardZ);
     addLegPieces();
     addWaterDrops();
     Set_Water_Drop();
@@ -193,11 +195,11 @@ void Limbwick_Phase1::addLegPieces() {
     B& b = board;
     b.shelf = BoardPiece::addAtCanvas(scene, "Shelf.png", {384, 150}, kBoardZ);
     b.toolPlate = BoardPiece::addAtCanvas(scene, "Tool_Plate.png", {384, 60}, kBoardZ);
-    b.legPants =
-        BoardPiece::addAtCanvas(leg, "Smallpent.png", {536, 375}, kBoardZ, {.rotation = -4.5f});
+    b.legPants = BoardPiece::addAtCanvas(legStill, "Smallpent.png", {536, 375}, kBoardZ,
+                                         {.rotation = -4.5f});
     b.scenePants =
         BoardPiece::addAtCanvas(scene, "Smallpent.png", {536, 375}, kBoardZ, {.rotation = -4.5f});
-    b.smallLeg = BoardPiece::addAtCanvas(leg, "smallLeg.png", {275, 525}, kBoardZ);
+    b.smallLeg = BoardPiece::addAtCanvas(legStill, "smallLeg.png", {275, 525}, kBoardZ);
     b.dish = BoardPiece::addAtCanvas(leg, "Plate.png", {-130, 300}, B::kDishZ);
     b.dropZone =
         BoardPiece::add(leg, "Icon.png", ToolMotion::kFarDesign, B::kDishZ, {.hidden = true});
@@ -215,24 +217,26 @@ void Limbwick_Phase1::addLegPieces() {
     // asset-range: "Finger%d.png" 1-3
     NUVString* finger = NUVString::stringWithFormat("Finger%d.png", b.layoutVariant);
     b.fingerInjury =
-        BoardPiece::addAtCanvas(leg, finger->fetchstring().c_str(), first.finger, kBoardZ);
-    b.bottomInjury = BoardPiece::addAtCanvas(leg, "Leg_Bottom_Injury.png", {280, 204}, kBoardZ);
+        BoardPiece::addAtCanvas(legStill, finger->fetchstring().c_str(), first.finger, kBoardZ);
+    b.bottomInjury =
+        BoardPiece::addAtCanvas(legStill, "Leg_Bottom_Injury.png", {280, 204}, kBoardZ);
 
     // Scratch k, and for k up to 3 wound k with its docking spot, in one loop.
     for (int k = 1; k <= 6; ++k) {
         // asset-range: "Tube_Injury%d.png" 1-6
         NUVString* scratch = NUVString::stringWithFormat("Tube_Injury%d.png", k);
-        b.sprayScratch[k] = BoardPiece::addAtCanvas(leg, scratch->fetchstring().c_str(),
+        b.sprayScratch[k] = BoardPiece::addAtCanvas(legStill, scratch->fetchstring().c_str(),
                                                     ToolMotion::kParked, kBoardZ);
         if (k > 3) continue;
         // asset-range: "Injection_injury%d.png" 1-3
         NUVString* wound = NUVString::stringWithFormat("Injection_injury%d.png", k);
         b.injectionWound[k] =
-            BoardPiece::addAtCanvas(leg, wound->fetchstring().c_str(), first.wound[k - 1], kBoardZ,
-                                    {.scale = PieceLook::mean()});
-        b.injectionSpot[k] = BoardPiece::add(
-            leg, "Icon-Small.png", offset(b.injectionWound[k]->getPosition(), kInjectionSpotOffset),
-            kBoardZ, {.scale = PieceLook::mean(), .hidden = true});
+            BoardPiece::addAtCanvas(legStill, wound->fetchstring().c_str(), first.wound[k - 1],
+                                    kBoardZ, {.scale = PieceLook::mean()});
+        b.injectionSpot[k] =
+            BoardPiece::add(legStill, "Icon-Small.png",
+                            offset(b.injectionWound[k]->getPosition(), kInjectionSpotOffset),
+                            kBoardZ, {.scale = PieceLook::mean(), .hidden = true});
     }
     ToolMotion::park(b.sprayScratch[first.scratchA], first.scratchAAt);
     ToolMotion::park(b.sprayScratch[first.scratchB], first.scratchBAt);
@@ -241,9 +245,9 @@ void Limbwick_Phase1::addLegPieces() {
     for (Sprite* scratch : b.sprayScratch)
         if (scratch->getPosition() == parked) NUVImage::applyAlpha(scratch, 0);
 
-    b.swelling = BoardPiece::addAtCanvas(leg, "Ice_Injury.png", first.swelling, kBoardZ,
+    b.swelling = BoardPiece::addAtCanvas(legStill, "Ice_Injury.png", first.swelling, kBoardZ,
                                          {.scale = PieceLook::mean(), .flipX = true});
-    b.smallCut = BoardPiece::addAtCanvas(leg, "Cut.png", {296, 441}, kBoardZ);
+    b.smallCut = BoardPiece::addAtCanvas(legStill, "Cut.png", {296, 441}, kBoardZ);
     addGermAndCutPieces();
 }
 

@@ -21,6 +21,7 @@
 
 #include "stagekit/actions/CallFunc.hpp"
 #include "stagekit/core/Layer.hpp"
+#include "stagekit/render/MovingStillLayer.hpp"
 #include "stagekit/render/Sprite.hpp"
 #include "stagekit/services/ParticleSystem.hpp"
 
@@ -196,6 +197,7 @@ constexpr float kStitchesPulse = 1.05f;
 void Limbwick_Phase2::Injury_Create() {
     // The viewer's plate, window and bone come first (z 50, 25 and 20).
     xray.addSprites(this);
+    addLegStill(kLegZ);
     addLegPieces();
     addThumbPieces();
     addLegInjuries();
@@ -227,7 +229,7 @@ void Limbwick_Phase2::addLegPieces() {
     Node* scene = this;
     B& b = board;
     b.shelf = BoardPiece::addAtCanvas(scene, "Shelf.png", {384, 150}, kLegZ);
-    b.legPicture = BoardPiece::addAtCanvas(leg, "Leg2.png", {275, 460}, kLegZ);
+    b.legPicture = BoardPiece::addAtCanvas(legStill, "Leg2.png", {275, 460}, kLegZ);
     b.toolPlate = BoardPiece::addAtCanvas(scene, "Tool_Plate.png", {384, 60}, B::kCopyZ);
     // What the vacuum leaves in view while it covers the tray (its own button is in the hand).
     b.toolPlateCopy =
@@ -236,21 +238,21 @@ void Limbwick_Phase2::addLegPieces() {
         BoardPiece::addAtCanvas(leg, "BTN_Shower.png", {100, 80}, B::kCopyZ, {.hidden = true});
     b.bandageButtonCopy = BoardPiece::addAtCanvas(leg, "BTN_Bandaid.png", {400, 80}, B::kCopyZ,
                                                   {.scale = PieceLook::mean(), .hidden = true});
-    b.redFinger = BoardPiece::addAtCanvas(leg, "Red_Finger3.png", {173, 723}, kLegZ);
+    b.redFinger = BoardPiece::addAtCanvas(legStill, "Red_Finger3.png", {173, 723}, kLegZ);
     b.fourNails =
-        BoardPiece::addAtCanvas(leg, "Four_Nail.png", {154, 719}, kLegZ, {.rotation = -5});
+        BoardPiece::addAtCanvas(legStill, "Four_Nail.png", {154, 719}, kLegZ, {.rotation = -5});
 }
 
 void Limbwick_Phase2::addThumbPieces() {
     Node* leg = legLayer;
     B& b = board;
     b.thumbBlood =
-        BoardPiece::addAtCanvas(leg, "Thumb_Blood.png", {325, 865}, kLegZ, {.rotation = -230});
-    b.pus = BoardPiece::addAtCanvas(leg, "Thumb_Pus.png", {359, 869}, kLegZ,
+        BoardPiece::addAtCanvas(legStill, "Thumb_Blood.png", {325, 865}, kLegZ, {.rotation = -230});
+    b.pus = BoardPiece::addAtCanvas(legLayer, "Thumb_Pus.png", {359, 869}, kLegZ,
                                     {.flipX = true, .opacity = 150});
-    b.pusSquirt[1] = BoardPiece::addAtCanvas(leg, "Thumb_Pus.png", {359, 869}, kLegZ,
+    b.pusSquirt[1] = BoardPiece::addAtCanvas(legLayer, "Thumb_Pus.png", {359, 869}, kLegZ,
                                              {.flipX = true, .opacity = 0});
-    b.pusSquirt[2] = BoardPiece::addAtCanvas(leg, "Thumb_Pus.png", {356, 869}, kLegZ,
+    b.pusSquirt[2] = BoardPiece::addAtCanvas(legLayer, "Thumb_Pus.png", {356, 869}, kLegZ,
                                              {.flipX = true, .opacity = 0});
     for (const Germ& g : kGerms) {
         // asset-range: "Germ%d.png" 1-3
@@ -272,7 +274,7 @@ void Limbwick_Phase2::rockGerms() {
 }
 
 void Limbwick_Phase2::addLegInjuries() {
-    Node* leg = legLayer;
+    Node* leg = legStill;
     B& b = board;
     for (int k = 1; k <= 6; ++k) {
         // asset-range: "Tube_Injury%d.png" 1-6
@@ -306,7 +308,7 @@ void Limbwick_Phase2::addLegInjuries() {
     }
     for (int k = 0; k < 3; ++k)
         b.cutBandAid[k] = BoardPiece::addAtCanvas(
-            leg, "Bandages1_Thumb.png", kCuts[k], kCutBandAidZ,
+            legLayer, "Bandages1_Thumb.png", kCuts[k], kCutBandAidZ,
             {.scale = PieceLook::axes(0.6f), .rotation = 20, .hidden = true});
     // Never shown: its scale counts the plunger's pushes.
     b.injectionWound =

@@ -28,6 +28,7 @@
 #include "stagekit/core/Layer.hpp"
 #include "stagekit/core/Log.hpp"
 #include "stagekit/core/Random.hpp"
+#include "stagekit/render/MovingStillLayer.hpp"
 #include "stagekit/render/Sprite.hpp"
 #include "stagekit/services/ParticleSystem.hpp"
 
@@ -133,6 +134,7 @@ void Limbwick_Phase3::Injury_Create() {
     designer = PlasterDesigner::create(this, PlasterDesignerConfig::phase3());
     // The x-ray plate, its window and the finger's bone first, parked.
     xray.addSprites(this);
+    addLegStill(kHandZ);
     addHandPieces();
     addNailsAndCovers();
     addWaterDrops();
@@ -154,8 +156,8 @@ void Limbwick_Phase3::addHandPieces() {
     Node* leg = legLayer;
     B& b = board;
     b.shelf = BoardPiece::addAtCanvas(this, "Shelf.png", {384, 150}, kHandZ);
-    b.legPicture = BoardPiece::addAtCanvas(leg, "Leg3.png", {302, 429}, kHandZ);
-    b.dirtMask = BoardPiece::addAtCanvas(leg, "Leg3DirtyMask.png", {302, 429}, kHandZ);
+    b.legPicture = BoardPiece::addAtCanvas(legStill, "Leg3.png", {302, 429}, kHandZ);
+    b.dirtMask = BoardPiece::addAtCanvas(legStill, "Leg3DirtyMask.png", {302, 429}, kHandZ);
     b.toolPlate = BoardPiece::addAtCanvas(this, "Tool_Plate.png", {384, 60}, B::kCopyZ);
     b.dish = BoardPiece::addAtCanvas(leg, "Plate.png", {-130, 300}, B::kDishZ);
     b.dropZone = BoardPiece::add(leg, "Icon.png", ToolMotion::kFarDesign, B::kDishZ, kHiddenBox);
@@ -166,8 +168,9 @@ void Limbwick_Phase3::addHandPieces() {
                                                  {.scale = L::axes(0.9f), .hidden = true});
     b.injectionButtonCopy = BoardPiece::addAtCanvas(leg, "BTN_Injection2.png", {400, 90}, B::kCopyZ,
                                                     {.scale = L::mean(0.9f), .hidden = true});
-    b.thumbBlood = BoardPiece::addAtCanvas(leg, "Thumb_Blood2.png", {365, 783}, kHandZ);
-    b.cottonBlood = BoardPiece::addAtCanvas(leg, "Cotton_Injury_Blood.png", {389, 788}, kHandZ);
+    b.thumbBlood = BoardPiece::addAtCanvas(legStill, "Thumb_Blood2.png", {365, 783}, kHandZ);
+    b.cottonBlood =
+        BoardPiece::addAtCanvas(legStill, "Cotton_Injury_Blood.png", {389, 788}, kHandZ);
     b.pus = BoardPiece::addAtCanvas(leg, "Thumb_Pus2.png", {401, 788}, kHandZ, {.opacity = 150});
     for (int k = 0; k < 2; ++k)
         b.pusSquirt[k] = BoardPiece::addAtCanvas(leg, "Thumb_Pus.png", {401, 788}, kHandZ,

@@ -15,7 +15,6 @@
 #include "kit/NUVButton.hpp"
 #include "kit/NUVButtonImage.hpp"
 #include "kit/NUVImage.hpp"
-#include "kit/NUVLayer.hpp"
 #include "kit/NUVSound.hpp"
 #include "kit/NUVTimer.hpp"
 #include "salon/NailPolishSelection.hpp"
@@ -29,6 +28,7 @@
 #include "stagekit/core/Menu.hpp"
 #include "stagekit/core/MenuItem.hpp"
 #include "stagekit/core/Scene.hpp"
+#include "stagekit/render/MovingStillLayer.hpp"
 #include "stagekit/render/PictureWriter.hpp"
 #include "stagekit/render/RenderTexture.hpp"
 #include "stagekit/render/Sprite.hpp"
@@ -139,9 +139,10 @@ bool NailPolish::init() {
     // 6. The girl's body and face layers.
     addPatientLayers(kGirlZ);
 
-    // 7. The hand layer: the hand and its copy.
-    handLayer_ = NUVLayer::layerAdd(this);
-    reorderChild(handLayer_, kHandLayerZ);
+    // 7. The hand layer: the hand and its copy. Nothing in it moves until the scene ends, so
+    // the frame draws it from one copy.
+    handLayer_ = MovingStillLayer::create();
+    addChild(handLayer_, kHandLayerZ);
     hand_ = BoardPiece::addAtCanvas(handLayer_, "NailPolish_New-Hand.png", kHand, kHandZ);
     handCopy_ = BoardPiece::addAtCanvas(handLayer_, "NailPolish_New-Hand.png", kHand, kHandCopyZ);
 

@@ -18,6 +18,7 @@
 #include "stagekit/core/Geometry.hpp"
 #include "stagekit/core/Layer.hpp"
 #include "stagekit/core/Ref.hpp"
+#include "stagekit/render/MovingStillLayer.hpp"
 
 #include <array>
 
@@ -99,7 +100,7 @@ public:
     NailPolishMask* getNailPolishMask() const { return nailPolishMask_; }
     stagekit::Sprite* getMirror() const { return mirror_; }
     stagekit::Sprite* getMirrorFrame() const { return mirrorFrame_; }
-    stagekit::Layer* getHandLayer() const { return handLayer_; }
+    stagekit::MovingStillLayer* getHandLayer() const { return handLayer_; }
     stagekit::MenuItem* getPaintButton() const { return paintItem_; }
     stagekit::MenuItem* getClearButton() const { return clearItem_; }
     stagekit::Menu* getClearMenu() const { return clearMenu_; }
@@ -138,7 +139,8 @@ private:
     stagekit::Sprite* mirror_ = nullptr;
     stagekit::Sprite* mirrorFrame_ = nullptr;
     stagekit::Sprite* toolPlate_ = nullptr;
-    stagekit::Layer* handLayer_ = nullptr;
+    // The hand, its copy and the bare nails, drawn from one copy while they hold still.
+    stagekit::MovingStillLayer* handLayer_ = nullptr;
     stagekit::Sprite* hand_ = nullptr;
     stagekit::Sprite* handCopy_ = nullptr;
     stagekit::MenuItem* paintItem_ = nullptr;
@@ -151,6 +153,8 @@ private:
     stagekit::Sprite* tattooTool = nullptr;
     stagekit::Sprite* heldBrush = nullptr;
     std::array<stagekit::Vec2, kNails> nailAnchor{};
+    // Held by the masked hand, which cuts them out of its texture; in the hand layer only if
+    // there is no masked hand.
     std::array<stagekit::Sprite*, kNails> nailMask{};
     std::array<stagekit::Sprite*, kNails> bareNail{};
     std::array<stagekit::Sprite*, kNails> nailTouchArea{};

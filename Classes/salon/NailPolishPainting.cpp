@@ -21,6 +21,7 @@
 #include "stagekit/actions/InstantActions.hpp"
 #include "stagekit/core/Log.hpp"
 #include "stagekit/core/Touch.hpp"
+#include "stagekit/render/MovingStillLayer.hpp"
 #include "stagekit/render/RenderTexture.hpp"
 #include "stagekit/render/Sprite.hpp"
 
@@ -154,6 +155,10 @@ void NailPolish::fun_Set_Nail() {
     if (nailPolishMask_) {
         addChild(nailPolishMask_, kPaintZ);
         nailPolishMask_->mask();
+        // The masks only cut the masked hand. In the hand layer their erasing blend would
+        // keep it from being copied, and what they erased there the hand's copy covered
+        // again; the masked hand holds them.
+        for (Sprite* nail : nailMask) handLayer_->removeChild(nail, false);
     }
 }
 

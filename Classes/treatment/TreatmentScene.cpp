@@ -22,6 +22,7 @@
 #include "stagekit/core/Menu.hpp"
 #include "stagekit/core/Scene.hpp"
 #include "stagekit/core/TouchDispatcher.hpp"
+#include "stagekit/render/MovingStillLayer.hpp"
 #include "stagekit/render/Sprite.hpp"
 #include "stagekit/render/StillLayer.hpp"
 #include "stagekit/render/TransitionFades.hpp"
@@ -99,6 +100,11 @@ void TreatmentScene::addLegLayer() {
     legLayer = Layer::create();
     legLayer->setAnchorPoint({0.5f, 0});
     addChild(legLayer, kLegLayerZ);
+}
+
+void TreatmentScene::addLegStill(int z) {
+    legStill = MovingStillLayer::create();
+    legLayer->addChild(legStill, z);
 }
 
 void TreatmentScene::addMirror() {

@@ -41,6 +41,7 @@ class Layer;
 class Object;
 class Scene;
 class Sprite;
+class MovingStillLayer;
 class StillLayer;
 class Value;
 } // namespace stagekit
@@ -151,6 +152,9 @@ protected:
     void addMenuButton();
     // The window-size leg layer at z 20 (anchored at the middle of its bottom edge).
     void addLegLayer();
+    // legStill in the leg layer at z, before anything else of the leg layer at that z: the
+    // board puts in it the skin and the injuries that lie under every moving piece.
+    void addLegStill(int z);
     // The mirror the girl is seen in (the later scenes): the glass at z 1 in the room, then
     // its frame at z 5 on the scene, both at (615, 753) and scale s; the girl's layers at z 2 lie
     // between the two.
@@ -263,6 +267,9 @@ protected:
     ItemMenu nextButton;
     // Not owning: a child of the scene.
     stagekit::Layer* legLayer = nullptr;
+    // The leg's skin and the injuries on it, drawn from one copy in the leg's space while
+    // they hold still (the leg itself breathes and sways). Not owning: a child of legLayer.
+    stagekit::MovingStillLayer* legStill = nullptr;
     // The patient's pending reaction; BTN_ENABLE acts on 10.
     int moodState = 0;
     // 1 while a band-aid picker is open.

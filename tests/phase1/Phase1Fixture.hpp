@@ -47,6 +47,7 @@ public:
     using TreatmentScene::background;
     using TreatmentScene::frameFrozen;
     using TreatmentScene::legLayer;
+    using TreatmentScene::legStill;
     using TreatmentScene::menuButton;
     using TreatmentScene::moodState;
     using TreatmentScene::nextButton;

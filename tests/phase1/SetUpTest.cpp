@@ -5,6 +5,7 @@
 #include "Phase1Fixture.hpp"
 
 #include "stagekit/core/Layer.hpp"
+#include "stagekit/render/MovingStillLayer.hpp"
 #include "stagekit/render/Sprite.hpp"
 #include "stagekit/render/StillLayer.hpp"
 #include "stagekit/services/ParticleSystem.hpp"
@@ -72,16 +73,22 @@ TEST_F(SetUpTest, SceneChildrenDrawInZAndCreationOrder) {
 
 TEST_F(SetUpTest, LegLayerChildrenDrawInZAndCreationOrder) {
     const Phase1Board& b = phase->board;
-    std::vector<Node*> expected = {b.legPants, b.smallLeg, b.fingerInjury, b.bottomInjury};
+    // The skin and the injuries under the germs hold still while the leg sways: they stand in
+    // the leg's still layer, first of the leg layer's children at z 15.
+    std::vector<Node*> still = {b.legPants, b.smallLeg, b.fingerInjury, b.bottomInjury};
     for (int k = 1; k <= 6; ++k) {
-        expected.push_back(b.sprayScratch[k]);
+        still.push_back(b.sprayScratch[k]);
         if (k <= 3) {
-            expected.push_back(b.injectionWound[k]);
-            expected.push_back(b.injectionSpot[k]);
+            still.push_back(b.injectionWound[k]);
+            still.push_back(b.injectionSpot[k]);
         }
     }
-    expected.push_back(b.swelling);
-    expected.push_back(b.smallCut);
+    still.push_back(b.swelling);
+    still.push_back(b.smallCut);
+    ASSERT_NE(phase->legStill, nullptr);
+    EXPECT_EQ(phase->legStill->getZOrder(), 15);
+    EXPECT_EQ(childrenOf(phase->legStill), still);
+    std::vector<Node*> expected = {phase->legStill};
     for (int k = 1; k <= 3; ++k) {
         expected.push_back(b.smallGerm[k]);
         expected.push_back(b.germBlast[k]);

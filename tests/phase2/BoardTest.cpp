@@ -5,6 +5,7 @@
 #include "Phase2Fixture.hpp"
 
 #include "stagekit/core/Layer.hpp"
+#include "stagekit/render/MovingStillLayer.hpp"
 #include "stagekit/render/Sprite.hpp"
 #include "stagekit/services/ParticleSystem.hpp"
 
@@ -84,50 +85,70 @@ TEST_F(BoardTest, OnlyScratchesTwoAndFourAreInPlay) {
     EXPECT_FLOAT_EQ(b.sprayScratch[4]->getRotation(), -30);
 }
 
+// What a piece stands in: the scene, the leg layer, or the leg's still layer (the skin and the
+// injuries under the germs, which hold still while the leg sways).
+enum class In { Scene, Leg, LegStill };
+
 // Where the pieces stand and how they start.
 struct Piece {
     const char* name;
     std::function<Node*(const Phase2Board&)> node;
-    bool onLeg;
+    In in;
     Vec2 canvasAt;
     int z;
     float rotation = 0;
 };
 
 const Piece kPieces[] = {
-    {"legPicture", [](const Phase2Board& b) { return b.legPicture; }, true, {275, 460}, 14},
-    {"pus", [](const Phase2Board& b) { return b.pus; }, true, {359, 869}, 14},
-    {"germ 3", [](const Phase2Board& b) { return b.smallGerm[3]; }, true, {345, 850}, 15},
-    {"cut 1", [](const Phase2Board& b) { return b.bandageCut[1]; }, true, {249, 450}, 15},
+    {"legPicture", [](const Phase2Board& b) { return b.legPicture; }, In::LegStill, {275, 460}, 14},
+    {"pus", [](const Phase2Board& b) { return b.pus; }, In::Leg, {359, 869}, 14},
+    {"germ 3", [](const Phase2Board& b) { return b.smallGerm[3]; }, In::Leg, {345, 850}, 15},
+    {"cut 1", [](const Phase2Board& b) { return b.bandageCut[1]; }, In::LegStill, {249, 450}, 15},
     {"cut band-aid 2",
      [](const Phase2Board& b) { return b.cutBandAid[2]; },
-     true,
+     In::Leg,
      {337, 318},
      16,
      20},
-    {"injection spot", [](const Phase2Board& b) { return b.injectionSpot; }, true, {500, 700}, 15},
-    {"hair 1", [](const Phase2Board& b) { return b.nailHair[1]; }, true, {115, 550}, 15, -20},
-    {"clipping 4", [](const Phase2Board& b) { return b.hairClipping[4]; }, false, {255, 735}, 100},
-    {"hair box 2", [](const Phase2Board& b) { return b.hairBox[2]; }, true, {151, 614}, 25},
+    {"injection spot",
+     [](const Phase2Board& b) { return b.injectionSpot; },
+     In::LegStill,
+     {500, 700},
+     15},
+    {"hair 1", [](const Phase2Board& b) { return b.nailHair[1]; }, In::Leg, {115, 550}, 15, -20},
+    {"clipping 4",
+     [](const Phase2Board& b) { return b.hairClipping[4]; },
+     In::Scene,
+     {255, 735},
+     100},
+    {"hair box 2", [](const Phase2Board& b) { return b.hairBox[2]; }, In::Leg, {151, 614}, 25},
     {"injection hint",
      [](const Phase2Board& b) { return b.injectionHint; },
-     true,
+     In::Leg,
      {400, 800},
      30,
      -45},
-    {"thumb plaster", [](const Phase2Board& b) { return b.thumbPlaster; }, true, {344, 855}, 25},
-    {"leg plaster", [](const Phase2Board& b) { return b.legPlaster; }, true, {316, 407}, 25},
-    {"tube animation", [](const Phase2Board& b) { return b.tubeAnimation; }, true, {372, 583}, 24},
-    {"stitches", [](const Phase2Board& b) { return b.stitches; }, false, {1000, 844}, 24},
+    {"thumb plaster", [](const Phase2Board& b) { return b.thumbPlaster; }, In::Leg, {344, 855}, 25},
+    {"leg plaster", [](const Phase2Board& b) { return b.legPlaster; }, In::Leg, {316, 407}, 25},
+    {"tube animation",
+     [](const Phase2Board& b) { return b.tubeAnimation; },
+     In::Leg,
+     {372, 583},
+     24},
+    {"stitches", [](const Phase2Board& b) { return b.stitches; }, In::Scene, {1000, 844}, 24},
     {"stitches on thumb",
      [](const Phase2Board& b) { return b.stitchesOnThumb; },
-     true,
+     In::Leg,
      {337, 849},
      24},
-    {"plaster roll", [](const Phase2Board& b) { return b.plasterRoll; }, false, {-110, 300}, 40},
-    {"roll target", [](const Phase2Board& b) { return b.rollTarget; }, false, {316, 407}, 40},
-    {"clock hand", [](const Phase2Board& b) { return b.clockHand; }, false, {384, 460}, 30},
-    {"held vacuum", [](const Phase2Board& b) { return b.heldVacuum; }, true, {1000, 10000}, 25},
+    {"plaster roll",
+     [](const Phase2Board& b) { return b.plasterRoll; },
+     In::Scene,
+     {-110, 300},
+     40},
+    {"roll target", [](const Phase2Board& b) { return b.rollTarget; }, In::Scene, {316, 407}, 40},
+    {"clock hand", [](const Phase2Board& b) { return b.clockHand; }, In::Scene, {384, 460}, 30},
+    {"held vacuum", [](const Phase2Board& b) { return b.heldVacuum; }, In::Leg, {1000, 10000}, 25},
 };
 
 TEST_F(BoardTest, PiecesStandWhereTheBoardPutsThem) {
@@ -135,7 +156,10 @@ TEST_F(BoardTest, PiecesStandWhereTheBoardPutsThem) {
         SCOPED_TRACE(piece.name);
         Node* n = piece.node(board());
         ASSERT_NE(n, nullptr);
-        EXPECT_EQ(n->getParent(), piece.onLeg ? static_cast<Node*>(phase->legLayer) : phase);
+        const Node* parent = piece.in == In::Scene ? static_cast<Node*>(phase)
+                             : piece.in == In::Leg ? static_cast<Node*>(phase->legLayer)
+                                                   : static_cast<Node*>(phase->legStill);
+        EXPECT_EQ(n->getParent(), parent);
         const Vec2 p = canvasOf(n);
         EXPECT_NEAR(p.x, piece.canvasAt.x, 0.01f);
         EXPECT_NEAR(p.y, piece.canvasAt.y, 0.01f);

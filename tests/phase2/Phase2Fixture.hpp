@@ -42,6 +42,7 @@ public:
     using TreatmentScene::background;
     using TreatmentScene::frameFrozen;
     using TreatmentScene::legLayer;
+    using TreatmentScene::legStill;
     using TreatmentScene::menuButton;
     using TreatmentScene::mirror;
     using TreatmentScene::mirrorFrame;

@@ -12,9 +12,11 @@
 #include "kit/NUVButtonImage.hpp"
 
 #include "stagekit/render/HeadlessContext.hpp"
+#include "stagekit/render/MovingStillLayer.hpp"
 #include "stagekit/render/Renderer.hpp"
 #include "stagekit/render/StillLayer.hpp"
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -275,11 +277,13 @@ TEST_F(Phase2Fixture, BackKeyClosesThePickerHeldForTheCutFirst) {
 
 // The room (the background and the mirror's glass) is drawn from one copy of itself once the
 // rise is over: the same frame, pixel for pixel, as drawing its pictures, and the girl in
-// front of the glass still drawn over it.
+// front of the glass still drawn over it. The leg is left out of both frames: its own copy,
+// sampled again as the leg sways, is not pixel for pixel (below).
 TEST_F(Phase2Fixture, TheRoomIsDrawnFromOneCopy) {
     start();
     ASSERT_EQ(phase->background->getParent(), phase->room);
     ASSERT_EQ(phase->mirror->getParent(), phase->room);
+    phase->legLayer->setVisible(false);
     // Frames are drawn when read: the copy is made once the room has held still for a few.
     std::vector<std::uint8_t> copied;
     for (int i = 0; i < StillLayer::kSteadyVisits + 1; ++i) {
@@ -294,6 +298,35 @@ TEST_F(Phase2Fixture, TheRoomIsDrawnFromOneCopy) {
     EXPECT_EQ(context()->readFrame(), copied);
     // The girl in front of the glass is not part of the copy: her eyes follow the finger.
     EXPECT_NE(phase->patientRig()->faceLayer()->getParent(), phase->room);
+}
+
+// The leg's skin and injuries are drawn from one copy made in the leg's space: the leg sways
+// and breathes under it without a new copy, and the frame is the one its pictures draw, but
+// for edges softened by the copy being sampled again.
+TEST_F(Phase2Fixture, TheLegIsDrawnFromOneCopyWhileItSways) {
+    start();
+    ASSERT_EQ(board().legPicture->getParent(), phase->legStill);
+    ASSERT_EQ(board().dirtMask->getParent(), phase->legStill);
+    std::vector<std::uint8_t> copied;
+    for (int i = 0; i < 30; ++i) {
+        step();
+        copied = context()->readFrame();
+    }
+    const float turned = phase->legLayer->getRotation();
+    EXPECT_NE(turned, 0) << "the leg sways";
+    ASSERT_TRUE(phase->legStill->drewCopy());
+    EXPECT_EQ(phase->legStill->copiesMade(), 1u);
+    StillLayer::setCopying(false);
+    Renderer::getInstance()->drawFrame(runningScene());
+    StillLayer::setCopying(true);
+    EXPECT_FALSE(phase->legStill->drewCopy());
+    const std::vector<std::uint8_t> drawn = context()->readFrame();
+    ASSERT_EQ(drawn.size(), copied.size());
+    std::size_t far = 0;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (std::abs(int(drawn[i]) - int(copied[i])) > 48) ++far;
+    // Only a few edge pixels stray far (a dark outline half a pixel over); nothing is missing.
+    EXPECT_LT(far, drawn.size() / 200);
 }
 
 } // namespace

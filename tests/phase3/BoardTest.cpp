@@ -7,6 +7,7 @@
 #include "kit/NUVTimer.hpp"
 
 #include "stagekit/core/Layer.hpp"
+#include "stagekit/render/MovingStillLayer.hpp"
 #include "stagekit/render/Sprite.hpp"
 #include "stagekit/render/TextureCache.hpp"
 
@@ -15,44 +16,48 @@ using namespace stagekit;
 namespace phase3_test {
 namespace {
 
+// What a piece stands in: the scene, the leg layer, or the leg's still layer (the skin, its
+// dirt and the blood under the germs, which hold still while the hand sways).
+enum class In { Scene, Leg, LegStill };
+
 struct PieceCase {
     const char* name;
     Sprite* Phase3Board::*piece;
-    bool onLeg;
+    In in;
     Vec2 canvasAt;
     int z;
     bool shown;
 };
 
 const PieceCase kPieces[] = {
-    {"shelf", &Phase3Board::shelf, false, {384, 150}, 14, true},
-    {"hand", &Phase3Board::legPicture, true, {302, 429}, 14, true},
-    {"dirt", &Phase3Board::dirtMask, true, {302, 429}, 14, true},
-    {"toolPlate", &Phase3Board::toolPlate, false, {384, 60}, 20, true},
-    {"dish", &Phase3Board::dish, true, {-130, 300}, 40, true},
-    {"thumbBlood", &Phase3Board::thumbBlood, true, {365, 783}, 14, true},
-    {"cottonBlood", &Phase3Board::cottonBlood, true, {389, 788}, 14, true},
-    {"pus", &Phase3Board::pus, true, {401, 788}, 14, true},
-    {"sprayTarget", &Phase3Board::sprayTarget, true, {392, 716}, 14, true},
-    {"swelling", &Phase3Board::swelling, true, {472, 786}, 14, true},
-    {"bandageCut", &Phase3Board::bandageCut, true, {403, 547}, 15, true},
-    {"thumbBandAid", &Phase3Board::thumbBandAid, true, {403, 547}, 15, false},
-    {"injectionWound", &Phase3Board::injectionWound, true, {350, 550}, 15, false},
-    {"injectionSpot", &Phase3Board::injectionSpot, true, {450, 450}, 15, false},
-    {"injectionHint", &Phase3Board::injectionHint, true, {350, 550}, 30, false},
-    {"thumbPlaster", &Phase3Board::thumbPlaster, true, {388, 758}, 17, false},
-    {"fingerRing", &Phase3Board::fingerRing, true, {424, 675}, 15, true},
-    {"xraySpot", &Phase3Board::xraySpot, false, {407, 761}, 25, false},
+    {"shelf", &Phase3Board::shelf, In::Scene, {384, 150}, 14, true},
+    {"hand", &Phase3Board::legPicture, In::LegStill, {302, 429}, 14, true},
+    {"dirt", &Phase3Board::dirtMask, In::LegStill, {302, 429}, 14, true},
+    {"toolPlate", &Phase3Board::toolPlate, In::Scene, {384, 60}, 20, true},
+    {"dish", &Phase3Board::dish, In::Leg, {-130, 300}, 40, true},
+    {"thumbBlood", &Phase3Board::thumbBlood, In::LegStill, {365, 783}, 14, true},
+    {"cottonBlood", &Phase3Board::cottonBlood, In::LegStill, {389, 788}, 14, true},
+    {"pus", &Phase3Board::pus, In::Leg, {401, 788}, 14, true},
+    {"sprayTarget", &Phase3Board::sprayTarget, In::Leg, {392, 716}, 14, true},
+    {"swelling", &Phase3Board::swelling, In::Leg, {472, 786}, 14, true},
+    {"bandageCut", &Phase3Board::bandageCut, In::Leg, {403, 547}, 15, true},
+    {"thumbBandAid", &Phase3Board::thumbBandAid, In::Leg, {403, 547}, 15, false},
+    {"injectionWound", &Phase3Board::injectionWound, In::Leg, {350, 550}, 15, false},
+    {"injectionSpot", &Phase3Board::injectionSpot, In::Leg, {450, 450}, 15, false},
+    {"injectionHint", &Phase3Board::injectionHint, In::Leg, {350, 550}, 30, false},
+    {"thumbPlaster", &Phase3Board::thumbPlaster, In::Leg, {388, 758}, 17, false},
+    {"fingerRing", &Phase3Board::fingerRing, In::Leg, {424, 675}, 15, true},
+    {"xraySpot", &Phase3Board::xraySpot, In::Scene, {407, 761}, 25, false},
     {"tubeAnimation",
      &Phase3Board::tubeAnimation,
-     true,
+     In::Leg,
      {200 / canvas::sx, 300 / canvas::sy},
      24,
      true},
-    {"stitches", &Phase3Board::stitches, false, {1000, 844}, 24, true},
-    {"stitchesOnThumb", &Phase3Board::stitchesOnThumb, true, {365, 767}, 25, false},
-    {"hint", &Phase3Board::hintIndicator, false, {257, 487}, 40, false},
-    {"heldBelt", &Phase3Board::heldBelt, false, {1000, 10000}, 25, true},
+    {"stitches", &Phase3Board::stitches, In::Scene, {1000, 844}, 24, true},
+    {"stitchesOnThumb", &Phase3Board::stitchesOnThumb, In::Leg, {365, 767}, 25, false},
+    {"hint", &Phase3Board::hintIndicator, In::Scene, {257, 487}, 40, false},
+    {"heldBelt", &Phase3Board::heldBelt, In::Scene, {1000, 10000}, 25, true},
 };
 
 class PieceTest : public Phase3Fixture, public ::testing::WithParamInterface<PieceCase> {};
@@ -62,7 +67,9 @@ TEST_P(PieceTest, StandsWhereTheBoardPutsIt) {
     start();
     const Sprite* piece = phase->board.*c.piece;
     ASSERT_NE(piece, nullptr);
-    const Node* parent = c.onLeg ? static_cast<Node*>(phase->legLayer) : phase;
+    const Node* parent = c.in == In::Scene ? static_cast<Node*>(phase)
+                         : c.in == In::Leg ? static_cast<Node*>(phase->legLayer)
+                                           : static_cast<Node*>(phase->legStill);
     EXPECT_EQ(piece->getParent(), parent);
     EXPECT_NEAR(canvasOf(piece).x, c.canvasAt.x, 0.05f);
     EXPECT_NEAR(canvasOf(piece).y, c.canvasAt.y, 0.05f);

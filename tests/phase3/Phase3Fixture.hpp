@@ -29,6 +29,7 @@ public:
     using PatientRigHost::patientRig;
     using TreatmentScene::frameFrozen;
     using TreatmentScene::legLayer;
+    using TreatmentScene::legStill;
     using TreatmentScene::menuButton;
     using TreatmentScene::moodState;
     using TreatmentScene::nextButton;

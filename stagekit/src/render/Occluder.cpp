@@ -137,12 +137,13 @@ void Occluder::addCovers(const OccluderCommand& c, const Vertex* q, const Occlud
         addTurnedCovers(c, q, 4, target);
         return;
     }
-    // A picture's opaque cells are measured. A render target (stored bottom-up) is never
-    // measured: what covers of it is what a clear to opaque left and every draw since kept.
+    // A picture's opaque cells are measured. Of a render target (stored bottom-up), what
+    // covers is what a clear to opaque left and every draw since kept, or the opaque cells of
+    // a still copy measured to cover.
     const bool renderTarget = c.texture->isFlippedVertically();
     std::vector<TexelBox> targetBoxes;
     const std::vector<TexelBox>* opaque = &targetBoxes;
-    if (renderTarget) {
+    if (renderTarget && !c.texture->stillCopyCovers()) {
         targetBoxes = c.texture->opaqueTargetBoxes();
     } else {
         const TexelCoverage& coverage = c.texture->coverage();
@@ -176,8 +177,11 @@ void Occluder::addCovers(const OccluderCommand& c, const Vertex* q, const Occlud
 
 void Occluder::addTurnedCovers(const OccluderCommand& c, const Vertex* v, std::size_t count,
                                const OccluderTarget& target) {
-    // A render target's texels change after any measure: turned, it covers nothing.
-    if (c.texture->isFlippedVertically()) return;
+    // A render target's texels change after any measure: turned, it covers only with a still
+    // copy measured to cover (a moving still layer's copy), whose texels stay as they were
+    // measured until the next write drops the copy.
+    const bool renderTarget = c.texture->isFlippedVertically();
+    if (renderTarget && !c.texture->stillCopyCovers()) return;
     const TexelCoverage& coverage = c.texture->coverage();
     if (!coverage.known || coverage.opaqueRects.empty() || count < 3) return;
     const double tw = c.texture->getPixelsWide();
@@ -199,9 +203,12 @@ void Occluder::addTurnedCovers(const OccluderCommand& c, const Vertex* v, std::s
         if (covers_.size() >= kMaxCovers) return;
         // Only what the draw reaches of the rectangle (a sprite may show part of its picture);
         // whole texels inwards, so that the rectangle's ring stays opaque around it.
+        // Texture coordinate v runs along the stored rows: a target's picture rows bottom-up.
+        const int ry0 = renderTarget ? int(th) - rect.y1 : rect.y0;
+        const int ry1 = renderTarget ? int(th) - rect.y0 : rect.y1;
         const TexelBox drawn{
-            std::max(rect.x0, int(std::ceil(s0))), std::max(rect.y0, int(std::ceil(t0))),
-            std::min(rect.x1, int(std::floor(s1))), std::min(rect.y1, int(std::floor(t1)))};
+            std::max(rect.x0, int(std::ceil(s0))), std::max(ry0, int(std::ceil(t0))),
+            std::min(rect.x1, int(std::floor(s1))), std::min(ry1, int(std::floor(t1)))};
         TexelMap::PointBox box;
         if (drawn.empty() || !map.inscribedBox(drawn, box)) continue;
         addCover(box.x0, box.y0, box.x1, box.y1, target);

@@ -134,6 +134,17 @@ void RenderTexture::end() {
     renderer->popTarget();
 }
 
+void RenderTexture::keepStillNow(bool measured) {
+    Renderer* renderer = Renderer::getInstance();
+    if (!renderer || depth_ > 0 || !texture_ || !texture_->readFramebuffer_ || texture_->stillName_)
+        return;
+    // end() flushed what was drawn into it; the copy reads it back with its own framebuffer
+    // bound, and the current target's comes back.
+    texture_->makeStillCopy(measured);
+    texture_->coversWhenStill_ = measured;
+    glBindFramebuffer(GL_FRAMEBUFFER, renderer->currentFramebuffer());
+}
+
 std::vector<std::uint8_t> RenderTexture::readStoredPixels() {
     Renderer* renderer = Renderer::getInstance();
     if (!renderer || !fbo_) return {};

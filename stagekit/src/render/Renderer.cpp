@@ -12,6 +12,7 @@
 #include "stagekit/core/Scene.hpp"
 #include "stagekit/render/GLContext.hpp"
 #include "stagekit/render/GLProgram.hpp"
+#include "stagekit/render/MovingStillLayer.hpp"
 #include "stagekit/render/PicturePreloader.hpp"
 #include "stagekit/render/RenderTexture.hpp"
 #include "stagekit/render/Sprite.hpp"
@@ -189,6 +190,9 @@ void Renderer::frameHook(Scene* scene) {
     drawCalls_ = 0;
     textures_.clear();
     frameDue_ = true;
+    // Counted in every frame run, drawn or not, moving still layers make the same copies as
+    // when every frame is drawn.
+    MovingStillLayer::countLooks(*this);
 }
 
 void Renderer::forgetDrawnSinceFrame() {
@@ -226,6 +230,9 @@ void Renderer::drawFrame(Scene* scene) {
     // back then waits for nothing but the target itself (at the end of the frame it waited
     // for the whole frame's rasterising, 1-1.7 ms).
     if (!stillsDue_.empty()) makeStillCopies();
+    // Drawn on demand, the frame's look was counted when it ran.
+    if (!onDemand_) MovingStillLayer::countLooks(*this);
+    MovingStillLayer::makeDueCopies(*this);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -38,6 +38,25 @@ void StillLayer::setCopying(bool on) {
     copying = on;
 }
 
+bool StillLayer::isCopying() {
+    return copying;
+}
+
+bool StillLayer::describeChildren(const Renderer& renderer, const Renderer::TargetExtent& extent,
+                                  const AffineTransform* toTarget,
+                                  std::vector<std::uint64_t>& out) const {
+    out.clear();
+    out.push_back(renderer.contextCount());
+    out.push_back(std::uint64_t(std::uint32_t(extent.width)) << 32 | std::uint32_t(extent.height));
+    out.push_back(bitsOf(extent.pointsWide, extent.pointsHigh));
+    if (toTarget) describeTransform(*toTarget, out);
+    // The switches that change how the children are drawn (for comparing frames).
+    out.push_back((Sprite::isTrimming() ? 1 : 0) | (Renderer::isOccluding() ? 2 : 0));
+    for (const Ref<Node>& child : getChildren())
+        if (!describe(*child, out)) return false;
+    return true;
+}
+
 bool StillLayer::describe(const Node& node, std::vector<std::uint64_t>& out) const {
     // Exact kinds only: a subclass may draw from state of its own that is not looked at here.
     const std::type_info& kind = typeid(node);
@@ -56,6 +75,9 @@ bool StillLayer::describe(const Node& node, std::vector<std::uint64_t>& out) con
         // A render target's texels change without the sprite changing; a program of its own
         // may take uniforms that change.
         if ((texture && texture->isRenderTarget()) || s.getShaderProgram()) return false;
+        if (copiesOverClear_ && s.getBlendFunc() != BlendFunc::premultiplied() &&
+            s.getBlendFunc() != BlendFunc::replace())
+            return false;
         out.push_back(bitsOf(texture));
         out.push_back(texture && texture->isAntiAliased() ? 1 : 0);
         const Rect r = s.getTextureRect();
@@ -83,18 +105,7 @@ void StillLayer::visit() {
     }
     const AffineTransform toTarget = renderer->modelView() * nodeToParentTransform();
     const Renderer::TargetExtent extent = renderer->currentTargetExtent();
-    scratch_.clear();
-    scratch_.push_back(renderer->contextCount());
-    scratch_.push_back(std::uint64_t(std::uint32_t(extent.width)) << 32 |
-                       std::uint32_t(extent.height));
-    scratch_.push_back(bitsOf(extent.pointsWide, extent.pointsHigh));
-    describeTransform(toTarget, scratch_);
-    // The switches that change how the children are drawn (for comparing frames).
-    scratch_.push_back((Sprite::isTrimming() ? 1 : 0) | (Renderer::isOccluding() ? 2 : 0));
-    bool known = true;
-    for (const Ref<Node>& child : getChildren())
-        if (!(known = describe(*child, scratch_))) break;
-    if (!known) {
+    if (!describeChildren(*renderer, extent, &toTarget, scratch_)) {
         look_.clear();
         steadyVisits_ = 0;
         Node::visit();
@@ -140,6 +151,11 @@ bool StillLayer::makeCopy(const AffineTransform& toTarget, const Renderer::Targe
     for (const Ref<Node>& child : getChildren()) child->visit();
     renderer->popModelView();
     copy_->end();
+    // Sampled from a still copy from the first frame on: drawn on demand or every frame, the
+    // frame samples the same texture (a moving layer's opaque cover over the room sampled
+    // straight from its render texture left the nails of the third scene drawn wrong in
+    // frames drawn on demand). Drawn over the whole of itself, the copy is not measured.
+    copy_->keepStillNow(false);
     // Held while the copy shows them, so that no other node or picture can come to stand at
     // an address the copy's look names.
     copiedHeld_.clear();
@@ -169,12 +185,16 @@ void StillLayer::drawCopy(Renderer& renderer, const Renderer::TargetExtent& exte
     drewCopy_ = true;
 }
 
-void StillLayer::onExit() {
+void StillLayer::forgetCopy() {
     copy_.reset();
     copiedLook_.clear();
     copiedHeld_.clear();
     look_.clear();
     steadyVisits_ = 0;
+}
+
+void StillLayer::onExit() {
+    forgetCopy();
     Node::onExit();
 }
 

@@ -183,7 +183,7 @@ void Texture2D::upload(const std::uint8_t* pixels) const {
     name_ = newName(pixels);
 }
 
-void Texture2D::makeStillCopy() {
+void Texture2D::makeStillCopy(bool measureWhole) {
     std::vector<std::uint8_t> texels(static_cast<std::size_t>(width_) * height_ * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, readFramebuffer_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -197,7 +197,8 @@ void Texture2D::makeStillCopy() {
     // to leave out and is not measured (1-2 ms for a screen's worth). The opaque cells are not
     // offered to the occluder: cutting what lies under the salon's mask cost the main thread
     // more than it saved.
-    if (!coverage_.known || coverage_.bounds == TexelBox{0, 0, width_, height_}) return;
+    if (!coverage_.known || (!measureWhole && coverage_.bounds == TexelBox{0, 0, width_, height_}))
+        return;
     render::flipRows(texels.data(), width_, height_);
     if (!measuredStill_) drawnCoverage_ = coverage_;
     coverage_ = TexelCoverage::measure(texels.data(), width_, height_);
@@ -334,6 +335,7 @@ void Texture2D::targetWritten() {
     }
     Renderer* renderer = Renderer::getInstance();
     writtenAtFrame_ = renderer ? renderer->framesDrawn() : 0;
+    coversWhenStill_ = false;
     // Draws already sent keep the copy they sampled: GL frees it once they are done.
     if (renderer) render::SpareTextures::give(stillName_, width_, height_);
     stillName_ = 0;

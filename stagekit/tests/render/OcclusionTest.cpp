@@ -3,7 +3,8 @@
 // occlusion off (byte for byte where only whole quads are left out), the fill and the draws
 // must really fall where something is hidden, and everything that cannot be proven to cover
 // (see-through, faded, turned, blended in, drawn with a program of its own, a render
-// texture's picture, a scissored or stencilled flush) must hide nothing.
+// texture's picture unless kept still at once, a scissored or stencilled flush) must hide
+// nothing.
 
 #include "stagekit/core/Scene.hpp"
 #include "stagekit/render/GLContext.hpp"
@@ -160,6 +161,24 @@ void renderTextureOver(Scene* s, float alpha, bool window, bool paintedOver = fa
     }
     rt->end();
     rt->setPosition(160, 270);
+    s->addChild(rt);
+}
+
+// A 200 x 240 render texture over both discs, clear but for its lower half (over the first
+// disc), painted opaque and kept still at once, as a moving still layer's copy is: its
+// measured opaque cells cover like a picture's, the rows flipped as a target stores them.
+void keptStillOver(Scene* s, float turn) {
+    discs(s);
+    RenderTexture* rt = RenderTexture::create(200, 240);
+    rt->beginWithClear(0, 0, 0, 0);
+    Sprite* lower = Sprite::createWithTexture(picture("lower-half", 100, 60));
+    lower->setPosition(100, 60);
+    lower->setScale(2);
+    lower->visit();
+    rt->end();
+    rt->keepStillNow(true);
+    rt->setPosition(160, 270);
+    rt->setRotation(turn);
     s->addChild(rt);
 }
 
@@ -414,6 +433,10 @@ const OcclusionCase kCases[] = {
     // Painted over with alpha not writable, the window keeps its alpha: the first disc shows.
     {"RenderTexturePaintedOverWithoutAlpha",
      [](Scene* s) { renderTextureOver(s, 1, true, true, false); }, true, 1, 1},
+    // Kept still at once, the texture's opaque lower half hides the first disc, upright and
+    // turned; the second disc shows through its clear upper half.
+    {"RenderTextureKeptStill", [](Scene* s) { keptStillOver(s, 0); }, true, 1},
+    {"RenderTextureKeptStillTurned", [](Scene* s) { keptStillOver(s, 3); }, true, 1},
     // Inside a render-texture pass the same holds as in the frame: the discs drawn into the
     // texture under the cover go, and the texture shows the same picture.
     {"InsideARenderTexturePass",

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace stagekit::rendertest {
@@ -50,6 +51,15 @@ inline ::testing::AssertionResult near(Color4B actual, Color4B expected, int tol
                    << ", " << int(actual.a) << ") expected (" << int(expected.r) << ", "
                    << int(expected.g) << ", " << int(expected.b) << ", " << int(expected.a) << ")";
     return ::testing::AssertionSuccess();
+}
+
+// The 320 x 480 frame's design sizes at 1, 2 and 1.6 pixels a point, for tests of what is
+// made at the frame's pixels, and their names.
+inline auto designSizes() {
+    return ::testing::Values(Size{320, 480}, Size{160, 240}, Size{200, 300});
+}
+inline std::string designSizeName(const ::testing::TestParamInfo<Size>& info) {
+    return std::to_string(int(info.param.width)) + "x" + std::to_string(int(info.param.height));
 }
 
 } // namespace stagekit::rendertest

@@ -129,12 +129,8 @@ TEST_P(StillLayerScaleTest, TheCopyIsTheFrameTheChildrenDraw) {
     EXPECT_EQ(Renderer::getInstance()->drawCallsLastFrame(), directDraws - 3 + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StillLayerScaleTest,
-                         ::testing::Values(Size{320, 480}, Size{160, 240}, Size{200, 300}),
-                         [](const auto& info) {
-                             return std::to_string(int(info.param.width)) + "x" +
-                                    std::to_string(int(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, StillLayerScaleTest, rendertest::designSizes(),
+                         rendertest::designSizeName);
 
 struct ChangeCase {
     const char* name;

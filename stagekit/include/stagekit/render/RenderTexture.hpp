@@ -39,6 +39,13 @@ public:
     void end();
     // True between begin() and end().
     bool isDrawing() const { return depth_ > 0; }
+    // Makes the texture's still copy now instead of after Renderer::kStillAfterFrames
+    // unchanged frames: for a picture drawn once and shown as it is from the next draw on (a
+    // still layer's copy), so that what a frame samples never hangs on how many frames were
+    // drawn before it. Measured, the copy is measured even when drawn over the whole of itself
+    // and its opaque cells may hide what lies under it (Texture2D::stillCopyCovers). Not while
+    // drawing; the next write drops it.
+    void keepStillNow(bool measured);
 
     // The sprite that shows the texture (a child of this node).
     Sprite* getSprite() const { return sprite_.get(); }

@@ -11,6 +11,8 @@
 // replaces what lies under it. Only plain nodes and sprites of pictures are copied; a layer
 // holding anything else (a render texture's picture, a custom draw, a label) is drawn as an
 // ordinary node.
+//
+// MovingStillLayer is the same for transparent pictures inside a node that moves.
 
 #include "stagekit/core/Node.hpp"
 #include "stagekit/core/Ref.hpp"
@@ -41,14 +43,19 @@ public:
 
     // Off draws every still layer's children every frame: the same pixels, for comparing.
     static void setCopying(bool on);
+    static bool isCopying();
 
     // Visits in a row with the same look before a copy is made: a layer that moved in the
     // last frame draws itself, so a child being animated costs no copy each frame.
     static constexpr int kSteadyVisits = 2;
 
-private:
-    // Appends what the children's drawing depends on; false when a child is of a kind whose
-    // look the layer cannot tell (it is then drawn as it is).
+protected:
+    // Appends what the children's drawing into the target of extent depends on (with the
+    // layer's transform to it, when given); false when a child is of a kind whose look the
+    // layer cannot tell (it is then drawn as it is).
+    bool describeChildren(const Renderer& renderer, const Renderer::TargetExtent& extent,
+                          const AffineTransform* toTarget, std::vector<std::uint64_t>& out) const;
+    // Appends what node's drawing depends on (describeChildren, one node).
     bool describe(const Node& node, std::vector<std::uint64_t>& out) const;
     // Draws the children into the copy (made at the target's size) with the frame's
     // transform; false when no copy can be made.
@@ -57,6 +64,8 @@ private:
     void holdDescribed(Node& node);
     // Draws the copy over the target's pixels, texel for pixel.
     void drawCopy(Renderer& renderer, const Renderer::TargetExtent& extent);
+    // Forgets the copy and every look (the layer left the stage).
+    void forgetCopy();
 
     Ref<RenderTexture> copy_;
     std::vector<std::uint64_t> look_;       // the last visit's
@@ -65,6 +74,9 @@ private:
     std::vector<Ref<Object>> copiedHeld_;
     int steadyVisits_ = 0;
     bool drewCopy_ = false;
+    // The copy starts clear and the children are blended into it: only blending that
+    // composes premultiplied colour and alpha is allowed (MovingStillLayer).
+    bool copiesOverClear_ = false;
     std::uint64_t copiesMade_ = 0;
 };
 

@@ -76,6 +76,11 @@ public:
     // For a render target: true while draws sample a still copy of its texels (made once it
     // has stayed unchanged for a while, see Renderer::kStillAfterFrames); false for others.
     bool samplesStillCopy() const { return stillName_ != 0; }
+    // For a render target: true while draws sample a still copy made by RenderTexture::
+    // keepStillNow, measured in coverage() (rows top-down, as a picture's), whose opaque cells
+    // may hide what lies under them as a picture's do. Copies made after kStillAfterFrames do
+    // not: cutting what lies under the salon's mask cost the main thread more than it saved.
+    bool stillCopyCovers() const { return stillName_ != 0 && measuredStill_ && coversWhenStill_; }
 
 private:
     friend class Renderer;
@@ -113,8 +118,9 @@ private:
     GLuint newName(const std::uint8_t* pixels) const;
     // The texture's own name made anew with the texels (newName).
     void upload(const std::uint8_t* pixels) const;
-    // A render target's still copy, read back from readFramebuffer_ (which stays bound).
-    void makeStillCopy();
+    // A render target's still copy, read back from readFramebuffer_ (which stays bound);
+    // measureWhole measures a target drawn over the whole of itself too.
+    void makeStillCopy(bool measureWhole = false);
     // Waits for the pending pixels and uploads them (once).
     void uploadPending() const;
     void setFilter(bool linear);
@@ -149,6 +155,8 @@ private:
     // While a still copy's texels stand measured in coverage_ (as a picture's are): what the
     // draws since the last clear bounded, put back at the next write.
     bool measuredStill_ = false;
+    // Set by RenderTexture::keepStillNow for its copy, cleared with it (stillCopyCovers).
+    bool coversWhenStill_ = false;
     TexelCoverage drawnCoverage_;
 };
 
