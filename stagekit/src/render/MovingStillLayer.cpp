@@ -1,5 +1,7 @@
 #include "stagekit/render/MovingStillLayer.hpp"
 
+#include "stagekit/core/Director.hpp"
+#include "stagekit/core/Scene.hpp"
 #include "stagekit/render/RenderTexture.hpp"
 #include "stagekit/render/Sprite.hpp"
 
@@ -78,9 +80,15 @@ void MovingStillLayer::onExit() {
 
 bool MovingStillLayer::shown() const {
     if (!isRunning()) return false;
-    for (const Node* n = this; n; n = n->getParent())
+    const Node* top = this;
+    for (const Node* n = this; n; n = n->getParent()) {
         if (!n->isVisible()) return false;
-    return true;
+        top = n;
+    }
+    // A scene coming in or going out under a transition is drawn into the transition's
+    // textures, where the layer draws its children: a copy made then would only cost the
+    // transition's frames. The scene running gets its copy once the transition is over.
+    return top == static_cast<const Node*>(Director::getInstance()->getRunningScene());
 }
 
 bool MovingStillLayer::frameLook(const Renderer& renderer) {

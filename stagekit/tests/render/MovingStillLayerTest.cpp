@@ -12,6 +12,7 @@
 #include "stagekit/render/MovingStillLayer.hpp"
 #include "stagekit/render/RenderTexture.hpp"
 #include "stagekit/render/Renderer.hpp"
+#include "stagekit/render/TransitionFades.hpp"
 #include "stagekit/testing/GLFixture.hpp"
 
 #include <algorithm>
@@ -411,6 +412,31 @@ TEST_F(MovingStillLayerTest, AnOrdinaryStillCopyTurnedHidesNothing) {
     step();
     EXPECT_NEAR(Renderer::getInstance()->fillLastFrame(), hiddenFill, 1e-9);
     EXPECT_EQ(context()->readFrame(), hidden);
+}
+
+// A scene that a transition brings in is drawn into the transition's textures, where the
+// layer draws its children: its copy is made once the scene runs, not during the transition.
+TEST_F(MovingStillLayerTest, ASceneComingInMakesItsCopyOnceItRuns) {
+    Ref<Scene> before = Scene::create();
+    runScene(before.get());
+    step();
+    Leg leg = buildLeg();
+    TransitionScene* t = TransitionCrossFade::create(0.5f, leg.scene);
+    ASSERT_NE(t, nullptr);
+    Director::getInstance()->replaceScene(t);
+    int i = 0;
+    frameAt(leg, i++); // the frame that switches
+    ASSERT_EQ(runningScene(), t);
+    for (; runningScene() == t && i < 90; ++i) {
+        frameAt(leg, i);
+        EXPECT_EQ(leg.layer->copiesMade(), 0u) << "frame " << i << " of the transition";
+    }
+    ASSERT_EQ(runningScene(), leg.scene);
+    EXPECT_GT(i, 20) << "the transition ran";
+    // The look was counted all along: the first frames of the scene draw the copy.
+    for (int n = 0; n < 3; ++n, ++i) frameAt(leg, i);
+    EXPECT_TRUE(leg.layer->drewCopy());
+    EXPECT_EQ(leg.layer->copiesMade(), 1u);
 }
 
 // Off the stage a layer is out of the frame's counting; kept, it copies again once back;

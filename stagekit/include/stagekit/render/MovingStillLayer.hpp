@@ -46,7 +46,8 @@ public:
     static constexpr int kMaxSide = 2048;
 
 private:
-    // True while the layer and every node above it are shown on the running stage.
+    // True while the layer and every node above it are shown in the running scene (not in one
+    // that a transition brings in or takes out).
     bool shown() const;
     // The children's look for the frame (scratch_); false when it cannot be told.
     bool frameLook(const Renderer& renderer);
