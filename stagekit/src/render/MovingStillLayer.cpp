@@ -134,7 +134,9 @@ void MovingStillLayer::visit() {
     if (!isVisible()) return;
     Renderer* renderer = Renderer::getInstance();
     // Drawn into a render texture (a transition, the x-ray, a snapshot), or with no copy of
-    // its look, the layer draws its children.
+    // its look, the layer draws its children. The look is taken again here, not trusted from
+    // the frame's count: game code may change a child between the two (a frame read without
+    // a step in between).
     if (renderer && isCopying() && renderer->drawsIntoFrame() && copy_ && frameLook(*renderer) &&
         scratch_ == copiedLook_) {
         drawLocalCopy(*renderer, renderer->currentTargetExtent());
