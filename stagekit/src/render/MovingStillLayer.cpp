@@ -4,6 +4,7 @@
 #include "stagekit/core/Scene.hpp"
 #include "stagekit/render/RenderTexture.hpp"
 #include "stagekit/render/Sprite.hpp"
+#include "stagekit/render/TexelCoverage.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -153,12 +154,18 @@ bool MovingStillLayer::makeLocalCopy(Renderer& renderer, const Renderer::TargetE
     if (box.empty()) return false;
     const float sx = float(extent.width) / extent.pointsWide;
     const float sy = float(extent.height) / extent.pointsHigh;
-    // A clear texel all round: the copy's edge then fades out under filtering as a picture's
-    // clear border does.
-    const float x0 = std::floor(box.x0 * sx) - 1, y0 = std::floor(box.y0 * sy) - 1;
-    const float x1 = std::ceil(box.x1 * sx) + 1, y1 = std::ceil(box.y1 * sy) + 1;
-    if (x1 - x0 > float(kMaxSide) || y1 - y0 > float(kMaxSide)) return false;
-    const int wide = int(x1 - x0), high = int(y1 - y0);
+    // Clear texels all round, and the size a whole number of the coverage's cells: the cells
+    // along every side then hold nothing, so the measured boxes never reach a side and a
+    // turned copy is drawn as its bands of boxes, not as the convex polygon around them (an
+    // L-shaped leg and trousers would fill the corner between them). The edge fades out under
+    // filtering as a picture's clear border does.
+    constexpr int kCell = TexelCoverage::kCell;
+    constexpr float kBorder = kCell + 2;
+    const float x0 = std::floor(box.x0 * sx) - kBorder, y0 = std::floor(box.y0 * sy) - kBorder;
+    auto cells = [](float texels) { return (int(texels) + kCell - 1) / kCell * kCell; };
+    const int wide = cells(std::ceil(box.x1 * sx) + kBorder - x0);
+    const int high = cells(std::ceil(box.y1 * sy) + kBorder - y0);
+    if (wide > kMaxSide || high > kMaxSide) return false;
     if (!copy_ || copy_->getPixelsWide() != wide || copy_->getPixelsHigh() != high) {
         copy_ = RenderTexture::create(wide, high);
         if (!copy_) return false;

@@ -414,6 +414,27 @@ TEST_F(MovingStillLayerTest, AnOrdinaryStillCopyTurnedHidesNothing) {
     EXPECT_EQ(context()->readFrame(), hidden);
 }
 
+// Turned, the copy of a group that is not a rectangle (an injury standing out beside the
+// skin, as trousers do beside a leg) is drawn as its bands of cells, as it is upright, not as
+// the convex polygon around them, which would fill the corner between the two.
+TEST_F(MovingStillLayerTest, ATurnedCopyIsDrawnAsItsBands) {
+    Renderer::setOcclusion(false); // the fill of every draw, whatever lies under it
+    Leg leg = buildLeg();
+    leg.injury->setPosition(80, 0); // beside the skin's bottom right corner
+    runScene(leg.scene);
+    auto copiedFill = [&](bool upright) {
+        untilCopied(leg, 0, upright);
+        frameAt(leg, 40, upright); // the same scale and place both ways
+        EXPECT_TRUE(leg.layer->drewCopy());
+        return Renderer::getInstance()->fillLastFrame();
+    };
+    const double upright = copiedFill(true);
+    const double turned = copiedFill(false);
+    // Bands are the same boxes turned, so the same area; the polygon adds the corner between
+    // the skin and the injury, some 0.007 of this frame.
+    EXPECT_LT(turned, upright + 0.002) << "turned " << turned << ", upright " << upright;
+}
+
 // A scene that a transition brings in is drawn into the transition's textures, where the
 // layer draws its children: its copy is made once the scene runs, not during the transition.
 TEST_F(MovingStillLayerTest, ASceneComingInMakesItsCopyOnceItRuns) {
