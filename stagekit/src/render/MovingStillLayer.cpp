@@ -120,7 +120,7 @@ void MovingStillLayer::makeDueCopies(Renderer& renderer) {
     // list is copied all the same.
     const std::vector<MovingStillLayer*> layers = onStage();
     for (MovingStillLayer* layer : layers) {
-        if (layer->steadyVisits_ < kSteadyVisits || layer->look_.empty() ||
+        if (layer->steadyVisits_ < kSteadyFrames || layer->look_.empty() ||
             layer->look_ == layer->copiedLook_ || !layer->shown())
             continue;
         if (layer->makeLocalCopy(renderer, extent)) {

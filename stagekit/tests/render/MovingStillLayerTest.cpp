@@ -305,12 +305,13 @@ void tintSkin(Leg& l) {
 const Event kTimeline[] = {
     {3, nullptr, true},                                      // the first copy
     {6, [](Leg& l) { l.injury->setOpacity(200); }, true},    // read as it changes
-    {7, nullptr, true},                                      // copied again
+    {8, nullptr, true},                                      // copied again
     {10, [](Leg& l) { l.injury->setPositionY(58); }, false}, // changed, not drawn
     {15, nullptr, true},                                     // five steps later
     {18, tintSkin, false},                                   // changed, not drawn
     {19, nullptr, true},                                     // the step after
-    {24, [](Leg& l) { l.injury->setVisible(false); }, true}, // read as it changes
+    {22, nullptr, true},                                     // copied again
+    {25, [](Leg& l) { l.injury->setVisible(false); }, true}, // read as it changes
     {30, nullptr, true},
 };
 

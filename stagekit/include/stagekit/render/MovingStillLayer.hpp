@@ -35,12 +35,16 @@ public:
     void onExit() override;
 
     // A frame ran (drawn or not): every moving still layer on the stage takes its children's
-    // look, and those whose look held for kSteadyVisits frames are due a copy. The renderer
+    // look, and those whose look held for kSteadyFrames frames are due a copy. The renderer
     // calls it once a frame run.
     static void countLooks(const Renderer& renderer);
     // Makes the copies due, before the frame queues anything (the renderer, at each frame).
     static void makeDueCopies(Renderer& renderer);
 
+    // Frames in a row with the same look before a copy is made: one more than a room's
+    // kSteadyVisits, so that a scene's first frames make its room's copy and its leg's copy in
+    // two frames, not both in one (each reads its copy back).
+    static constexpr int kSteadyFrames = kSteadyVisits + 1;
     // The copy is at most this many texels a side; children spread wider are drawn as they
     // are.
     static constexpr int kMaxSide = 2048;
