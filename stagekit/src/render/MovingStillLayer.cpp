@@ -116,10 +116,12 @@ void MovingStillLayer::countLooks(const Renderer& renderer) {
 void MovingStillLayer::makeDueCopies(Renderer& renderer) {
     if (!isCopying()) return;
     const Renderer::TargetExtent extent = renderer.currentTargetExtent();
-    // A copy draws only sprites and plain nodes, so no layer comes or goes meanwhile; the
-    // list is copied all the same.
-    const std::vector<MovingStillLayer*> layers = onStage();
-    for (MovingStillLayer* layer : layers) {
+    // By index, with no copy of the list made every frame: a copy draws only sprites and
+    // plain nodes, so no layer comes or goes meanwhile, and were one to, the index stays in
+    // bounds.
+    const std::vector<MovingStillLayer*>& layers = onStage();
+    for (std::size_t k = 0; k < layers.size(); ++k) {
+        MovingStillLayer* layer = layers[k];
         if (layer->steadyVisits_ < kSteadyFrames || layer->look_.empty() ||
             layer->look_ == layer->copiedLook_ || !layer->shown())
             continue;
