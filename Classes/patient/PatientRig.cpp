@@ -230,14 +230,19 @@ void PatientRig::fun_setCharacter() {
     auto plainOf = [](Holder h) {
         return h == Holder::Body || h == Holder::BodyStill ? Holder::Body : Holder::Face;
     };
-    for (std::size_t k = 0; k < std::size(kStillHolders); ++k) {
-        stagekit::MovingStillLayer* still = stagekit::MovingStillLayer::create();
-        holder(kStillHolders[k].layer)->addChild(still, kStillHolders[k].z);
-        stills_[k] = still;
+    // Only in the mirror: shrunk there, her pictures are costly to sample and a copy at her
+    // drawn size is cheap. In the close-up they are drawn near their own size, and she leans
+    // and follows the finger through most touches: copies saved nothing there, and reading
+    // them back made the scene's worst frames.
+    const bool still = settings_.layout == PatientLayout::Mirror;
+    for (std::size_t k = 0; still && k < std::size(kStillHolders); ++k) {
+        stagekit::MovingStillLayer* layer = stagekit::MovingStillLayer::create();
+        holder(kStillHolders[k].layer)->addChild(layer, kStillHolders[k].z);
+        stills_[k] = layer;
     }
     for (const PartRecipe& recipe : kParts) {
-        stagekit::Node* layer =
-            holder(movesOnItsOwn(recipe, settings_) ? plainOf(recipe.layer) : recipe.layer);
+        stagekit::Node* layer = holder(
+            !still || movesOnItsOwn(recipe, settings_) ? plainOf(recipe.layer) : recipe.layer);
         NUVString* name = NUVString::stringWithFormat(recipe.picture, Character_Selection);
         stagekit::Sprite* sprite = NUVImage::imageAdd(name->fetchstring());
         if (recipe.uniformScale) {

@@ -104,8 +104,8 @@ public:
     stagekit::Vec2 home(PatientPart p) const { return home_[index(p)]; }
     stagekit::Node* bodyLayer() const { return bodyLayer_; }
     stagekit::Node* faceLayer() const { return faceLayer_; }
-    // The still layers in the two layers (null before fun_setCharacter): the body's, the
-    // one under the eyeballs and the one over the eyelids.
+    // The still layers in the two layers (null before fun_setCharacter, and in the close-up
+    // layout): the body's, the one under the eyelids and the one over them.
     const std::array<stagekit::MovingStillLayer*, 3>& stillLayers() const { return stills_; }
     const PatientRigSettings& settings() const { return settings_; }
 

@@ -206,23 +206,24 @@ std::vector<const stagekit::Node*> drawingOrder(const stagekit::Node& layer,
     return out;
 }
 
-// The girl draws in the same order as ever, but that where her eyes follow the finger both
-// eye whites come before both eyeballs (they lie apart). What moves on its own in the scene
-// (the eyeballs that follow, the hair and ears that lean, the blinking eyelids, girl 2's back
+// The girl draws in the same order as ever, but that where her eyes follow the finger in the
+// mirror both eye whites come before both eyeballs (they lie apart). What moves on its own in the
+// scene (the eyeballs that follow, the hair and ears that lean, the blinking eyelids, girl 2's back
 // hair parked away) is drawn as it is; the rest from the still layers' copies.
 TEST_P(Placement, PartsDrawInTheirLayersInOrder) {
     const Layout& l = GetParam();
     show(l.scene, l.girl);
     const bool eyesFollow = l.scene != PatientScene::NailSalon;
     const bool faceFollows = l.scene == PatientScene::Phase1;
+    const bool mirror = l.column >= 2;
     const std::vector<P> body = {P::BackHair, P::EarL, P::EarR, P::Body, P::Face, P::Dress};
     const std::vector<P> face =
-        eyesFollow ? std::vector<P>{P::Lips,     P::EyeWhiteL, P::EyeWhiteR, P::EyeballL,
-                                    P::EyeballR, P::EyelidL,   P::EyelidR,   P::Glow,
-                                    P::Nose,     P::EyebrowL,  P::EyebrowR,  P::TopHair}
-                   : std::vector<P>{P::Lips,     P::EyeWhiteL, P::EyeballL, P::EyeWhiteR,
-                                    P::EyeballR, P::EyelidL,   P::EyelidR,  P::Glow,
-                                    P::Nose,     P::EyebrowL,  P::EyebrowR, P::TopHair};
+        mirror && eyesFollow ? std::vector<P>{P::Lips,     P::EyeWhiteL, P::EyeWhiteR, P::EyeballL,
+                                              P::EyeballR, P::EyelidL,   P::EyelidR,   P::Glow,
+                                              P::Nose,     P::EyebrowL,  P::EyebrowR,  P::TopHair}
+                             : std::vector<P>{P::Lips,     P::EyeWhiteL, P::EyeballL, P::EyeWhiteR,
+                                              P::EyeballR, P::EyelidL,   P::EyelidR,  P::Glow,
+                                              P::Nose,     P::EyebrowL,  P::EyebrowR, P::TopHair};
     std::vector<const stagekit::Node*> stills;
     const auto bodyOrder = drawingOrder(*rig().bodyLayer(), stills);
     const auto faceOrder = drawingOrder(*rig().faceLayer(), stills);
@@ -234,7 +235,8 @@ TEST_P(Placement, PartsDrawInTheirLayersInOrder) {
         EXPECT_EQ(faceOrder[i], part(face[i])) << "face layer, place " << i;
     for (P p : {P::BackHair, P::EarL, P::EarR, P::Body, P::Face, P::Dress, P::Lips, P::EyeWhiteL,
                 P::EyeballL, P::EyelidL, P::Glow, P::Nose, P::EyebrowL, P::TopHair}) {
-        const bool moves = p == P::EyelidL || (p == P::EyeballL && eyesFollow) ||
+        // In the close-up all of her is drawn as it is.
+        const bool moves = !mirror || p == P::EyelidL || (p == P::EyeballL && eyesFollow) ||
                            ((p == P::EarL || p == P::EarR || p == P::BackHair) && faceFollows) ||
                            (p == P::BackHair && l.girl == 2);
         const bool still = std::find(stills.begin(), stills.end(), part(p)) != stills.end();
