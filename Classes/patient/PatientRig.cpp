@@ -11,9 +11,11 @@
 
 #include "stagekit/core/Log.hpp"
 #include "stagekit/core/Random.hpp"
+#include "stagekit/render/MovingStillLayer.hpp"
 #include "stagekit/render/Sprite.hpp"
 
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 using stagekit::Vec2;
@@ -22,13 +24,37 @@ namespace {
 
 using P = PatientPart;
 
-enum class Holder { Body, Face };
+// Where a part hangs. The parts that hold still are in three still layers, each drawn from
+// one copy while its parts keep their look: the body (with the back hair and ears), the
+// lips and eye whites (with the eyeballs) under the eyelids, and the features over them.
+// A part that moves on its own every frame hangs in the plain layer instead (see Moves).
+enum class Holder { Body, Face, BodyStill, FaceUnder, FaceOver };
+
+// What moves a part frame after frame: the eyeballs follow the finger, the back hair and the
+// ears lean away from it (where the scene's settings ask for it), the eyelids blink. Each
+// change to a still layer's part costs a frame drawn part by part and a new copy.
+enum class Moves { Never, WithTheEyes, WithTheFace, Blinking };
+
+// The still layers' places: each sits at the z of its lowest part, so the parts keep their
+// drawing order. With the eyeballs out of the one under the eyelids, both eye whites come
+// before both eyeballs; they lie apart.
+struct StillHolder {
+    Holder holder;
+    Holder layer; // Body or Face
+    int z;
+};
+constexpr StillHolder kStillHolders[3] = {
+    {Holder::BodyStill, Holder::Body, 1},
+    {Holder::FaceUnder, Holder::Face, 3},
+    {Holder::FaceOver, Holder::Face, 6},
+};
 
 // One part as fun_setCharacter makes it. Body and dress get their anchor from the layout step.
 struct PartRecipe {
     PatientPart part;
     const char* picture; // pattern; its %d is the chosen girl
-    Holder layer;
+    Holder layer;        // a still layer, or Face for the eyelids
+    Moves moves;
     int z;
     bool anchored;
     Vec2 anchor;
@@ -54,24 +80,45 @@ struct PartRecipe {
 // asset-range: "char%d_eyebrow_R_5.png" 1-2
 // asset-range: "char%d_Top-Hair.png" 1-2
 constexpr PartRecipe kParts[kPatientPartCount] = {
-    {P::BackHair, "char%d_Back-Hair.png", Holder::Body, 0, false, {}, false},
-    {P::Body, "char%d_body.png", Holder::Body, 1, false, {}, false},
-    {P::Dress, "char%d_Dress.png", Holder::Body, 2, false, {}, false},
-    {P::Face, "char%d_face.png", Holder::Body, 1, true, {0.5f, 0}, false},
-    {P::EarL, "char%d_ear_L.png", Holder::Body, 0, true, {1, 0.5f}, false},
-    {P::EarR, "char%d_ear_R.png", Holder::Body, 0, true, {0, 0.5f}, false},
-    {P::Glow, "char%d_glow.png", Holder::Face, 6, false, {}, false},
-    {P::Lips, "char%d_lips_14.png", Holder::Face, 3, false, {}, false},
-    {P::Nose, "char%d_nose.png", Holder::Face, 6, false, {}, false},
-    {P::EyelidL, "char%d_eye_ani_L_5.png", Holder::Face, 5, false, {}, false},
-    {P::EyeWhiteL, "char%d_white_part_L.png", Holder::Face, 4, false, {}, false},
-    {P::EyeballL, "char%d_eyeball_L.png", Holder::Face, 4, false, {}, true},
-    {P::EyelidR, "char%d_eye_ani_R_5.png", Holder::Face, 5, false, {}, false},
-    {P::EyeWhiteR, "char%d_white_part_R.png", Holder::Face, 4, false, {}, false},
-    {P::EyeballR, "char%d_eyeball_R.png", Holder::Face, 4, false, {}, true},
-    {P::EyebrowL, "char%d_eyebrow_L_5.png", Holder::Face, 6, false, {}, false},
-    {P::EyebrowR, "char%d_eyebrow_R_5.png", Holder::Face, 6, false, {}, false},
-    {P::TopHair, "char%d_Top-Hair.png", Holder::Face, 7, false, {}, false},
+    {P::BackHair,
+     "char%d_Back-Hair.png",
+     Holder::BodyStill,
+     Moves::WithTheFace,
+     0,
+     false,
+     {},
+     false},
+    {P::Body, "char%d_body.png", Holder::BodyStill, Moves::Never, 1, false, {}, false},
+    {P::Dress, "char%d_Dress.png", Holder::BodyStill, Moves::Never, 2, false, {}, false},
+    {P::Face, "char%d_face.png", Holder::BodyStill, Moves::Never, 1, true, {0.5f, 0}, false},
+    {P::EarL, "char%d_ear_L.png", Holder::BodyStill, Moves::WithTheFace, 0, true, {1, 0.5f}, false},
+    {P::EarR, "char%d_ear_R.png", Holder::BodyStill, Moves::WithTheFace, 0, true, {0, 0.5f}, false},
+    {P::Glow, "char%d_glow.png", Holder::FaceOver, Moves::Never, 6, false, {}, false},
+    {P::Lips, "char%d_lips_14.png", Holder::FaceUnder, Moves::Never, 3, false, {}, false},
+    {P::Nose, "char%d_nose.png", Holder::FaceOver, Moves::Never, 6, false, {}, false},
+    {P::EyelidL, "char%d_eye_ani_L_5.png", Holder::Face, Moves::Blinking, 5, false, {}, false},
+    {P::EyeWhiteL, "char%d_white_part_L.png", Holder::FaceUnder, Moves::Never, 4, false, {}, false},
+    {P::EyeballL,
+     "char%d_eyeball_L.png",
+     Holder::FaceUnder,
+     Moves::WithTheEyes,
+     4,
+     false,
+     {},
+     true},
+    {P::EyelidR, "char%d_eye_ani_R_5.png", Holder::Face, Moves::Blinking, 5, false, {}, false},
+    {P::EyeWhiteR, "char%d_white_part_R.png", Holder::FaceUnder, Moves::Never, 4, false, {}, false},
+    {P::EyeballR,
+     "char%d_eyeball_R.png",
+     Holder::FaceUnder,
+     Moves::WithTheEyes,
+     4,
+     false,
+     {},
+     true},
+    {P::EyebrowL, "char%d_eyebrow_L_5.png", Holder::FaceOver, Moves::Never, 6, false, {}, false},
+    {P::EyebrowR, "char%d_eyebrow_R_5.png", Holder::FaceOver, Moves::Never, 6, false, {}, false},
+    {P::TopHair, "char%d_Top-Hair.png", Holder::FaceOver, Moves::Never, 7, false, {}, false},
 };
 
 // Canvas positions of the sixteen parts that get a home, in layer coordinates, by column:
@@ -151,6 +198,21 @@ int girlColumn() {
     return Character_Selection == 2 ? 1 : 0;
 }
 
+// True when the part moves on its own in this scene, frame after frame: it then hangs in its
+// plain layer, not in a still one.
+bool movesOnItsOwn(const PartRecipe& recipe, const PatientRigSettings& settings) {
+    const bool moving = recipe.moves == Moves::Blinking ||
+                        (recipe.moves == Moves::WithTheEyes && settings.eyeFollow) ||
+                        (recipe.moves == Moves::WithTheFace && settings.faceFollow);
+    if (moving) return true;
+    // A part parked far outside every window (girl 2's back hair) would stretch its still
+    // layer's copy past any texture's size: it hangs in the plain layer, drawn as it is.
+    const int column = (settings.layout == PatientLayout::Mirror ? 2 : 0) + girlColumn();
+    for (const Placement& p : kPlacements)
+        if (p.part == recipe.part && p.at[column].x == kAway) return true;
+    return false;
+}
+
 } // namespace
 
 PatientRig::PatientRig(PatientRigOwner& owner, stagekit::Node* bodyLayer, stagekit::Node* faceLayer,
@@ -160,8 +222,27 @@ PatientRig::PatientRig(PatientRigOwner& owner, stagekit::Node* bodyLayer, stagek
 PatientRig::~PatientRig() = default;
 
 void PatientRig::fun_setCharacter() {
+    auto holder = [this](Holder h) -> stagekit::Node* {
+        for (std::size_t k = 0; k < std::size(kStillHolders); ++k)
+            if (kStillHolders[k].holder == h) return stills_[k];
+        return h == Holder::Body ? bodyLayer_ : faceLayer_;
+    };
+    auto plainOf = [](Holder h) {
+        return h == Holder::Body || h == Holder::BodyStill ? Holder::Body : Holder::Face;
+    };
+    // Only in the mirror: shrunk there, her pictures are costly to sample and a copy at her
+    // drawn size is cheap. In the close-up they are drawn near their own size, and she leans
+    // and follows the finger through most touches: copies saved nothing there, and reading
+    // them back made the scene's worst frames.
+    const bool still = settings_.layout == PatientLayout::Mirror;
+    for (std::size_t k = 0; still && k < std::size(kStillHolders); ++k) {
+        stagekit::MovingStillLayer* layer = stagekit::MovingStillLayer::create();
+        holder(kStillHolders[k].layer)->addChild(layer, kStillHolders[k].z);
+        stills_[k] = layer;
+    }
     for (const PartRecipe& recipe : kParts) {
-        stagekit::Node* layer = recipe.layer == Holder::Body ? bodyLayer_ : faceLayer_;
+        stagekit::Node* layer = holder(
+            !still || movesOnItsOwn(recipe, settings_) ? plainOf(recipe.layer) : recipe.layer);
         NUVString* name = NUVString::stringWithFormat(recipe.picture, Character_Selection);
         stagekit::Sprite* sprite = NUVImage::imageAdd(name->fetchstring());
         if (recipe.uniformScale) {
@@ -224,6 +305,8 @@ void PatientRig::fun_setCharacterPosition() {
         const Vec2 at = canvas::toDesign(kMirrorLayerAt.x, kMirrorLayerAt.y);
         NUVLayer::applyPosition(faceLayer_, at.x, at.y);
         NUVLayer::applyPosition(bodyLayer_, faceLayer_->getPositionX(), faceLayer_->getPositionY());
+        // Shrunk into the mirror, the still parts are copied at the size they are drawn.
+        for (stagekit::MovingStillLayer* still : stills_) still->setCopyScale(kMirrorScale);
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // PatientRig: the patient girl, a puppet of eighteen part pictures in the scene's body and face
-// layers. The rig creates and places the parts, keeps each part's home position, blinks, plays
-// the twelve expressions relative to the homes, follows the finger with her eyes (and in the
-// close-up with her hair and ears), lets the two layers breathe and, in the nail salon,
-// changes expression on her own. See docs/patient-rig.md.
+// layers (those that hold still in still layers inside them, drawn from copies). The rig creates
+// and places the parts, keeps each part's home position, blinks, plays the twelve expressions
+// relative to the homes, follows the finger with her eyes (and in the close-up with her hair and
+// ears), lets the two layers breathe and, in the nail salon, changes expression on her own. See
+// docs/patient-rig.md.
 
 #include "patient/PatientRigSettings.hpp"
 
@@ -17,6 +18,7 @@ class NUVArray;
 class PatientRigOwner;
 
 namespace stagekit {
+class MovingStillLayer;
 class Node;
 class Sprite;
 } // namespace stagekit
@@ -102,6 +104,9 @@ public:
     stagekit::Vec2 home(PatientPart p) const { return home_[index(p)]; }
     stagekit::Node* bodyLayer() const { return bodyLayer_; }
     stagekit::Node* faceLayer() const { return faceLayer_; }
+    // The still layers in the two layers (null before fun_setCharacter, and in the close-up
+    // layout): the body's, the one under the eyelids and the one over them.
+    const std::array<stagekit::MovingStillLayer*, 3>& stillLayers() const { return stills_; }
     const PatientRigSettings& settings() const { return settings_; }
 
 private:
@@ -115,8 +120,10 @@ private:
     stagekit::Node* bodyLayer_;
     stagekit::Node* faceLayer_;
     PatientRigSettings settings_;
-    // Not owning: each sprite is a child of one of the two layers.
+    // Not owning: each sprite is a child of one of the two layers or of a still layer in
+    // them, and each still layer a child of one of the two layers.
     std::array<stagekit::Sprite*, kPatientPartCount> parts_{};
+    std::array<stagekit::MovingStillLayer*, 3> stills_{};
     std::array<stagekit::Vec2, kPatientPartCount> home_{};
     // The idle-blink frame lists, kept for the blink's restarts.
     stagekit::Ref<NUVArray> blinkL_;

@@ -6,10 +6,13 @@
 
 #include "kit/Canvas.hpp"
 
+#include "stagekit/render/MovingStillLayer.hpp"
 #include "stagekit/render/Sprite.hpp"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 using namespace rigtest;
 using stagekit::Vec2;
@@ -169,7 +172,9 @@ TEST_P(Placement, EveryPartSitsOnItsSpot) {
         SCOPED_TRACE(row.name);
         stagekit::Sprite* s = part(row.part);
         ASSERT_NE(s, nullptr);
-        EXPECT_EQ(s->getParent(), row.inFace ? rig().faceLayer() : rig().bodyLayer());
+        // In its layer, or in one of the still layers inside it.
+        const stagekit::Node* layer = row.inFace ? rig().faceLayer() : rig().bodyLayer();
+        EXPECT_TRUE(s->getParent() == layer || s->getParent()->getParent() == layer);
         EXPECT_EQ(s->getZOrder(), row.z);
         expectNear(s->getAnchorPoint(), row.anchor, 1e-6f, "anchor");
         const float scaleX = row.uniform ? canvas::s : canvas::sx;
@@ -183,21 +188,60 @@ TEST_P(Placement, EveryPartSitsOnItsSpot) {
     }
 }
 
+// The sprites a layer draws, in drawing order, a still layer's in its place; stills gets the
+// parts drawn from a still layer's copy.
+std::vector<const stagekit::Node*> drawingOrder(const stagekit::Node& layer,
+                                                std::vector<const stagekit::Node*>& stills) {
+    std::vector<const stagekit::Node*> out;
+    for (const auto& child : layer.getChildren()) {
+        if (dynamic_cast<const stagekit::MovingStillLayer*>(child.get())) {
+            for (const auto& part : child->getChildren()) {
+                out.push_back(part.get());
+                stills.push_back(part.get());
+            }
+        } else {
+            out.push_back(child.get());
+        }
+    }
+    return out;
+}
+
+// The girl draws in the same order as ever, but that where her eyes follow the finger in the
+// mirror both eye whites come before both eyeballs (they lie apart). What moves on its own in the
+// scene (the eyeballs that follow, the hair and ears that lean, the blinking eyelids, girl 2's back
+// hair parked away) is drawn as it is; the rest from the still layers' copies.
 TEST_P(Placement, PartsDrawInTheirLayersInOrder) {
     const Layout& l = GetParam();
     show(l.scene, l.girl);
-    const PatientPart body[] = {P::BackHair, P::EarL, P::EarR, P::Body, P::Face, P::Dress};
-    const PatientPart face[] = {P::Lips,     P::EyeWhiteL, P::EyeballL, P::EyeWhiteR,
-                                P::EyeballR, P::EyelidL,   P::EyelidR,  P::Glow,
-                                P::Nose,     P::EyebrowL,  P::EyebrowR, P::TopHair};
-    const auto& bodyChildren = rig().bodyLayer()->getChildren();
-    ASSERT_EQ(bodyChildren.size(), std::size(body));
-    for (std::size_t i = 0; i < std::size(body); ++i)
-        EXPECT_EQ(bodyChildren[i].get(), part(body[i])) << "body layer, place " << i;
-    const auto& faceChildren = rig().faceLayer()->getChildren();
-    ASSERT_EQ(faceChildren.size(), std::size(face));
-    for (std::size_t i = 0; i < std::size(face); ++i)
-        EXPECT_EQ(faceChildren[i].get(), part(face[i])) << "face layer, place " << i;
+    const bool eyesFollow = l.scene != PatientScene::NailSalon;
+    const bool faceFollows = l.scene == PatientScene::Phase1;
+    const bool mirror = l.column >= 2;
+    const std::vector<P> body = {P::BackHair, P::EarL, P::EarR, P::Body, P::Face, P::Dress};
+    const std::vector<P> face =
+        mirror && eyesFollow ? std::vector<P>{P::Lips,     P::EyeWhiteL, P::EyeWhiteR, P::EyeballL,
+                                              P::EyeballR, P::EyelidL,   P::EyelidR,   P::Glow,
+                                              P::Nose,     P::EyebrowL,  P::EyebrowR,  P::TopHair}
+                             : std::vector<P>{P::Lips,     P::EyeWhiteL, P::EyeballL, P::EyeWhiteR,
+                                              P::EyeballR, P::EyelidL,   P::EyelidR,  P::Glow,
+                                              P::Nose,     P::EyebrowL,  P::EyebrowR, P::TopHair};
+    std::vector<const stagekit::Node*> stills;
+    const auto bodyOrder = drawingOrder(*rig().bodyLayer(), stills);
+    const auto faceOrder = drawingOrder(*rig().faceLayer(), stills);
+    ASSERT_EQ(bodyOrder.size(), body.size());
+    for (std::size_t i = 0; i < body.size(); ++i)
+        EXPECT_EQ(bodyOrder[i], part(body[i])) << "body layer, place " << i;
+    ASSERT_EQ(faceOrder.size(), face.size());
+    for (std::size_t i = 0; i < face.size(); ++i)
+        EXPECT_EQ(faceOrder[i], part(face[i])) << "face layer, place " << i;
+    for (P p : {P::BackHair, P::EarL, P::EarR, P::Body, P::Face, P::Dress, P::Lips, P::EyeWhiteL,
+                P::EyeballL, P::EyelidL, P::Glow, P::Nose, P::EyebrowL, P::TopHair}) {
+        // In the close-up all of her is drawn as it is.
+        const bool moves = !mirror || p == P::EyelidL || (p == P::EyeballL && eyesFollow) ||
+                           ((p == P::EarL || p == P::EarR || p == P::BackHair) && faceFollows) ||
+                           (p == P::BackHair && l.girl == 2);
+        const bool still = std::find(stills.begin(), stills.end(), part(p)) != stills.end();
+        EXPECT_EQ(still, !moves) << "part " << int(p);
+    }
 }
 
 TEST_P(Placement, DressAndLayersFollowTheLayout) {

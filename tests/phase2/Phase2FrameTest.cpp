@@ -10,6 +10,7 @@
 #include "shell/Lvel_screen.hpp"
 
 #include "kit/NUVButtonImage.hpp"
+#include "patient/PatientRig.hpp"
 
 #include "stagekit/render/HeadlessContext.hpp"
 #include "stagekit/render/MovingStillLayer.hpp"
@@ -276,14 +277,16 @@ TEST_F(Phase2Fixture, BackKeyClosesThePickerHeldForTheCutFirst) {
 }
 
 // The room (the background and the mirror's glass) is drawn from one copy of itself once the
-// rise is over: the same frame, pixel for pixel, as drawing its pictures, and the girl in
-// front of the glass still drawn over it. The leg is left out of both frames: its own copy,
-// sampled again as the leg sways, is not pixel for pixel (below).
+// rise is over: the same frame, pixel for pixel, as drawing its pictures. The leg and the
+// girl are left out of both frames: their own copies, sampled again as they sway and
+// breathe, are not pixel for pixel (below).
 TEST_F(Phase2Fixture, TheRoomIsDrawnFromOneCopy) {
     start();
     ASSERT_EQ(phase->background->getParent(), phase->room);
     ASSERT_EQ(phase->mirror->getParent(), phase->room);
-    phase->legLayer->setVisible(false);
+    for (Node* moving : {static_cast<Node*>(phase->legLayer), phase->patientRig()->bodyLayer(),
+                         phase->patientRig()->faceLayer()})
+        moving->setVisible(false);
     // Frames are drawn when read: the copy is made once the room has held still for a few.
     std::vector<std::uint8_t> copied;
     for (int i = 0; i < StillLayer::kSteadyVisits + 1; ++i) {
@@ -296,8 +299,37 @@ TEST_F(Phase2Fixture, TheRoomIsDrawnFromOneCopy) {
     StillLayer::setCopying(true);
     EXPECT_FALSE(phase->room->drewCopy());
     EXPECT_EQ(context()->readFrame(), copied);
-    // The girl in front of the glass is not part of the copy: her eyes follow the finger.
+    // The girl in front of the glass is not part of the copy: she breathes and her eyes
+    // follow the finger.
     EXPECT_NE(phase->patientRig()->faceLayer()->getParent(), phase->room);
+}
+
+// Channels more than a soft edge apart between two frames.
+std::size_t farApart(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    std::size_t far = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (std::abs(int(a[i]) - int(b[i])) > 48) ++far;
+    return far;
+}
+
+// The channels' summed difference between two frames once both are blurred over 3 x 3
+// pixels: an outline softened by half a pixel adds little, a picture moved or missing a lot.
+double blurredDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b,
+                         int wide) {
+    const int high = int(a.size()) / 4 / wide;
+    double sum = 0;
+    for (int y = 1; y + 1 < high; ++y)
+        for (int x = 1; x + 1 < wide; ++x)
+            for (int c = 0; c < 3; ++c) {
+                int d = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const std::size_t i = (std::size_t(y + dy) * wide + (x + dx)) * 4 + c;
+                        d += int(a[i]) - int(b[i]);
+                    }
+                sum += std::abs(d) / 9.0;
+            }
+    return sum;
 }
 
 // The leg's skin and injuries are drawn from one copy made in the leg's space: the leg sways
@@ -307,6 +339,9 @@ TEST_F(Phase2Fixture, TheLegIsDrawnFromOneCopyWhileItSways) {
     start();
     ASSERT_EQ(board().legPicture->getParent(), phase->legStill);
     ASSERT_EQ(board().dirtMask->getParent(), phase->legStill);
+    // The girl's copies soften edges of their own (below).
+    phase->patientRig()->bodyLayer()->setVisible(false);
+    phase->patientRig()->faceLayer()->setVisible(false);
     std::vector<std::uint8_t> copied;
     for (int i = 0; i < 30; ++i) {
         step();
@@ -322,11 +357,49 @@ TEST_F(Phase2Fixture, TheLegIsDrawnFromOneCopyWhileItSways) {
     EXPECT_FALSE(phase->legStill->drewCopy());
     const std::vector<std::uint8_t> drawn = context()->readFrame();
     ASSERT_EQ(drawn.size(), copied.size());
-    std::size_t far = 0;
-    for (std::size_t i = 0; i < drawn.size(); ++i)
-        if (std::abs(int(drawn[i]) - int(copied[i])) > 48) ++far;
     // Only a few edge pixels stray far (a dark outline half a pixel over); nothing is missing.
-    EXPECT_LT(far, drawn.size() / 200);
+    EXPECT_LT(farApart(drawn, copied), drawn.size() / 200);
+}
+
+// The girl in the mirror breathes, and her eyes follow the finger: the parts that hold still
+// (the body, the hair and ears, the lips and eye whites, the brows, nose and top hair) are
+// drawn from three copies made at her size in the mirror, and the frame is the one her
+// pictures draw but for softened edges. The eyeballs and eyelids are drawn as they are.
+TEST_F(Phase2Fixture, TheGirlIsDrawnFromCopiesWhileSheBreathes) {
+    start();
+    PatientRig& girl = *phase->patientRig();
+    phase->legLayer->setVisible(false);
+    const auto& stills = girl.stillLayers();
+    EXPECT_EQ(girl.part(PatientPart::BackHair)->getParent(), stills[0]);
+    EXPECT_EQ(girl.part(PatientPart::EyeWhiteL)->getParent(), stills[1]);
+    EXPECT_EQ(girl.part(PatientPart::TopHair)->getParent(), stills[2]);
+    EXPECT_EQ(girl.part(PatientPart::EyeballL)->getParent(), girl.faceLayer()) << "it follows";
+    EXPECT_EQ(girl.part(PatientPart::EyelidL)->getParent(), girl.faceLayer()) << "it blinks";
+    std::vector<std::uint8_t> copied;
+    for (int i = 0; i < 30; ++i) {
+        step();
+        copied = context()->readFrame();
+    }
+    for (const MovingStillLayer* still : stills) {
+        EXPECT_TRUE(still->drewCopy());
+        EXPECT_EQ(still->copyScale(), 0.45f) << "copied at her size in the mirror";
+    }
+    StillLayer::setCopying(false);
+    Renderer::getInstance()->drawFrame(runningScene());
+    const std::vector<std::uint8_t> drawn = context()->readFrame();
+    girl.bodyLayer()->setVisible(false);
+    girl.faceLayer()->setVisible(false);
+    Renderer::getInstance()->drawFrame(runningScene());
+    const std::vector<std::uint8_t> without = context()->readFrame();
+    StillLayer::setCopying(true);
+    ASSERT_EQ(drawn.size(), copied.size());
+    // She is there, and the copies stray from her pictures only along her outlines.
+    const int wide = int(Director::getInstance()->getWinSize().width);
+    const double her = blurredDifference(drawn, without, wide);
+    const double stray = blurredDifference(drawn, copied, wide);
+    // Her copies drawn where her pictures are stray by 3.6 % of her; a texel aside, by 9.4 %.
+    EXPECT_GT(her, 0);
+    EXPECT_LT(stray, her / 20);
 }
 
 } // namespace

@@ -108,13 +108,12 @@ TEST_F(SalonSetUp, TheHandLayerIsMadeBeforeTheGirlIsSetUp) {
         if (part->getZOrder() == 0 || part->getZOrder() == 10)
             handMade = std::max(handMade, part->getOrderOfArrival());
     ASSERT_GT(handMade, 0u);
-    int girlParts = 0;
-    for (Node* layer : {rig->bodyLayer(), rig->faceLayer()})
-        for (const auto& part : layer->getChildren()) {
-            ++girlParts;
-            EXPECT_GT(part->getOrderOfArrival(), handMade) << "a part of the girl before the hand";
-        }
-    EXPECT_GT(girlParts, 10);
+    // Each part, in her layers or in the still layers inside them.
+    for (std::size_t p = 0; p < kPatientPartCount; ++p) {
+        const Node* part = rig->part(static_cast<PatientPart>(p));
+        ASSERT_NE(part, nullptr);
+        EXPECT_GT(part->getOrderOfArrival(), handMade) << "part " << p << " before the hand";
+    }
 }
 
 TEST_F(SalonSetUp, TheGirlPicksAnExpressionEverySevenSeconds) {

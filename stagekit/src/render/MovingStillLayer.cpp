@@ -68,6 +68,15 @@ MovingStillLayer::~MovingStillLayer() {
     leaveStage(this);
 }
 
+void MovingStillLayer::setCopyScale(float scale) {
+    // The copy there is drawn no more; the next is made at the new scale.
+    if (scale > 0 && std::isfinite(scale) && scale != copyScale_) {
+        copyScale_ = scale;
+        copiedLook_.clear();
+        givenLook_.clear();
+    }
+}
+
 void MovingStillLayer::onEnter() {
     StillLayer::onEnter();
     if (std::find(onStage().begin(), onStage().end(), this) == onStage().end())
@@ -76,6 +85,7 @@ void MovingStillLayer::onEnter() {
 
 void MovingStillLayer::onExit() {
     leaveStage(this);
+    givenLook_.clear();
     StillLayer::onExit();
 }
 
@@ -111,6 +121,20 @@ void MovingStillLayer::countLooks(const Renderer& renderer) {
             layer->steadyVisits_ = 1;
         }
     }
+    // One layer a frame run is given its copy: each copy is read back to be measured, and a
+    // scene's first frames would otherwise read back every layer's copy in one frame. The
+    // choice is made here, at every frame run, and the old copy is let go at once, so a
+    // frame drawn on demand shows what the same frame drawn in turn shows: when every frame
+    // is drawn the copy is made in this run; drawn on demand, at the next drawn frame, if the
+    // look is still the one given (else neither has a copy of the look it then finds).
+    for (MovingStillLayer* layer : onStage()) {
+        if (layer->steadyVisits_ < kSteadyFrames || layer->look_.empty() ||
+            layer->look_ == layer->copiedLook_ || layer->look_ == layer->givenLook_)
+            continue;
+        layer->givenLook_ = layer->look_;
+        layer->copiedLook_.clear();
+        break;
+    }
 }
 
 void MovingStillLayer::makeDueCopies(Renderer& renderer) {
@@ -122,7 +146,9 @@ void MovingStillLayer::makeDueCopies(Renderer& renderer) {
     const std::vector<MovingStillLayer*>& layers = onStage();
     for (std::size_t k = 0; k < layers.size(); ++k) {
         MovingStillLayer* layer = layers[k];
-        if (layer->steadyVisits_ < kSteadyFrames || layer->look_.empty() ||
+        // Not held to kSteadyFrames again: drawn on demand, a look given, changed and come
+        // back since is the look whose copy the frames drawn in turn hold.
+        if (layer->look_.empty() || layer->look_ != layer->givenLook_ ||
             layer->look_ == layer->copiedLook_ || !layer->shown())
             continue;
         if (layer->makeLocalCopy(renderer, extent)) {
@@ -142,7 +168,7 @@ void MovingStillLayer::visit() {
     // a step in between).
     if (renderer && isCopying() && renderer->drawsIntoFrame() && copy_ && frameLook(*renderer) &&
         scratch_ == copiedLook_) {
-        drawLocalCopy(*renderer, renderer->currentTargetExtent());
+        drawLocalCopy(*renderer);
         return;
     }
     Node::visit();
@@ -154,8 +180,10 @@ bool MovingStillLayer::makeLocalCopy(Renderer& renderer, const Renderer::TargetE
     Bounds box;
     for (const Ref<Node>& child : getChildren()) addBounds(*child, AffineTransform{}, box);
     if (box.empty()) return false;
-    const float sx = float(extent.width) / extent.pointsWide;
-    const float sy = float(extent.height) / extent.pointsHigh;
+    // Texels a point of the layer's own space: the target's pixels a point times the scale
+    // the layer is drawn at, so a layer shrunk into a mirror gets a copy of its drawn size.
+    const float sx = float(extent.width) / extent.pointsWide * copyScale_;
+    const float sy = float(extent.height) / extent.pointsHigh * copyScale_;
     // Clear texels all round, and the size a whole number of the coverage's cells: the cells
     // along every side then hold nothing, so the measured boxes never reach a side and a
     // turned copy is drawn as its bands of boxes, not as the convex polygon around them (an
@@ -182,16 +210,16 @@ bool MovingStillLayer::makeLocalCopy(Renderer& renderer, const Renderer::TargetE
     // under its opaque part from its first frame, as the pictures it stands for did.
     copy_->keepStillNow(true);
     copyOrigin_ = {x0 / sx, y0 / sy};
+    copyTexelsPerPoint_ = {sx, sy};
     copiedHeld_.clear();
     holdDescribed(*this);
     return true;
 }
 
-void MovingStillLayer::drawLocalCopy(Renderer& renderer, const Renderer::TargetExtent& extent) {
+void MovingStillLayer::drawLocalCopy(Renderer& renderer) {
     // The copy's sprite stands centred on its render texture: this puts the corner of its
     // bottom-left texel on copyOrigin_ in the layer's points.
-    const float sx = float(extent.width) / extent.pointsWide;
-    const float sy = float(extent.height) / extent.pointsHigh;
+    const float sx = copyTexelsPerPoint_.x, sy = copyTexelsPerPoint_.y;
     const float wide = float(copy_->getPixelsWide()), high = float(copy_->getPixelsHigh());
     renderer.pushModelView(nodeToParentTransform() *
                            AffineTransform{1 / sx, 0, 0, 1 / sy, copyOrigin_.x + wide / 2 / sx,

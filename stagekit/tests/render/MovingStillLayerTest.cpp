@@ -193,6 +193,70 @@ TEST_P(MovingStillLayerScaleTest, ASwayingLegDrawsOneCopyOfItsSkinAndInjury) {
 INSTANTIATE_TEST_SUITE_P(Sizes, MovingStillLayerScaleTest, rendertest::designSizes(),
                          rendertest::designSizeName);
 
+// A leg shrunk to half inside a mirror: told its scale, the layer copies at the size it is
+// drawn (a quarter of the texels, the less read back and sampled) and the frame is still the
+// one its children draw.
+TEST_F(MovingStillLayerTest, AShrunkLegCopiesAtTheSizeItIsDrawn) {
+    auto copyBytes = [&](float copyScale, std::vector<std::uint8_t>* copied,
+                         std::vector<std::uint8_t>* direct) {
+        Leg leg = buildLeg();
+        Node* mirror = Node::create();
+        mirror->setScale(0.5f);
+        mirror->setPosition(80, 120);
+        leg.scene->addChild(mirror, 1);
+        Ref<Node> held(leg.leg);
+        leg.leg->removeFromParent();
+        mirror->addChild(leg.leg);
+        leg.layer->setCopyScale(copyScale);
+        runScene(leg.scene);
+        frameAt(leg, 0);
+        const std::size_t before = Texture2D::liveBytes();
+        const int i = untilCopied(leg, 1);
+        const std::size_t bytes = Texture2D::liveBytes() - before;
+        if (copied) {
+            *copied = frameAt(leg, i);
+            EXPECT_TRUE(leg.layer->drewCopy());
+            EXPECT_TRUE(near(pixelOf(leg, {10, 20}), kSkin));
+            EXPECT_TRUE(near(pixelOf(leg, {40, 70}), injuryOver(kSkin)));
+            *direct = uncopiedAt(leg, i);
+        }
+        return bytes;
+    };
+    std::vector<std::uint8_t> copied, direct;
+    const std::size_t half = copyBytes(0.5f, &copied, &direct);
+    const std::size_t whole = copyBytes(1, nullptr, nullptr);
+    EXPECT_LT(half * 2, whole);
+    const Difference d = differ(copied, direct, kTolerance);
+    EXPECT_LE(d.pixels, kEdgePixels / 2) << "largest step " << d.largest;
+    EXPECT_LE(d.largest, kLargestStep);
+}
+
+// Two legs hold still from the same frame: each copy is read back to be measured, so one is
+// made in that frame and the other in the next.
+TEST_F(MovingStillLayerTest, OneLayerIsCopiedAFrame) {
+    Leg one = buildLeg();
+    Leg two = buildLeg();
+    Ref<Node> held(two.leg);
+    two.leg->removeFromParent();
+    one.scene->addChild(two.leg, 2);
+    runScene(one.scene);
+    int i = 0;
+    while (one.layer->copiesMade() + two.layer->copiesMade() == 0 && i < 10) {
+        sway(one, i);
+        sway(two, i + 3);
+        step();
+        context()->readFrame();
+        ++i;
+    }
+    EXPECT_EQ(one.layer->copiesMade() + two.layer->copiesMade(), 1u) << "frame " << i;
+    sway(one, i);
+    sway(two, i + 3);
+    step();
+    context()->readFrame();
+    EXPECT_EQ(one.layer->copiesMade(), 1u);
+    EXPECT_EQ(two.layer->copiesMade(), 1u);
+}
+
 struct ChangeCase {
     const char* name;
     std::function<void(Leg&)> change;
@@ -313,6 +377,12 @@ const Event kTimeline[] = {
     {22, nullptr, true},                                     // copied again
     {25, [](Leg& l) { l.injury->setVisible(false); }, true}, // read as it changes
     {30, nullptr, true},
+    // Changed and, once held long enough for a copy, changed back, all between two reads:
+    // drawn in turn, the copy of the first look was replaced by one of the second.
+    {31, [](Leg& l) { l.injury->setVisible(true); }, false},
+    {36, [](Leg& l) { l.injury->setVisible(false); }, false},
+    {37, nullptr, true},
+    {42, nullptr, true},
 };
 
 class MovingStillLayerOnDemandTest : public MovingStillLayerTest {
@@ -351,7 +421,9 @@ TEST_F(MovingStillLayerOnDemandTest, FramesReadLateShowWhatEveryFrameDrawn) {
     // Both kinds of frame are among those read.
     EXPECT_NE(std::count(every.copied.begin(), every.copied.end(), true), 0);
     EXPECT_NE(std::count(every.copied.begin(), every.copied.end(), false), 0);
-    EXPECT_EQ(every.copies, onDemand.copies);
+    // Drawn on demand, a copy no read frame shows is never made.
+    EXPECT_LT(onDemand.copies, every.copies);
+    EXPECT_GT(onDemand.copies, 0u);
 }
 
 // The copy's opaque part hides the backdrop under it, upright (cut into boxes) and turned

@@ -2,8 +2,9 @@
 // MovingStillLayer: a still layer for pictures that hold still among themselves inside a node
 // that moves (a leg's skin and the injuries on it, while the leg breathes and sways). While
 // its children keep their look, the frame draws one copy of them, made in the layer's own
-// space at the frame's pixels a point and drawn through the layer's transform, filtered and
-// blended like a picture: the layer's own movement never makes it stale. The children may be
+// space at the frame's pixels a point (times the copy scale it is given, for a layer drawn
+// shrunk) and drawn through the layer's transform, filtered and blended like a picture: the
+// layer's own movement never makes it stale. The children may be
 // transparent, and the copy hides what lies under its opaque part as they did. Anything that
 // changes (a position, a picture, a colour, a child come or gone) draws the children as they
 // are, and a new copy is made once they have held still again. See docs/rendering.md,
@@ -20,6 +21,7 @@
 #include "stagekit/render/StillLayer.hpp"
 
 #include <cstdint>
+#include <vector>
 
 namespace stagekit {
 
@@ -33,12 +35,21 @@ public:
     void visit() override;
     void onEnter() override;
     void onExit() override;
+    // The scale the layer is drawn at on the stage, about (1 unless a parent shrinks or
+    // grows it): the copy is made with that many texels more a pixel's worth, so a layer
+    // shrunk into a mirror copies at its drawn size. A given scale, not the one measured each
+    // frame: a breathing parent would otherwise make a copy of another size at every frame it
+    // is made in, and a frame drawn on demand would differ from the same frame drawn in turn.
+    void setCopyScale(float scale);
+    float copyScale() const { return copyScale_; }
 
     // A frame ran (drawn or not): every moving still layer on the stage takes its children's
-    // look, and those whose look held for kSteadyFrames frames are due a copy. The renderer
-    // calls it once a frame run.
+    // look, and the first whose look held for kSteadyFrames frames without a copy is given
+    // one. The renderer calls it once a frame run.
     static void countLooks(const Renderer& renderer);
     // Makes the copies due, before the frame queues anything (the renderer, at each frame).
+    // Each frame run gives one layer its copy, so several layers of a new scene are read
+    // back in turn.
     static void makeDueCopies(Renderer& renderer);
 
     // Frames in a row with the same look before a copy is made: one more than a room's
@@ -59,9 +70,12 @@ private:
     // clear texel all round, and measures it; false when no copy can be made.
     bool makeLocalCopy(Renderer& renderer, const Renderer::TargetExtent& extent);
     // Draws the copy through the layer's transform.
-    void drawLocalCopy(Renderer& renderer, const Renderer::TargetExtent& extent);
+    void drawLocalCopy(Renderer& renderer);
 
-    Vec2 copyOrigin_; // the copy's bottom-left corner in the layer's points
+    Vec2 copyOrigin_;         // the copy's bottom-left corner in the layer's points
+    Vec2 copyTexelsPerPoint_; // the copy's texels a point of the layer's space
+    float copyScale_ = 1;
+    std::vector<std::uint64_t> givenLook_; // the look the frame runs last chose for a copy
 };
 
 } // namespace stagekit
