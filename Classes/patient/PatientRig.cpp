@@ -33,7 +33,7 @@ enum class Holder { Body, Face, BodyStill, FaceUnder, FaceOver };
 // What moves a part frame after frame: the eyeballs follow the finger, the back hair and the
 // ears lean away from it (where the scene's settings ask for it), the eyelids blink. Each
 // change to a still layer's part costs a frame drawn part by part and a new copy.
-enum class Moves { Never, WithTheEyes, WithTheFace, Blinking };
+enum class Moves { Never, WithEyes, WithFace, Blinking };
 
 // The still layers' places: each sits at the z of its lowest part, so the parts keep their
 // drawing order. With the eyeballs out of the one under the eyelids, both eye whites come
@@ -80,42 +80,21 @@ struct PartRecipe {
 // asset-range: "char%d_eyebrow_R_5.png" 1-2
 // asset-range: "char%d_Top-Hair.png" 1-2
 constexpr PartRecipe kParts[kPatientPartCount] = {
-    {P::BackHair,
-     "char%d_Back-Hair.png",
-     Holder::BodyStill,
-     Moves::WithTheFace,
-     0,
-     false,
-     {},
-     false},
+    {P::BackHair, "char%d_Back-Hair.png", Holder::BodyStill, Moves::WithFace, 0, false, {}, false},
     {P::Body, "char%d_body.png", Holder::BodyStill, Moves::Never, 1, false, {}, false},
     {P::Dress, "char%d_Dress.png", Holder::BodyStill, Moves::Never, 2, false, {}, false},
     {P::Face, "char%d_face.png", Holder::BodyStill, Moves::Never, 1, true, {0.5f, 0}, false},
-    {P::EarL, "char%d_ear_L.png", Holder::BodyStill, Moves::WithTheFace, 0, true, {1, 0.5f}, false},
-    {P::EarR, "char%d_ear_R.png", Holder::BodyStill, Moves::WithTheFace, 0, true, {0, 0.5f}, false},
+    {P::EarL, "char%d_ear_L.png", Holder::BodyStill, Moves::WithFace, 0, true, {1, 0.5f}, false},
+    {P::EarR, "char%d_ear_R.png", Holder::BodyStill, Moves::WithFace, 0, true, {0, 0.5f}, false},
     {P::Glow, "char%d_glow.png", Holder::FaceOver, Moves::Never, 6, false, {}, false},
     {P::Lips, "char%d_lips_14.png", Holder::FaceUnder, Moves::Never, 3, false, {}, false},
     {P::Nose, "char%d_nose.png", Holder::FaceOver, Moves::Never, 6, false, {}, false},
     {P::EyelidL, "char%d_eye_ani_L_5.png", Holder::Face, Moves::Blinking, 5, false, {}, false},
     {P::EyeWhiteL, "char%d_white_part_L.png", Holder::FaceUnder, Moves::Never, 4, false, {}, false},
-    {P::EyeballL,
-     "char%d_eyeball_L.png",
-     Holder::FaceUnder,
-     Moves::WithTheEyes,
-     4,
-     false,
-     {},
-     true},
+    {P::EyeballL, "char%d_eyeball_L.png", Holder::FaceUnder, Moves::WithEyes, 4, false, {}, true},
     {P::EyelidR, "char%d_eye_ani_R_5.png", Holder::Face, Moves::Blinking, 5, false, {}, false},
     {P::EyeWhiteR, "char%d_white_part_R.png", Holder::FaceUnder, Moves::Never, 4, false, {}, false},
-    {P::EyeballR,
-     "char%d_eyeball_R.png",
-     Holder::FaceUnder,
-     Moves::WithTheEyes,
-     4,
-     false,
-     {},
-     true},
+    {P::EyeballR, "char%d_eyeball_R.png", Holder::FaceUnder, Moves::WithEyes, 4, false, {}, true},
     {P::EyebrowL, "char%d_eyebrow_L_5.png", Holder::FaceOver, Moves::Never, 6, false, {}, false},
     {P::EyebrowR, "char%d_eyebrow_R_5.png", Holder::FaceOver, Moves::Never, 6, false, {}, false},
     {P::TopHair, "char%d_Top-Hair.png", Holder::FaceOver, Moves::Never, 7, false, {}, false},
@@ -202,8 +181,8 @@ int girlColumn() {
 // plain layer, not in a still one.
 bool movesOnItsOwn(const PartRecipe& recipe, const PatientRigSettings& settings) {
     const bool moving = recipe.moves == Moves::Blinking ||
-                        (recipe.moves == Moves::WithTheEyes && settings.eyeFollow) ||
-                        (recipe.moves == Moves::WithTheFace && settings.faceFollow);
+                        (recipe.moves == Moves::WithEyes && settings.eyeFollow) ||
+                        (recipe.moves == Moves::WithFace && settings.faceFollow);
     if (moving) return true;
     // A part parked far outside every window (girl 2's back hair) would stretch its still
     // layer's copy past any texture's size: it hangs in the plain layer, drawn as it is.
