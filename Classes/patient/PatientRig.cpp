@@ -24,10 +24,11 @@ namespace {
 
 using P = PatientPart;
 
-// Where a part hangs. The parts that hold still are in three still layers, each drawn from
-// one copy while its parts keep their look: the body (with the back hair and ears), the
-// lips and eye whites (with the eyeballs) under the eyelids, and the features over them.
-// A part that moves on its own every frame hangs in the plain layer instead (see Moves).
+// Where a part hangs. In the mirror the parts that hold still are in three still layers,
+// each drawn from one copy while its parts keep their look: the body (with the back hair and
+// ears), the lips and eye whites (and the eyeballs, where they hold still) under the
+// eyelids, and the features over them. A part that moves on its own frame after frame hangs
+// in the plain layer instead (see Moves), and so does every part in the close-up.
 enum class Holder { Body, Face, BodyStill, FaceUnder, FaceOver };
 
 // What moves a part frame after frame: the eyeballs follow the finger, the back hair and the
