@@ -231,6 +231,29 @@ TEST_F(MovingStillLayerTest, AShrunkLegCopiesAtTheSizeItIsDrawn) {
     EXPECT_LE(d.largest, kLargestStep);
 }
 
+// The app comes back from the background with a new GL context, the copy's storage cleared:
+// the leg is drawn from its pictures in the frame after, never from the blank copy, and is
+// copied again once it holds still.
+TEST_F(MovingStillLayerTest, ANewContextDrawsTheLegAndCopiesItAgain) {
+    Leg leg = buildLeg();
+    runScene(leg.scene);
+    int i = untilCopied(leg, 0);
+    std::string error;
+    ASSERT_TRUE(context()->replaceContext(&error)) << error;
+    ASSERT_TRUE(Renderer::getInstance()->restoreOnNewContext(context()));
+    frameAt(leg, i);
+    EXPECT_FALSE(leg.layer->drewCopy());
+    EXPECT_TRUE(near(pixelOf(leg, {10, 20}), kSkin));
+    EXPECT_TRUE(near(pixelOf(leg, {40, 70}), injuryOver(kSkin)));
+    i = untilCopied(leg, i + 1);
+    EXPECT_EQ(leg.layer->copiesMade(), 2u);
+    const std::vector<std::uint8_t> copied = frameAt(leg, i);
+    ASSERT_TRUE(leg.layer->drewCopy());
+    EXPECT_TRUE(near(pixelOf(leg, {10, 20}), kSkin));
+    const Difference d = differ(copied, uncopiedAt(leg, i), kTolerance);
+    EXPECT_LE(d.pixels, kEdgePixels) << "largest step " << d.largest;
+}
+
 // Two legs hold still from the same frame: each copy is read back to be measured, so one is
 // made in that frame and the other in the next.
 TEST_F(MovingStillLayerTest, OneLayerIsCopiedAFrame) {
